@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ReportContent.h"
+
+#include <QPageLayout>
+#include <QString>
+
+class PrintDialog;
+class QPrinter;
+
+// How one print ended. A failure carries the text to show the user; nothing
+// else is to change.
+struct PrintResult
+{
+    enum class Status
+    {
+        Printed,
+        Cancelled,  // nothing drawn, no page
+        Failed,
+    };
+
+    Status status = Status::Printed;
+    QString message;  // Failed only
+
+    friend bool operator==(const PrintResult&, const PrintResult&) = default;
+};
+
+// Draws the one-page report on printer as it is set up (orientation, output)
+// and ends the document. Positions are from the printable area's top-left.
+PrintResult DrawReport(const ReportContent& content, QPrinter& printer);
+
+// The Print button: shows the dialog, applies the orientation chosen there
+// (portrait too, so an earlier landscape print does not stick) and draws.
+PrintResult PrintReportWithDialog(const ReportContent& content, PrintDialog& dialog,
+                                  QPrinter& printer);
+
+// Writes the report to a PDF file without a dialog or a display.
+PrintResult WriteReportPdf(const ReportContent& content, const QString& filePath,
+                           QPageLayout::Orientation orientation);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "CalculationInputs.h"
+#include "Figure.h"
+
+#include <QString>
+
+#include <optional>
+
+// What the report prints, gathered from the two windows at the moment of the
+// print so the drawing never reaches into a window. Texts are kept exactly as
+// they stand in their boxes.
+struct ReportContent
+{
+    QString projectNumber;
+    QString laneCountText;
+    QString laneWidthText;
+    QString barrierOffsetText;
+    QString designSpeedText;
+    Configuration configuration = Configuration::None;
+    Pavement pavement = Pavement::None;
+    bool barrierTypeSelected = false;
+    QString resultText;
+    // Chosen with ReportFigure; empty prints no figure.
+    std::optional<Figure> figure;
+};
