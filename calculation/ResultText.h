@@ -6,4 +6,12 @@
 // The deflection as the output window and the report show it: seven
 // significant digits, no trailing zeros, no trailing separator, a leading minus
 // for negative values, the given decimal separator.
+//
+// The value is rounded once, exactly, to seven significant digits (ties to
+// even). Zero of either sign is "0". Rounded magnitudes from 0.0001 up to but
+// not including 10 million are written in plain form ("28.02", "0.3333333",
+// "-12.5"); the others in exponent form, a mantissa without trailing zeros,
+// 'E', the exponent's sign and at least two digits ("1.234568E+07", "1E-05").
+// Infinities and NaN, which no calculation yields, come out as "inf", "-inf"
+// and "nan".
 std::string ResultText(float value, std::string_view decimalSeparator);

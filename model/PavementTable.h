@@ -26,3 +26,32 @@ struct PavementTable
     std::array<double, OffsetCount> lowSpeedSteps;   // 30 to 40 mph
     std::array<double, OffsetCount> highSpeedSteps;  // 70 to 80 mph
 };
+
+// The nearest double to the two-place decimal difference upper - lower of two
+// grid values. Both are within a hair of whole hundredths once scaled, so the
+// scaled difference rounds to the exact count of hundredths, and one division
+// gives the correctly rounded quotient.
+constexpr double TwoPlaceStep(double upper, double lower)
+{
+    const double hundredths = upper * 100 - lower * 100;
+    const long long whole = static_cast<long long>(hundredths + (hundredths < 0 ? -0.5 : 0.5));
+    return static_cast<double>(whole) / 100.0;
+}
+
+// A table from its grid, curves and rounding rule, with every step derived at
+// compile time.
+constexpr PavementTable MakePavementTable(const PavementTable::Grid& grid, const PavementTable::Curves& curves,
+                                          bool upperBandSingleRounding)
+{
+    PavementTable table{grid, curves, upperBandSingleRounding, {}, {}, {}};
+    for (std::size_t i = 0; i < PavementTable::OffsetCount; ++i) {
+        if (i + 1 < PavementTable::OffsetCount) {
+            for (std::size_t j = 0; j < PavementTable::SpeedCount; ++j) {
+                table.offsetSteps[i][j] = TwoPlaceStep(grid[i + 1][j], grid[i][j]);
+            }
+        }
+        table.lowSpeedSteps[i] = TwoPlaceStep(grid[i][1], grid[i][0]);
+        table.highSpeedSteps[i] = TwoPlaceStep(grid[i][5], grid[i][4]);
+    }
+    return table;
+}

@@ -1,0 +1,119 @@
+#include "NumberFromText.h"
+
+#include <charconv>
+#include <cstddef>
+#include <limits>
+#include <string>
+#include <system_error>
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Walks the text with blanks, tabs and line feeds skipped wherever they stand.
+class Cursor
+{
+public:
+    explicit Cursor(std::string_view text) : text_(text) { SkipBlanks(); }
+
+    bool AtEnd() const { return position_ == text_.size(); }
+    char Peek() const { return text_[position_]; }
+    void Advance()
+    {
+        ++position_;
+        SkipBlanks();
+    }
+
+private:
+    void SkipBlanks()
+    {
+        while (position_ < text_.size() && IsBlank(text_[position_])) {
+            ++position_;
+        }
+    }
+
+    std::string_view text_;
+    std::size_t position_ = 0;
+};
+
+}  // namespace
+
+double NumberFromText(std::string_view text)
+{
+    Cursor cursor(text);
+    // The number's characters without blanks, in the form from_chars reads.
+    std::string number;
+    bool negative = false;
+    if (!cursor.AtEnd() && (cursor.Peek() == '+' || cursor.Peek() == '-')) {
+        negative = cursor.Peek() == '-';
+        cursor.Advance();
+    }
+    if (negative) {
+        number += '-';
+    }
+
+    // The decimal exponent of the leading significant digit, apart from the
+    // written exponent: tells an overflow from an underflow.
+    long long leadingPower = 0;
+    bool seenPoint = false;
+    bool seenDigit = false;
+    bool seenSignificant = false;
+    while (!cursor.AtEnd() && (IsDigit(cursor.Peek()) || (cursor.Peek() == '.' && !seenPoint))) {
+        const char c = cursor.Peek();
+        if (c == '.') {
+            seenPoint = true;
+        } else {
+            seenDigit = true;
+            if (!seenSignificant && c != '0') {
+                seenSignificant = true;
+                leadingPower = seenPoint ? leadingPower - 1 : 0;
+            } else if (seenSignificant && !seenPoint) {
+                ++leadingPower;
+            } else if (!seenSignificant && seenPoint) {
+                --leadingPower;
+            }
+        }
+        number += c;
+        cursor.Advance();
+    }
+    if (!seenDigit) {
+        return 0.0;
+    }
+
+    long long exponent = 0;
+    if (!cursor.AtEnd() && (cursor.Peek() == 'E' || cursor.Peek() == 'e')) {
+        Cursor afterMark = cursor;
+        afterMark.Advance();
+        bool negativeExponent = false;
+        if (!afterMark.AtEnd() && (afterMark.Peek() == '+' || afterMark.Peek() == '-')) {
+            negativeExponent = afterMark.Peek() == '-';
+            afterMark.Advance();
+        }
+        if (!afterMark.AtEnd() && IsDigit(afterMark.Peek())) {
+            number += negativeExponent ? "e-" : "e";
+            // Saturates far beyond any double's exponent, so that long digit
+            // strings cannot overflow the count.
+            constexpr long long limit = 1'000'000'000;
+            while (!afterMark.AtEnd() && IsDigit(afterMark.Peek())) {
+                number += afterMark.Peek();
+                if (exponent < limit) {
+                    exponent = exponent * 10 + (afterMark.Peek() - '0');
+                }
+                afterMark.Advance();
+            }
+            if (negativeExponent) {
+                exponent = -exponent;
+            }
+        }
+    }
+
+    double value = 0.0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        const double magnitude =
+            leadingPower + exponent >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        return negative ? -magnitude : magnitude;
+    }
+    return value;
+}
