@@ -1,0 +1,176 @@
+#include "ConfigurationFigures.h"
+
+#include "FigureCanvas.h"
+
+#include <array>
+
+namespace {
+
+using Direction = FigureCanvas::Direction;
+using Bend = FigureCanvas::Bend;
+using Shading = FigureCanvas::Shading;
+
+QRect span(int x0, int y0, int x1, int y1)
+{
+    return QRect(QPoint(x0, y0), QPoint(x1, y1));
+}
+
+// Lane lines of the undivided figures: 10-pixel dashes every 37 pixels.
+constexpr double undividedDash = 10.0;
+constexpr double undividedPeriod = 37.0;
+
+// Lane lines of the divided figures: 5- to 6-pixel dashes every 21.3 pixels.
+constexpr double dividedDash = 5.5;
+constexpr double dividedPeriod = 21.3;
+
+// Layout of one divided-highway figure.
+struct DividedLayout
+{
+    int width;
+    int height;
+    int upperTop;     // first row of the upper carriageway's outer edge
+    int upperEdgeRows; // thickness of that edge
+    int upperInner;
+    int lowerInner;
+    int lowerOuter;
+    QPoint median;    // top-left corner of the "Median" label
+};
+
+constexpr std::array<DividedLayout, 5> dividedLayouts = {{
+    {699, 86, 5, 2, 14, 71, 80, {349, 40}},
+    {690, 106, 3, 1, 22, 82, 101, {344, 46}},
+    {695, 118, 3, 1, 29, 86, 113, {336, 53}},
+    {693, 138, 3, 1, 38, 97, 133, {341, 62}},
+    {699, 168, 5, 1, 49, 117, 162, {226, 81}},
+}};
+
+constexpr int laneHeight = 9;
+
+} // namespace
+
+ConfigurationFigures::ConfigurationFigures(const QFont &sans, const QFont &mono)
+    : m_sans(sans)
+    , m_mono(mono)
+{
+}
+
+QList<ConfigurationFigures::Drawing> ConfigurationFigures::drawAll() const
+{
+    return {
+        {"Pic1", pic1()},       {"Pic2", pic2()},       {"Pic3", pic3()},
+        {"Pic4", pic4()},       {"M1", divided(1)},     {"M2", divided(2)},
+        {"M3", divided(3)},     {"M4", divided(4)},     {"M5", divided(5)},
+    };
+}
+
+QImage ConfigurationFigures::pic1() const
+{
+    FigureCanvas canvas(687, 75, Shading::AntiAliased);
+    canvas.text(span(282, 14, 395, 26), "2 Lane 2 Way Road", m_sans);
+    canvas.solidLine(31, 31, 7, 666);
+    canvas.solidLine(45, 46, 7, 666);
+    canvas.solidLine(59, 60, 7, 666);
+    for (const auto &[x0, x1] : {std::pair{162, 198}, std::pair{507, 544}}) {
+        canvas.arrow(span(x0, 35, x1, 41), Direction::Left);
+        canvas.arrow(span(x0, 50, x1, 56), Direction::Right);
+    }
+    return canvas.image();
+}
+
+QImage ConfigurationFigures::pic2() const
+{
+    FigureCanvas canvas(342, 211, Shading::BlackAndWhite);
+    canvas.text(span(36, 12, 297, 27), "3-lane Undivided Road", m_mono);
+    for (const int y : {43, 92, 144, 191})
+        canvas.solidLine(y, y, 25, 317);
+    for (const int y : {99, 137})
+        canvas.dashedLine(y, 25, 317, 25, undividedDash, undividedPeriod);
+    canvas.arrow(span(145, 58, 182, 77), Direction::Left);
+    canvas.arrow(span(145, 159, 182, 178), Direction::Right);
+    canvas.turnArrow(span(104, 104, 134, 127), Bend::Upward);
+    canvas.turnArrow(span(197, 106, 227, 129), Bend::Downward);
+    return canvas.image();
+}
+
+QImage ConfigurationFigures::pic3() const
+{
+    FigureCanvas canvas(347, 321, Shading::BlackAndWhite);
+    canvas.text(span(35, 9, 297, 24), "4-lane Undivided Road", m_mono);
+    for (const int y : {40, 158, 170, 304})
+        canvas.solidLine(y, y, 25, 317);
+    for (const int y : {98, 234})
+        canvas.dashedLine(y, 25, 317, 25, undividedDash, undividedPeriod);
+    canvas.arrow(span(146, 57, 185, 75), Direction::Left);
+    canvas.arrow(span(146, 117, 185, 135), Direction::Left);
+    canvas.arrow(span(155, 191, 194, 209), Direction::Right);
+    canvas.arrow(span(155, 260, 194, 278), Direction::Right);
+    return canvas.image();
+}
+
+QImage ConfigurationFigures::pic4() const
+{
+    FigureCanvas canvas(354, 372, Shading::BlackAndWhite);
+    canvas.text(span(44, 13, 305, 28), "5-lane Undivided Road", m_mono);
+    canvas.solidLine(42, 42, 28, 320);
+    canvas.solidLine(171, 171, 33, 325);
+    canvas.solidLine(247, 247, 34, 327);
+    canvas.solidLine(360, 360, 32, 324);
+    // The same dash phase as the three-lane figure, with the lines starting
+    // part-way into the first dash.
+    for (const int y : {105, 184, 234, 299})
+        canvas.dashedLine(y, 30, 320, 25, undividedDash, undividedPeriod);
+    canvas.arrow(span(159, 61, 196, 79), Direction::Left);
+    canvas.arrow(span(163, 128, 200, 146), Direction::Left);
+    canvas.arrow(span(165, 261, 202, 279), Direction::Right);
+    canvas.arrow(span(166, 322, 204, 341), Direction::Right);
+    canvas.turnArrow(span(131, 196, 160, 218), Bend::Upward);
+    canvas.turnArrow(span(211, 198, 241, 220), Bend::Downward);
+    return canvas.image();
+}
+
+QImage ConfigurationFigures::divided(int lanes) const
+{
+    const DividedLayout &layout = dividedLayouts.at(static_cast<std::size_t>(lanes - 1));
+    FigureCanvas canvas(layout.width, layout.height, Shading::AntiAliased);
+    const int left = 4;
+    const int right = layout.width - 6;
+
+    canvas.solidLine(layout.upperTop, layout.upperTop + layout.upperEdgeRows - 1, left, right);
+    canvas.solidLine(layout.upperInner, layout.upperInner, left, right);
+    canvas.solidLine(layout.lowerInner, layout.lowerInner, left, right);
+    canvas.solidLine(layout.lowerOuter, layout.lowerOuter, left, right);
+
+    // The lanes of each carriageway, counted from its outer edge down.
+    const int upperFirstLane = layout.upperTop + layout.upperEdgeRows;
+    for (int lane = 0; lane < lanes; ++lane) {
+        const int upperTop = upperFirstLane + lane * laneHeight;
+        const int lowerTop = layout.lowerInner + 1 + lane * laneHeight;
+        if (lane > 0) {
+            canvas.dashedLine(upperTop - 1, left, right, left, dividedDash, dividedPeriod);
+            canvas.dashedLine(lowerTop - 1, left, right, left, dividedDash, dividedPeriod);
+        }
+        // Lane interiors are 8 rows (7 in the one-lane figure under its heavy edge).
+        const int upperBottom = lane + 1 < lanes ? upperTop + laneHeight - 2 : layout.upperInner - 1;
+        const int lowerBottom = lane + 1 < lanes ? lowerTop + laneHeight - 2 : layout.lowerOuter - 1;
+        const int upperArrowTop = (upperTop + upperBottom - 4) / 2;
+        const int lowerArrowTop = (lowerTop + lowerBottom - 4) / 2;
+        canvas.arrow(span(15, upperArrowTop, 45, upperArrowTop + 4), Direction::Left);
+        canvas.arrow(span(621, upperArrowTop, 651, upperArrowTop + 4), Direction::Left);
+        canvas.arrow(span(46, lowerArrowTop, 75, lowerArrowTop + 4), Direction::Right);
+        canvas.arrow(span(652, lowerArrowTop, 681, lowerArrowTop + 4), Direction::Right);
+    }
+
+    const QPoint label = layout.median;
+    canvas.text(span(label.x(), label.y(), label.x() + 29, label.y() + 7), "Median", m_sans);
+    canvas.breakMark(span(label.x() - 6, label.y() - 21, label.x() - 2, label.y() - 3));
+    canvas.breakMark(span(label.x() - 6, label.y() + 10, label.x() - 2, label.y() + 28));
+
+    if (lanes == 5) {
+        canvas.text(span(406, 78, 476, 85), "Multilane Divided", m_sans);
+        const QPointF fork(387.0, 81.5);
+        canvas.line(QPointF(404.0, 81.5), fork);
+        canvas.pointer(fork, QPointF(350.0, 52.0));
+        canvas.pointer(fork, QPointF(352.0, 112.0));
+    }
+    return canvas.image();
+}

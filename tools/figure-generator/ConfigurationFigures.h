@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QList>
+#include <QString>
+
+// The nine road figures of the output window, drawn to their fixed layouts.
+class ConfigurationFigures
+{
+public:
+    struct Drawing
+    {
+        QString name;
+        QImage image;
+    };
+
+    // sans: the thin face of the two-lane and divided figures;
+    // mono: the bold fixed-pitch face of the undivided three- to five-lane figures.
+    ConfigurationFigures(const QFont &sans, const QFont &mono);
+
+    QList<Drawing> drawAll() const;
+
+private:
+    QImage pic1() const;
+    QImage pic2() const;
+    QImage pic3() const;
+    QImage pic4() const;
+    QImage divided(int lanes) const;
+
+    QFont m_sans;
+    QFont m_mono;
+};
