@@ -1,0 +1,93 @@
+#include "DeflectionGrid.h"
+
+#include "CsvLine.h"
+#include "FloatText.h"
+#include "MaxDeflection.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <vector>
+
+namespace
+{
+
+std::optional<double> FiniteNumber(std::string_view text)
+{
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    const char* end = text.data() + text.size();
+    double value = 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::general);
+    if (text.empty() || ptr != end || ec != std::errc() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// Each value is FROM + i * STEP rounded once to single precision, so that no
+// error builds up along the range; the small allowance keeps a TO that decimal
+// steps should reach exactly (8:9:0.1) from being lost to rounding, and the
+// last value never passes TO.
+std::variant<std::vector<float>, DeflectionGridError> RangeValues(std::string_view name, std::string_view text)
+{
+    const auto refuse = [&](const std::string& why) {
+        return DeflectionGridError{"--" + std::string(name) + " " + std::string(text) + ": " + why};
+    };
+    const auto firstColon = text.find(':');
+    const auto secondColon = text.find(':', firstColon == std::string_view::npos ? text.size() : firstColon + 1);
+    if (secondColon == std::string_view::npos)
+        return refuse("expected FROM:TO:STEP");
+    const auto from = FiniteNumber(text.substr(0, firstColon));
+    const auto to = FiniteNumber(text.substr(firstColon + 1, secondColon - firstColon - 1));
+    const auto step = FiniteNumber(text.substr(secondColon + 1));
+    if (!from || !to || !step)
+        return refuse("FROM, TO and STEP must be decimal numbers");
+    if (*step <= 0)
+        return refuse("STEP must be greater than zero");
+    if (std::fabs(*from) > std::numeric_limits<float>::max() || std::fabs(*to) > std::numeric_limits<float>::max())
+        return refuse("FROM and TO must lie within the single-precision range");
+    if (*to < *from)
+        return refuse("TO must not be below FROM");
+    const double steps = (*to - *from) / *step;
+    if (!(steps < static_cast<double>(MaxGridCells)))
+        return refuse("more than " + std::to_string(MaxGridCells) + " values");
+    const auto count = static_cast<std::size_t>(std::floor(steps + 1e-9)) + 1;
+    std::vector<float> values;
+    values.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        values.push_back(static_cast<float>(std::min(*from + static_cast<double>(i) * *step, *to)));
+    return values;
+}
+
+}  // namespace
+
+std::variant<std::string, DeflectionGridError> DeflectionGrid(std::string_view offsets, std::string_view speeds,
+                                                              const PavementTable& table)
+{
+    auto rows = RangeValues("offsets", offsets);
+    if (auto* error = std::get_if<DeflectionGridError>(&rows))
+        return *error;
+    auto columns = RangeValues("speeds", speeds);
+    if (auto* error = std::get_if<DeflectionGridError>(&columns))
+        return *error;
+    const std::vector<float>& offsetValues = std::get<std::vector<float>>(rows);
+    const std::vector<float>& speedValues = std::get<std::vector<float>>(columns);
+    if (offsetValues.size() > MaxGridCells / speedValues.size())
+        return DeflectionGridError{"the grid would have more than " + std::to_string(MaxGridCells) + " cells"};
+
+    std::vector<std::string> fields{"offset"};
+    for (const float speed : speedValues)
+        fields.push_back(FloatText(speed));
+    std::string output = CsvLine(fields);
+    for (const float offset : offsetValues) {
+        fields.assign({FloatText(offset)});
+        for (const float speed : speedValues) {
+            const auto deflection = MaxDeflection(offset, speed, table);
+            fields.push_back(deflection ? FloatText(*deflection) : "overflow");
+        }
+        output += CsvLine(fields);
+    }
+    return output;
+}

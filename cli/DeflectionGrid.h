@@ -1,0 +1,22 @@
+#pragma once
+
+#include "PavementTable.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct DeflectionGridError
+{
+    std::string message;
+};
+
+// Larger grids are refused: they are mistakes, not tables anyone reads.
+inline constexpr std::size_t MaxGridCells = 1'000'000;
+
+// The deflection table as CSV: a header row "offset" followed by the speeds,
+// then one row per offset, '.' as the decimal point, "overflow" where the
+// model overflows. offsets and speeds are "FROM:TO:STEP", both ends included.
+std::variant<std::string, DeflectionGridError> DeflectionGrid(std::string_view offsets, std::string_view speeds,
+                                                              const PavementTable& table);

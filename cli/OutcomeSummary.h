@@ -1,0 +1,18 @@
+#pragma once
+
+#include "CalculationOutcome.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the output window would show once every action of an outcome has been
+// carried out in a freshly loaded window, and the messages told on the way.
+struct OutcomeSummary
+{
+    std::string resultText;        // empty when never set
+    std::optional<Figure> figure;  // the one visible figure, if any
+    std::vector<std::string> messages;
+};
+
+OutcomeSummary SummarizeOutcome(const CalculationOutcome& outcome);
