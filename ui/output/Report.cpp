@@ -1,0 +1,217 @@
+#include "Report.h"
+
+#include "PrintDialog.h"
+#include "ReportFont.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+
+namespace {
+
+const QString FailurePrefix = QStringLiteral("The report could not be printed: ");
+
+PrintResult Failure(const QString& reason)
+{
+    return {PrintResult::Status::Failed, FailurePrefix + reason};
+}
+
+QString ConfigurationLine(Configuration configuration)
+{
+    switch (configuration) {
+    case Configuration::None:
+        break;
+    case Configuration::TwoLaneTwoWay:
+        return QStringLiteral("Highway Config. = 2 Lane 2 Way");
+    case Configuration::ThreeLaneUndivided:
+        return QStringLiteral("Highway Config. = 3 Lane Undivided");
+    case Configuration::FourLaneUndivided:
+        return QStringLiteral("Highway Config. = 4 Lane Undivided");
+    case Configuration::FiveLaneUndivided:
+        return QStringLiteral("Highway Config. = 5 Lane Undivided");
+    case Configuration::MultilaneDivided:
+        return QStringLiteral("Highway Config. = MultiLane Divided");
+    }
+    return {};
+}
+
+// Left edge of the figure (mm) for each configuration.
+double FigureLeft(Configuration configuration)
+{
+    switch (configuration) {
+    case Configuration::TwoLaneTwoWay:
+        return 15.0;
+    case Configuration::MultilaneDivided:
+        return 10.0;
+    default:
+        return 55.0;
+    }
+}
+
+QString FigurePath(Figure figure)
+{
+    const std::string_view name = FigureName(figure);
+    return QStringLiteral(":/figures/%1.bmp")
+        .arg(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+}
+
+// Prints lines in millimetres from the printable area's top-left corner; the
+// current position is the top-left of the next text, as on the page layout.
+class ReportPage
+{
+public:
+    ReportPage(QPainter& painter, const QPrinter& printer)
+        : painter_(painter)
+        , dotsPerMmX_(printer.logicalDpiX() / 25.4)
+        , dotsPerMmY_(printer.logicalDpiY() / 25.4)
+        , dotsPerPixel_(printer.logicalDpiX() / 96.0)
+        , printableWidth_(printer.width() / dotsPerMmX_)
+    {
+    }
+
+    void setFont(const QFont& font) { painter_.setFont(font); }
+
+    void moveTo(double x, double y)
+    {
+        x_ = x;
+        y_ = y;
+    }
+
+    void printLine(const QString& text)
+    {
+        const QFontMetricsF metrics(painter_.font(), painter_.device());
+        if (!text.isEmpty())
+            painter_.drawText(QPointF(x_ * dotsPerMmX_, y_ * dotsPerMmY_ + metrics.ascent()), text);
+        y_ += metrics.lineSpacing() / dotsPerMmY_;
+    }
+
+    void printCentred(double y, const QString& text)
+    {
+        const QFontMetricsF metrics(painter_.font(), painter_.device());
+        moveTo((printableWidth_ - metrics.horizontalAdvance(text) / dotsPerMmX_) / 2.0, y);
+        printLine(text);
+    }
+
+    void printLineAt(double x, double y, const QString& text)
+    {
+        moveTo(x, y);
+        printLine(text);
+    }
+
+    double y() const { return y_; }
+
+    // Natural size: one bitmap pixel to 1/96 inch.
+    void drawImage(double x, double y, const QImage& image)
+    {
+        painter_.drawImage(QRectF(x * dotsPerMmX_, y * dotsPerMmY_, image.width() * dotsPerPixel_,
+                                  image.height() * dotsPerPixel_),
+                           image);
+    }
+
+private:
+    QPainter& painter_;
+    double dotsPerMmX_;
+    double dotsPerMmY_;
+    double dotsPerPixel_;
+    double printableWidth_;
+    double x_ = 0.0;
+    double y_ = 0.0;
+};
+
+void DrawPage(const ReportContent& content, ReportPage& page, const QImage& figure)
+{
+    constexpr double left = 20.0;
+
+    QFont font = ReportFont();
+    font.setBold(true);
+    page.setFont(font);
+
+    page.printLineAt(left, 5, QStringLiteral("Project Number :  ") + content.projectNumber);
+
+    // The heading sits one empty line below y 15.
+    page.moveTo(left, 15);
+    page.printLine(QString());
+    page.printCentred(page.y(), QStringLiteral("INPUT PARAMETERS"));
+
+    font.setBold(false);
+    page.setFont(font);
+
+    page.printLineAt(left, 30, QStringLiteral("Number of Lanes = ") + content.laneCountText);
+    page.printLineAt(left, 40,
+                     QStringLiteral("Lane Width (w)= ") + content.laneWidthText + QStringLiteral(" ft"));
+    page.printLineAt(left, 50,
+                     QStringLiteral("Barrier Offset (L2) = ") + content.barrierOffsetText
+                         + QStringLiteral(" ft"));
+    page.printLineAt(left, 60,
+                     QStringLiteral("Design Speed = ") + content.designSpeedText + QStringLiteral(" Mph"));
+
+    if (content.configuration != Configuration::None) {
+        page.printLineAt(left, 70, ConfigurationLine(content.configuration));
+        if (!figure.isNull())
+            page.drawImage(FigureLeft(content.configuration), 140, figure);
+    }
+
+    if (content.pavement == Pavement::Asphalt)
+        page.printLineAt(left, 80, QStringLiteral("Pavement Type = Asphalt"));
+    else if (content.pavement == Pavement::Concrete)
+        page.printLineAt(left, 80, QStringLiteral("Pavement Type = Concrete"));
+
+    if (content.barrierTypeSelected)
+        page.printLineAt(left, 90, QStringLiteral("PCB Type = KELDA F-Type "));
+
+    font.setBold(true);
+    page.setFont(font);
+
+    page.printCentred(110, QStringLiteral("OUTPUT PARAMETERS"));
+    page.printLineAt(left, 120,
+                     QStringLiteral("The maximum PCB deflection = ") + content.resultText
+                         + QStringLiteral(" in"));
+}
+
+}  // namespace
+
+PrintResult DrawReport(const ReportContent& content, QPrinter& printer)
+{
+    // Loaded before anything is drawn, so a missing figure leaves no page behind.
+    QImage figure;
+    if (content.configuration != Configuration::None && content.figure) {
+        const QString path = FigurePath(*content.figure);
+        if (!figure.load(path))
+            return Failure(QStringLiteral("the figure %1 could not be loaded.").arg(path));
+    }
+
+    if (!printer.isValid())
+        return Failure(QStringLiteral("no printer is available."));
+
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return Failure(QStringLiteral("the printer could not be opened."));
+
+    ReportPage page(painter, printer);
+    DrawPage(content, page, figure);
+
+    if (!painter.end() || printer.printerState() == QPrinter::Error)
+        return Failure(QStringLiteral("the printing service reported an error."));
+    return {};
+}
+
+PrintResult PrintReportWithDialog(const ReportContent& content, PrintDialog& dialog,
+                                  QPrinter& printer)
+{
+    const std::optional<QPageLayout::Orientation> orientation = dialog.choose(printer);
+    if (!orientation)
+        return {PrintResult::Status::Cancelled, {}};
+    printer.setPageOrientation(*orientation);
+    return DrawReport(content, printer);
+}
+
+PrintResult WriteReportPdf(const ReportContent& content, const QString& filePath,
+                           QPageLayout::Orientation orientation)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(filePath);
+    printer.setPageOrientation(orientation);
+    return DrawReport(content, printer);
+}

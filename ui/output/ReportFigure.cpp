@@ -1,0 +1,27 @@
+#include "ReportFigure.h"
+
+std::optional<Figure> ReportFigure(Configuration configuration,
+                                   const DividedFiguresVisible& dividedFiguresVisible)
+{
+    switch (configuration) {
+    case Configuration::None:
+        return std::nullopt;
+    case Configuration::TwoLaneTwoWay:
+        return Figure::Pic1;
+    case Configuration::ThreeLaneUndivided:
+        return Figure::Pic2;
+    case Configuration::FourLaneUndivided:
+        return Figure::Pic3;
+    case Configuration::FiveLaneUndivided:
+        return Figure::Pic4;
+    case Configuration::MultilaneDivided:
+        break;
+    }
+    constexpr std::array<Figure, 5> divided = {Figure::M1, Figure::M2, Figure::M3, Figure::M4,
+                                               Figure::M5};
+    for (std::size_t i = 0; i < divided.size(); ++i) {
+        if (dividedFiguresVisible[i])
+            return divided[i];
+    }
+    return std::nullopt;
+}
