@@ -1,0 +1,54 @@
+#include "ReportFigure.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(Configuration)
+Q_DECLARE_METATYPE(DividedFiguresVisible)
+Q_DECLARE_METATYPE(std::optional<Figure>)
+
+class ReportFigureTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void choosesFigure_data()
+    {
+        QTest::addColumn<Configuration>("configuration");
+        QTest::addColumn<DividedFiguresVisible>("visible");
+        QTest::addColumn<std::optional<Figure>>("expected");
+
+        const DividedFiguresVisible none{};
+        const DividedFiguresVisible m3{false, false, true, false, false};
+        QTest::newRow("no configuration, M3 shown") << Configuration::None << m3 << std::optional<Figure>();
+        QTest::newRow("2 lane 2 way, nothing shown")
+            << Configuration::TwoLaneTwoWay << none << std::optional(Figure::Pic1);
+        QTest::newRow("3 lane, M3 shown") << Configuration::ThreeLaneUndivided << m3
+                                          << std::optional(Figure::Pic2);
+        QTest::newRow("4 lane") << Configuration::FourLaneUndivided << none << std::optional(Figure::Pic3);
+        QTest::newRow("5 lane") << Configuration::FiveLaneUndivided << none << std::optional(Figure::Pic4);
+        QTest::newRow("divided, nothing shown")
+            << Configuration::MultilaneDivided << none << std::optional<Figure>();
+        QTest::newRow("divided, M1 shown") << Configuration::MultilaneDivided
+                                           << DividedFiguresVisible{true, false, false, false, false}
+                                           << std::optional(Figure::M1);
+        QTest::newRow("divided, M3 shown") << Configuration::MultilaneDivided << m3
+                                           << std::optional(Figure::M3);
+        QTest::newRow("divided, M5 shown") << Configuration::MultilaneDivided
+                                           << DividedFiguresVisible{false, false, false, false, true}
+                                           << std::optional(Figure::M5);
+        QTest::newRow("divided, M2 and M4 shown: first wins")
+            << Configuration::MultilaneDivided << DividedFiguresVisible{false, true, false, true, false}
+            << std::optional(Figure::M2);
+    }
+
+    void choosesFigure()
+    {
+        QFETCH(Configuration, configuration);
+        QFETCH(DividedFiguresVisible, visible);
+        QFETCH(std::optional<Figure>, expected);
+        QCOMPARE(ReportFigure(configuration, visible), expected);
+    }
+};
+
+QTEST_APPLESS_MAIN(ReportFigureTest)
+#include "ReportFigureTest.moc"

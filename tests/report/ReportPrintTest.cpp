@@ -1,0 +1,475 @@
+#include "PrintDialog.h"
+#include "Report.h"
+#include "ReportFigure.h"
+#include "ReportFont.h"
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <cmath>
+
+namespace {
+
+constexpr double MaxErrorMm = 0.5;
+constexpr double MmPerPoint = 25.4 / 72.0;
+constexpr int RenderDpi = 192;
+
+// Chooses for the user; remembers how often it was shown.
+class FakePrintDialog : public PrintDialog
+{
+public:
+    explicit FakePrintDialog(std::optional<QPageLayout::Orientation> choice)
+        : choice_(choice)
+    {
+    }
+
+    std::optional<QPageLayout::Orientation> choose(QPrinter&) override
+    {
+        ++shown;
+        return choice_;
+    }
+
+    int shown = 0;
+
+private:
+    std::optional<QPageLayout::Orientation> choice_;
+};
+
+struct PdfLine
+{
+    QString text;
+    double leftMm;
+    double topMm;
+    double widthMm;
+    bool bold;
+};
+
+// Text lines of a one-page PDF as poppler reads them back, spaces and weight
+// included, in millimetres from the page's top-left corner.
+QList<PdfLine> ReadLines(const QString& pdfPath)
+{
+    constexpr double zoom = 3.0;
+    QProcess process;
+    process.start(QStringLiteral("pdftohtml"),
+                  {"-xml", "-i", "-q", "-stdout", "-zoom", QString::number(zoom), pdfPath});
+    if (!process.waitForFinished() || process.exitCode() != 0)
+        qFatal("pdftohtml failed on %s", qPrintable(pdfPath));
+
+    const double mmPerUnit = MmPerPoint / zoom;
+    QList<PdfLine> lines;
+    QXmlStreamReader xml(process.readAllStandardOutput());
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("text"))
+            continue;
+        const auto attributes = xml.attributes();
+        PdfLine line{{},
+                     attributes.value("left").toDouble() * mmPerUnit,
+                     attributes.value("top").toDouble() * mmPerUnit,
+                     attributes.value("width").toDouble() * mmPerUnit,
+                     false};
+        while (!(xml.readNext() == QXmlStreamReader::EndElement && xml.name() == QLatin1String("text"))) {
+            if (xml.isStartElement() && xml.name() == QLatin1String("b"))
+                line.bold = true;
+            if (xml.isCharacters())
+                line.text += xml.text();
+        }
+        // The typesetter joins "ff", "fi", "fl" into single glyphs.
+        line.text = line.text.normalized(QString::NormalizationForm_KC);
+        lines.append(line);
+    }
+    return lines;
+}
+
+QStringList FontNames(const QString& pdfPath)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdffonts"), {pdfPath});
+    if (!process.waitForFinished() || process.exitCode() != 0)
+        qFatal("pdffonts failed on %s", qPrintable(pdfPath));
+    QStringList names;
+    const QStringList rows = QString::fromUtf8(process.readAllStandardOutput()).split('\n');
+    for (const QString& row : rows.mid(2)) {
+        if (!row.isEmpty())
+            names.append(row.section(' ', 0, 0, QString::SectionSkipEmpty));
+    }
+    return names;
+}
+
+QImage Render(const QString& pdfPath)
+{
+    const QString prefix = pdfPath + QStringLiteral(".render");
+    QProcess process;
+    process.start(QStringLiteral("pdftoppm"),
+                  {"-gray", "-singlefile", "-r", QString::number(RenderDpi), pdfPath, prefix});
+    if (!process.waitForFinished() || process.exitCode() != 0)
+        qFatal("pdftoppm failed on %s", qPrintable(pdfPath));
+    return QImage(prefix + QStringLiteral(".pgm"));
+}
+
+// Bounding box of the dark pixels at or below row top, empty when there are none.
+QRect DarkBox(const QImage& image, int top = 0)
+{
+    const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
+    QRect box;
+    for (int y = top; y < gray.height(); ++y) {
+        const uchar* row = gray.constScanLine(y);
+        for (int x = 0; x < gray.width(); ++x) {
+            if (row[x] < 128)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+QImage FigureImage(Figure figure)
+{
+    const QImage image(QStringLiteral(":/figures/%1.bmp").arg(QString::fromLatin1(FigureName(figure).data())));
+    if (image.isNull())
+        qFatal("figure %s missing", FigureName(figure).data());
+    return image;
+}
+
+ReportContent FullContent()
+{
+    ReportContent content;
+    content.projectNumber = QStringLiteral("WZ-2024/17");
+    content.laneCountText = QStringLiteral("2");
+    content.laneWidthText = QStringLiteral("12");
+    content.barrierOffsetText = QStringLiteral("3.5");
+    content.designSpeedText = QStringLiteral("55");
+    content.configuration = Configuration::TwoLaneTwoWay;
+    content.pavement = Pavement::Asphalt;
+    content.barrierTypeSelected = true;
+    content.resultText = QStringLiteral("21.34567");
+    content.figure = Figure::Pic1;
+    return content;
+}
+
+// What one line must read and where it must stand: x < 0 means centred.
+struct ExpectedLine
+{
+    QString text;
+    double x;
+    double y;
+    bool bold;
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(ReportContent)
+Q_DECLARE_METATYPE(QList<ExpectedLine>)
+
+class ReportPrintTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    int files_ = 0;
+
+    QString newPdfPath() { return dir_.filePath(QStringLiteral("report%1.pdf").arg(++files_)); }
+
+    static QPrinter* pdfPrinter(QPrinter& printer, const QString& path)
+    {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        return &printer;
+    }
+
+    static double inputHeadingTop(const QPrinter& printer)
+    {
+        QFont bold = ReportFont();
+        bold.setBold(true);
+        return 15.0 + QFontMetricsF(bold, &printer).lineSpacing() * 25.4 / printer.logicalDpiY();
+    }
+
+    // Checks every line's text, weight and position against the printable area.
+    static void compareLines(const QList<PdfLine>& actual, const QList<ExpectedLine>& expected,
+                             const QRectF& printable)
+    {
+        QStringList actualTexts;
+        for (const PdfLine& line : actual)
+            actualTexts.append(line.text);
+        QStringList expectedTexts;
+        for (const ExpectedLine& line : expected)
+            expectedTexts.append(line.text);
+        QCOMPARE(actualTexts, expectedTexts);
+
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            const PdfLine& got = actual[i];
+            const ExpectedLine& want = expected[i];
+            const QByteArray where = want.text.toUtf8();
+            QVERIFY2(got.bold == want.bold, where);
+            QVERIFY2(std::abs(got.topMm - printable.top() - want.y) <= MaxErrorMm, where);
+            if (want.x < 0) {
+                const double centre = got.leftMm + got.widthMm / 2.0;
+                QVERIFY2(std::abs(centre - printable.center().x()) <= MaxErrorMm, where);
+            } else {
+                QVERIFY2(std::abs(got.leftMm - printable.left() - want.x) <= MaxErrorMm, where);
+            }
+        }
+    }
+
+    // The figure's dark pixels must sit where the bitmap's own dark pixels put
+    // them when its top-left corner is at (x, 140) mm at one pixel to 1/96 inch.
+    static void compareFigure(const QString& pdfPath, const QRectF& printable, Figure figure, double x)
+    {
+        const double pxPerMm = RenderDpi / 25.4;
+        const QImage page = Render(pdfPath);
+        const QRect printed = DarkBox(page, int((printable.top() + 135.0) * pxPerMm));
+        QVERIFY(!printed.isEmpty());
+
+        const QRect own = DarkBox(FigureImage(figure));
+        const double mmPerFigurePixel = 25.4 / 96.0;
+        const double left = printable.left() + x + own.left() * mmPerFigurePixel;
+        const double top = printable.top() + 140.0 + own.top() * mmPerFigurePixel;
+        const double right = printable.left() + x + (own.right() + 1) * mmPerFigurePixel;
+        const double bottom = printable.top() + 140.0 + (own.bottom() + 1) * mmPerFigurePixel;
+
+        QVERIFY(std::abs(printed.left() / pxPerMm - left) <= MaxErrorMm);
+        QVERIFY(std::abs(printed.top() / pxPerMm - top) <= MaxErrorMm);
+        QVERIFY(std::abs((printed.right() + 1) / pxPerMm - right) <= MaxErrorMm);
+        QVERIFY(std::abs((printed.bottom() + 1) / pxPerMm - bottom) <= MaxErrorMm);
+    }
+
+    static void verifyNoFigure(const QString& pdfPath, const QRectF& printable)
+    {
+        const QImage page = Render(pdfPath);
+        QVERIFY(DarkBox(page, int((printable.top() + 135.0) * RenderDpi / 25.4)).isEmpty());
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(dir_.isValid()); }
+
+    void printsLayout_data()
+    {
+        QTest::addColumn<ReportContent>("content");
+        QTest::addColumn<QList<ExpectedLine>>("lines");
+
+        // Heading y is filled in per printer: one line height below 15 mm.
+        const auto lines = [](const ReportContent& c, QList<ExpectedLine> middle) {
+            QList<ExpectedLine> all = {
+                {"Project Number :  " + c.projectNumber, 20, 5, true},
+                {"INPUT PARAMETERS", -1, -1, true},
+                {"Number of Lanes = " + c.laneCountText, 20, 30, false},
+                {"Lane Width (w)= " + c.laneWidthText + " ft", 20, 40, false},
+                {"Barrier Offset (L2) = " + c.barrierOffsetText + " ft", 20, 50, false},
+                {"Design Speed = " + c.designSpeedText + " Mph", 20, 60, false},
+            };
+            all += middle;
+            all += {{"OUTPUT PARAMETERS", -1, 110, true},
+                    {"The maximum PCB deflection = " + c.resultText + " in", 20, 120, true}};
+            return all;
+        };
+
+        ReportContent full = FullContent();
+        QTest::newRow("full report") << full
+                                     << lines(full, {{"Highway Config. = 2 Lane 2 Way", 20, 70, false},
+                                                     {"Pavement Type = Asphalt", 20, 80, false},
+                                                     {"PCB Type = KELDA F-Type ", 20, 90, false}});
+
+        ReportContent noConfiguration = FullContent();
+        noConfiguration.configuration = Configuration::None;
+        noConfiguration.figure.reset();
+        noConfiguration.pavement = Pavement::Concrete;
+        QTest::newRow("no configuration")
+            << noConfiguration
+            << lines(noConfiguration, {{"Pavement Type = Concrete", 20, 80, false},
+                                       {"PCB Type = KELDA F-Type ", 20, 90, false}});
+
+        ReportContent divided = FullContent();
+        divided.configuration = Configuration::MultilaneDivided;
+        divided.figure = ReportFigure(divided.configuration, {});
+        QTest::newRow("divided, no figure shown")
+            << divided << lines(divided, {{"Highway Config. = MultiLane Divided", 20, 70, false},
+                                          {"Pavement Type = Asphalt", 20, 80, false},
+                                          {"PCB Type = KELDA F-Type ", 20, 90, false}});
+
+        ReportContent nothingSelected = FullContent();
+        nothingSelected.configuration = Configuration::None;
+        nothingSelected.figure.reset();
+        nothingSelected.pavement = Pavement::None;
+        nothingSelected.barrierTypeSelected = false;
+        QTest::newRow("no option selected") << nothingSelected << lines(nothingSelected, {});
+
+        ReportContent verbatim = FullContent();
+        verbatim.configuration = Configuration::FiveLaneUndivided;
+        verbatim.figure = Figure::Pic4;
+        verbatim.laneCountText = QStringLiteral("5");
+        verbatim.laneWidthText = QStringLiteral("  12.500  ");
+        verbatim.designSpeedText = QStringLiteral("055.0");
+        verbatim.barrierTypeSelected = false;
+        verbatim.resultText = QStringLiteral("about 20, edited");
+        QTest::newRow("texts verbatim, edited result")
+            << verbatim << lines(verbatim, {{"Highway Config. = 5 Lane Undivided", 20, 70, false},
+                                            {"Pavement Type = Asphalt", 20, 80, false}});
+
+        ReportContent empty;
+        QTest::newRow("empty boxes") << empty << lines(empty, {});
+    }
+
+    void printsLayout()
+    {
+        QFETCH(ReportContent, content);
+        QFETCH(QList<ExpectedLine>, lines);
+
+        QPrinter printer(QPrinter::HighResolution);
+        const QString path = newPdfPath();
+        FakePrintDialog dialog(QPageLayout::Portrait);
+        QCOMPARE(PrintReportWithDialog(content, dialog, *pdfPrinter(printer, path)), PrintResult{});
+        QCOMPARE(dialog.shown, 1);
+
+        lines[1].y = inputHeadingTop(printer);
+        const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Millimeter);
+        compareLines(ReadLines(path), lines, printable);
+        if (!content.figure)
+            verifyNoFigure(path, printable);
+    }
+
+    void printsFigure_data()
+    {
+        QTest::addColumn<Configuration>("configuration");
+        QTest::addColumn<DividedFiguresVisible>("visible");
+        QTest::addColumn<Figure>("figure");
+        QTest::addColumn<double>("x");
+
+        const DividedFiguresVisible none{};
+        QTest::newRow("2 lane 2 way, no figure shown")
+            << Configuration::TwoLaneTwoWay << none << Figure::Pic1 << 15.0;
+        QTest::newRow("3 lane") << Configuration::ThreeLaneUndivided << none << Figure::Pic2 << 55.0;
+        QTest::newRow("5 lane, M2 shown") << Configuration::FiveLaneUndivided
+                                          << DividedFiguresVisible{false, true, false, false, false}
+                                          << Figure::Pic4 << 55.0;
+        QTest::newRow("divided, M5 shown") << Configuration::MultilaneDivided
+                                           << DividedFiguresVisible{false, false, false, false, true}
+                                           << Figure::M5 << 10.0;
+    }
+
+    void printsFigure()
+    {
+        QFETCH(Configuration, configuration);
+        QFETCH(DividedFiguresVisible, visible);
+        QFETCH(Figure, figure);
+        QFETCH(double, x);
+
+        ReportContent content = FullContent();
+        content.configuration = configuration;
+        content.figure = ReportFigure(configuration, visible);
+        QCOMPARE(content.figure, std::optional(figure));
+
+        QPrinter printer(QPrinter::HighResolution);
+        const QString path = newPdfPath();
+        FakePrintDialog dialog(QPageLayout::Portrait);
+        QCOMPARE(PrintReportWithDialog(content, dialog, *pdfPrinter(printer, path)), PrintResult{});
+        compareFigure(path, printer.pageLayout().paintRect(QPageLayout::Millimeter), figure, x);
+    }
+
+    void printsBoldAndRegularInReportFont()
+    {
+        const QString path = newPdfPath();
+        QCOMPARE(WriteReportPdf(FullContent(), path, QPageLayout::Portrait), PrintResult{});
+        const QString family = ReportFont().family().remove(' ');
+        QStringList fonts = FontNames(path);
+        fonts.sort();
+        QCOMPARE(fonts, QStringList({family, family + "-Bold"}));
+    }
+
+    // Landscape moves only the headings, which centre on the wider area.
+    void printsLandscape()
+    {
+        ReportContent content = FullContent();
+        QPrinter printer(QPrinter::HighResolution);
+        const QString path = newPdfPath();
+        FakePrintDialog dialog(QPageLayout::Landscape);
+        QCOMPARE(PrintReportWithDialog(content, dialog, *pdfPrinter(printer, path)), PrintResult{});
+
+        const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Millimeter);
+        QVERIFY(printable.width() > printable.height());
+        const QList<ExpectedLine> expected = {
+            {"Project Number :  " + content.projectNumber, 20, 5, true},
+            {"INPUT PARAMETERS", -1, inputHeadingTop(printer), true},
+            {"Number of Lanes = 2", 20, 30, false},
+            {"Lane Width (w)= 12 ft", 20, 40, false},
+            {"Barrier Offset (L2) = 3.5 ft", 20, 50, false},
+            {"Design Speed = 55 Mph", 20, 60, false},
+            {"Highway Config. = 2 Lane 2 Way", 20, 70, false},
+            {"Pavement Type = Asphalt", 20, 80, false},
+            {"PCB Type = KELDA F-Type ", 20, 90, false},
+            {"OUTPUT PARAMETERS", -1, 110, true},
+            {"The maximum PCB deflection = 21.34567 in", 20, 120, true},
+        };
+        compareLines(ReadLines(path), expected, printable);
+        compareFigure(path, printable, Figure::Pic1, 15.0);
+    }
+
+    // Portrait chosen after a landscape print must come out portrait.
+    void printsPortraitAfterLandscape()
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        FakePrintDialog landscape(QPageLayout::Landscape);
+        QCOMPARE(PrintReportWithDialog(FullContent(), landscape, *pdfPrinter(printer, newPdfPath())),
+                 PrintResult{});
+
+        const QString path = newPdfPath();
+        FakePrintDialog portrait(QPageLayout::Portrait);
+        QCOMPARE(PrintReportWithDialog(FullContent(), portrait, *pdfPrinter(printer, path)), PrintResult{});
+
+        const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Millimeter);
+        QVERIFY(printable.height() > printable.width());
+        const QImage page = Render(path);
+        QVERIFY(page.height() > page.width());
+        const QList<PdfLine> lines = ReadLines(path);
+        QCOMPARE(lines.at(1).text, QStringLiteral("INPUT PARAMETERS"));
+        QVERIFY(std::abs(lines.at(1).leftMm + lines.at(1).widthMm / 2 - printable.center().x()) <= MaxErrorMm);
+    }
+
+    void cancelPrintsNothing()
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        const QString path = newPdfPath();
+        FakePrintDialog dialog(std::nullopt);
+        const PrintResult result = PrintReportWithDialog(FullContent(), dialog, *pdfPrinter(printer, path));
+        QCOMPARE(result.status, PrintResult::Status::Cancelled);
+        QVERIFY(result.message.isEmpty());
+        QCOMPARE(dialog.shown, 1);
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void failureIsReported()
+    {
+        const QString path = dir_.filePath(QStringLiteral("missing-folder/report.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        FakePrintDialog dialog(QPageLayout::Portrait);
+        const PrintResult printed = PrintReportWithDialog(FullContent(), dialog, *pdfPrinter(printer, path));
+        QCOMPARE(printed.status, PrintResult::Status::Failed);
+        QVERIFY(printed.message.startsWith(QStringLiteral("The report could not be printed: ")));
+
+        const PrintResult written = WriteReportPdf(FullContent(), path, QPageLayout::Portrait);
+        QCOMPARE(written.status, PrintResult::Status::Failed);
+        QVERIFY(!QFile::exists(path));
+    }
+
+    // The no-dialog path lays the page out exactly as the Print button does.
+    void pdfFileMatchesPrintedPage()
+    {
+        for (const auto orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+            QPrinter printer(QPrinter::HighResolution);
+            const QString printedPath = newPdfPath();
+            FakePrintDialog dialog(orientation);
+            QCOMPARE(PrintReportWithDialog(FullContent(), dialog, *pdfPrinter(printer, printedPath)),
+                     PrintResult{});
+            const QString writtenPath = newPdfPath();
+            QCOMPARE(WriteReportPdf(FullContent(), writtenPath, orientation), PrintResult{});
+            QCOMPARE(Render(writtenPath), Render(printedPath));
+        }
+    }
+};
+
+QTEST_MAIN(ReportPrintTest)
+#include "ReportPrintTest.moc"
