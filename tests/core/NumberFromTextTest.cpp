@@ -1,0 +1,79 @@
+#include "NumberFromText.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <ostream>
+#include <string>
+
+namespace {
+
+constexpr double Infinity = std::numeric_limits<double>::infinity();
+
+struct TextCase
+{
+    std::string text;
+    double expected;
+
+    friend std::ostream& operator<<(std::ostream& out, const TextCase& c) { return out << '<' << c.text << '>'; }
+};
+
+class NumberFromTextCase : public testing::TestWithParam<TextCase>
+{
+};
+
+TEST_P(NumberFromTextCase, ReadsTheLeadingNumber)
+{
+    const TextCase& c = GetParam();
+    const double value = NumberFromText(c.text);
+    EXPECT_EQ(value, c.expected);
+    // Tells -0 from 0 and keeps the sign of infinities.
+    EXPECT_EQ(std::signbit(value), std::signbit(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, NumberFromTextCase,
+                         testing::Values(TextCase{"12", 12}, TextCase{" 12.5 ft", 12.5}, TextCase{"1 2", 12},
+                                         TextCase{"12,5", 12}, TextCase{"-3", -3}, TextCase{"1E2", 100},
+                                         TextCase{"abc", 0}, TextCase{"", 0}));
+
+INSTANTIATE_TEST_SUITE_P(Form, NumberFromTextCase,
+                         testing::Values(TextCase{"+7", 7}, TextCase{".5", 0.5}, TextCase{"5.", 5},
+                                         TextCase{"-.25", -0.25}, TextCase{"0.1", 0.1},
+                                         TextCase{"00012.500", 12.5}, TextCase{"1.2.3", 1.2},
+                                         TextCase{"1e-2", 0.01}, TextCase{"2.5E+3", 2500},
+                                         TextCase{"\t- 1 . 5 e - 2 x", -0.015}, TextCase{"3\n4", 34},
+                                         TextCase{"-0", -0.0}, TextCase{"9007199254740993", 9007199254740992.0}));
+
+// Texts that do not begin with a number, and exponents without digits, which
+// are not part of the number.
+INSTANTIATE_TEST_SUITE_P(NotANumber, NumberFromTextCase,
+                         testing::Values(TextCase{".", 0}, TextCase{"-", 0}, TextCase{"+.", 0}, TextCase{"E5", 0},
+                                         TextCase{"   ", 0}, TextCase{"inf", 0}, TextCase{"-infinity", 0},
+                                         TextCase{"nan", 0}, TextCase{"&H10", 0}, TextCase{"&O17", 0},
+                                         TextCase{"0x1p3", 0}, TextCase{"1E", 1}, TextCase{"1e+", 1},
+                                         TextCase{"2.5E+x", 2.5}, TextCase{"3e-ft", 3}));
+
+INSTANTIATE_TEST_SUITE_P(BeyondDoubleRange, NumberFromTextCase,
+                         testing::Values(TextCase{"1e400", Infinity}, TextCase{"-1e400", -Infinity},
+                                         TextCase{"1e-400", 0.0}, TextCase{"-1e-400", -0.0},
+                                         TextCase{"0e99999", 0.0}, TextCase{"1e-310", 1e-310},
+                                         TextCase{"4.9e-324", 4.9e-324},
+                                         TextCase{"1.7976931348623157e308", 1.7976931348623157e308},
+                                         TextCase{"1.8e308", Infinity}));
+
+// Digit strings far longer than any double needs.
+INSTANTIATE_TEST_SUITE_P(
+    LongDigitStrings, NumberFromTextCase,
+    testing::Values(TextCase{std::string(5000, '1'), Infinity},
+                    TextCase{"-" + std::string(5000, '9'), -Infinity},
+                    TextCase{"0." + std::string(5000, '0') + "1", 0.0},
+                    TextCase{"0." + std::string(400, '0') + "1e400", 0.1},
+                    TextCase{"1" + std::string(400, '0') + "e-400", 1},
+                    TextCase{std::string(800, '9') + "e-800", 1},
+                    TextCase{"1e" + std::string(1000, '9'), Infinity},
+                    TextCase{"1e-" + std::string(1000, '9'), 0.0},
+                    TextCase{"9007199254740993" + std::string(3000, '0') + "e-3000", 9007199254740992.0},
+                    TextCase{"9007199254740993" + std::string(3000, '0') + "1e-3001", 9007199254740994.0}));
+
+}  // namespace
