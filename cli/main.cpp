@@ -1,0 +1,183 @@
+#include "BatchCsv.h"
+#include "CalculateMaximumDeflection.h"
+#include "DeflectionGrid.h"
+#include "ModelLines.h"
+#include "OutcomeText.h"
+#include "ReportOfCalculation.h"
+#include "SelectionNames.h"
+
+#include "AsphaltTable.h"
+#include "ConcreteTable.h"
+
+#include <CLI/CLI.hpp>
+
+#include <QLocale>
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <vector>
+
+namespace
+{
+
+// Exit statuses besides 0.
+constexpr int EndsProgramStatus = 1;
+constexpr int UsageStatus = 2;
+constexpr int WriteFailedStatus = 3;
+
+template <typename Value, std::size_t Count>
+std::vector<std::string> Names(const std::array<std::pair<std::string_view, Value>, Count>& names)
+{
+    std::vector<std::string> list;
+    for (const auto& entry : names)
+        list.emplace_back(entry.first);
+    return list;
+}
+
+template <typename Value, std::size_t Count>
+Value Selected(const std::array<std::pair<std::string_view, Value>, Count>& names, const std::string& name)
+{
+    for (const auto& [candidate, value] : names) {
+        if (candidate == name)
+            return value;
+    }
+    return Value::None;
+}
+
+std::string ReadAll(std::istream& in)
+{
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Writes a command's whole output; a full disk or a closed pipe must not pass
+// for success.
+int Emit(const std::string& command, const std::string& text)
+{
+    std::cout << text << std::flush;
+    if (std::cout)
+        return 0;
+    std::cerr << "pcb-deflection-cli " << command << ": cannot write the output\n";
+    return WriteFailedStatus;
+}
+
+int Refuse(const std::string& command, std::size_t line, const std::string& message)
+{
+    std::cerr << "pcb-deflection-cli " << command << ": line " << line << ": " << message << '\n';
+    return UsageStatus;
+}
+
+const PavementTable& TableOf(const std::string& pavement)
+{
+    return Selected(PavementNames, pavement) == Pavement::Concrete ? ConcreteTable : AsphaltTable;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App app{"Maximum deflection of a portable concrete barrier in a highway work zone."};
+    app.name("pcb-deflection-cli");
+    app.require_subcommand(1);
+
+    const std::vector<std::string> configurations = Names(ConfigurationNames);
+    const std::vector<std::string> pavements = Names(PavementNames);
+
+    CalculationInputs inputs;
+    bool actions = false;
+    std::string projectNumber;
+    std::string reportPath;
+    bool landscape = false;
+    CLI::App* calc = app.add_subcommand("calc", "One calculation, as the Calculate button makes it.");
+    calc->add_option("--lanes", inputs.laneCountText, "Number of lanes, as typed");
+    calc->add_option("--width", inputs.laneWidthText, "Lane width (ft), as typed");
+    calc->add_option("--offset", inputs.barrierOffsetText, "Barrier offset (ft), as typed");
+    calc->add_option("--speed", inputs.designSpeedText, "Design speed (mph), as typed");
+    std::string configuration;
+    std::string pavement;
+    calc->add_option("--config", configuration, "Highway configuration (none if absent)")
+        ->check(CLI::IsMember(configurations));
+    calc->add_option("--pavement", pavement, "Pavement type (none if absent)")->check(CLI::IsMember(pavements));
+    calc->add_flag("--barrier", inputs.barrierTypeSelected, "Select the barrier type KELDA F-Type (NJ)");
+    calc->add_flag("--actions", actions, "Print the outcome's actions, one a line, instead of the result");
+    CLI::Option* report = calc->add_option("--report", reportPath, "Also write the printed report to this PDF file");
+    calc->add_option("--project", projectNumber, "Project number printed on the report")->needs(report);
+    calc->add_flag("--landscape", landscape, "Lay the report out in landscape (portrait otherwise)")->needs(report);
+
+    std::string batchPath;
+    CLI::App* batch = app.add_subcommand("batch", "Calculate every site of a CSV file (standard input without FILE).");
+    batch->add_option("FILE", batchPath, "CSV file with the header site,lanes,width,offset,speed,config,pavement,barrier")
+        ->check(CLI::ExistingFile);
+
+    std::string modelPavement;
+    CLI::App* model = app.add_subcommand("model", "Evaluate the deflection model for lines \"D Vd\" read from standard input.");
+    model->add_option("--pavement", modelPavement, "Pavement table")->required()->check(CLI::IsMember(pavements));
+
+    std::string gridPavement;
+    std::string offsets;
+    std::string speeds;
+    CLI::App* grid = app.add_subcommand("grid", "The deflection table over ranges of total offsets and speeds, as CSV.");
+    grid->add_option("--pavement", gridPavement, "Pavement table")->required()->check(CLI::IsMember(pavements));
+    grid->add_option("--offsets", offsets, "Total offsets (ft) FROM:TO:STEP, one row each")->required();
+    grid->add_option("--speeds", speeds, "Design speeds (mph) FROM:TO:STEP, one column each")->required();
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        const int status = app.exit(error);
+        return status == 0 ? 0 : UsageStatus;
+    }
+
+    if (*calc) {
+        inputs.configuration = Selected(ConfigurationNames, configuration);
+        inputs.pavement = Selected(PavementNames, pavement);
+        // The result text uses the user's decimal separator, as the output window does.
+        const std::string separator = QLocale::system().decimalPoint().toStdString();
+        const CalculationOutcome outcome = CalculateMaximumDeflection(inputs, separator);
+        const int status = Emit("calc", actions ? OutcomeActionLines(outcome) : OutcomePersonText(outcome));
+        if (status != 0)
+            return status;
+        if (outcome.endsProgram()) {
+            if (*report)
+                std::cerr << "pcb-deflection-cli calc: no report: the calculation ends the program\n";
+            return EndsProgramStatus;
+        }
+        if (*report) {
+            const auto failure = WriteReportOfCalculation(inputs, outcome, projectNumber, reportPath, landscape);
+            if (failure) {
+                std::cerr << "pcb-deflection-cli calc: " << *failure << '\n';
+                return WriteFailedStatus;
+            }
+        }
+        return 0;
+    }
+    if (*batch) {
+        std::string input;
+        if (batchPath.empty()) {
+            input = ReadAll(std::cin);
+        } else {
+            std::ifstream file(batchPath, std::ios::binary);
+            input = ReadAll(file);
+            if (file.bad() || !file.is_open()) {
+                std::cerr << "pcb-deflection-cli batch: cannot read " << batchPath << '\n';
+                return UsageStatus;
+            }
+        }
+        const BatchCsvResult result = BatchCsv(input);
+        if (const auto* error = std::get_if<BatchCsvError>(&result))
+            return Refuse("batch", error->line, error->message);
+        return Emit("batch", std::get<std::string>(result));
+    }
+    if (*model) {
+        const auto result = ModelLines(ReadAll(std::cin), TableOf(modelPavement));
+        if (const auto* error = std::get_if<ModelLinesError>(&result))
+            return Refuse("model", error->line, error->message);
+        return Emit("model", std::get<std::string>(result));
+    }
+    const auto result = DeflectionGrid(offsets, speeds, TableOf(gridPavement));
+    if (const auto* error = std::get_if<DeflectionGridError>(&result)) {
+        std::cerr << "pcb-deflection-cli grid: " << error->message << '\n';
+        return UsageStatus;
+    }
+    return Emit("grid", std::get<std::string>(result));
+}
