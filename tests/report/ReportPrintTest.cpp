@@ -336,25 +336,30 @@ private slots:
     {
         QTest::addColumn<Configuration>("configuration");
         QTest::addColumn<DividedFiguresVisible>("visible");
+        QTest::addColumn<QString>("line");
         QTest::addColumn<Figure>("figure");
         QTest::addColumn<double>("x");
 
         const DividedFiguresVisible none{};
         QTest::newRow("2 lane 2 way, no figure shown")
-            << Configuration::TwoLaneTwoWay << none << Figure::Pic1 << 15.0;
-        QTest::newRow("3 lane") << Configuration::ThreeLaneUndivided << none << Figure::Pic2 << 55.0;
+            << Configuration::TwoLaneTwoWay << none << "Highway Config. = 2 Lane 2 Way" << Figure::Pic1 << 15.0;
+        QTest::newRow("3 lane") << Configuration::ThreeLaneUndivided << none
+                                << "Highway Config. = 3 Lane Undivided" << Figure::Pic2 << 55.0;
+        QTest::newRow("4 lane") << Configuration::FourLaneUndivided << none
+                                << "Highway Config. = 4 Lane Undivided" << Figure::Pic3 << 55.0;
         QTest::newRow("5 lane, M2 shown") << Configuration::FiveLaneUndivided
                                           << DividedFiguresVisible{false, true, false, false, false}
-                                          << Figure::Pic4 << 55.0;
+                                          << "Highway Config. = 5 Lane Undivided" << Figure::Pic4 << 55.0;
         QTest::newRow("divided, M5 shown") << Configuration::MultilaneDivided
                                            << DividedFiguresVisible{false, false, false, false, true}
-                                           << Figure::M5 << 10.0;
+                                           << "Highway Config. = MultiLane Divided" << Figure::M5 << 10.0;
     }
 
     void printsFigure()
     {
         QFETCH(Configuration, configuration);
         QFETCH(DividedFiguresVisible, visible);
+        QFETCH(QString, line);
         QFETCH(Figure, figure);
         QFETCH(double, x);
 
@@ -367,6 +372,7 @@ private slots:
         const QString path = newPdfPath();
         FakePrintDialog dialog(QPageLayout::Portrait);
         QCOMPARE(PrintReportWithDialog(content, dialog, *pdfPrinter(printer, path)), PrintResult{});
+        QCOMPARE(ReadLines(path).at(6).text, line);
         compareFigure(path, printer.pageLayout().paintRect(QPageLayout::Millimeter), figure, x);
     }
 

@@ -34,6 +34,7 @@ PrintResult DrawReport(const ReportContent& content, QPrinter& printer);
 PrintResult PrintReportWithDialog(const ReportContent& content, PrintDialog& dialog,
                                   QPrinter& printer);
 
-// Writes the report to a PDF file without a dialog or a display.
+// Writes the report to a PDF file without a dialog or a display (a
+// QGuiApplication must exist for the fonts; the offscreen platform will do).
 PrintResult WriteReportPdf(const ReportContent& content, const QString& filePath,
                            QPageLayout::Orientation orientation);
