@@ -1,0 +1,187 @@
+#include "Form2.h"
+
+#include "FigureBox.h"
+#include "FormControls.h"
+#include "PlatformServices.h"
+
+#include <QLineEdit>
+
+namespace
+{
+
+struct FigurePlace
+{
+    Figure figure;
+    int left, top, width, height;
+};
+
+// Where each figure box sits on the panel, in twips.
+constexpr std::array<FigurePlace, AllFigures.size()> FigurePlaces = {{
+    {Figure::Pic1, 960, 3600, 10335, 1215},
+    {Figure::Pic2, 3480, 1680, 5175, 3255},
+    {Figure::Pic3, 3480, 1680, 5175, 4815},
+    {Figure::Pic4, 3480, 1680, 5295, 5655},
+    {Figure::M1, 960, 2400, 10455, 1335},
+    {Figure::M2, 960, 2400, 10455, 1695},
+    {Figure::M3, 960, 2400, 10455, 1815},
+    {Figure::M4, 960, 2400, 10455, 2055},
+    {Figure::M5, 840, 2400, 10575, 2535},
+}};
+
+// A thumb drag moves the panel by value × travel / 750 twips.
+constexpr double DragDivisor = 750.0;
+
+QString NameOf(Figure figure)
+{
+    const std::string_view name = FigureName(figure);
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+}  // namespace
+
+Form2::Form2(PlatformServices& services)
+    : services_(services)
+{
+    MakeFixedWindow(*this, QStringLiteral("Form2"), 12390, 7830);
+    // Closing through the title bar discards the window; its next use builds it afresh.
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    // The panel first, so that the bars stay on top where they touch it.
+    picture1_ = AddPictureBox(this, "Picture1", 0, 0, 12135, 7575, true);
+    hScroll2_ = AddScrollBar(this, "HScroll2", Qt::Horizontal, 0, 7560, 12135, 255);
+    vScroll2_ = AddScrollBar(this, "VScroll2", Qt::Vertical, 12120, 0, 255, 7575);
+    buildContent();
+    chainTabOrder();
+
+    connect(hScroll2_, &QScrollBar::valueChanged, this, [this] {
+        if (!hScroll2_->isSliderDown())
+            changeHorizontally();
+    });
+    connect(hScroll2_, &QScrollBar::sliderMoved, this, &Form2::panHorizontally);
+    connect(hScroll2_, &QScrollBar::sliderReleased, this, &Form2::changeHorizontally);
+    connect(vScroll2_, &QScrollBar::valueChanged, this, [this] {
+        if (!vScroll2_->isSliderDown())
+            changeVertically();
+    });
+    connect(vScroll2_, &QScrollBar::sliderMoved, this, &Form2::panVertically);
+    connect(vScroll2_, &QScrollBar::sliderReleased, this, &Form2::changeVertically);
+}
+
+void Form2::buildContent()
+{
+    AddLabel(picture1_, "Label2", QStringLiteral("Output Form"), 5280, 120, 1575, 375)
+        ->setFont(WindowFont::make(12, true));
+    auto* back = AddButton(picture1_, "Back", QStringLiteral("Back"), 1200, 960, 1815, 495);
+    AddLabel(picture1_, "Label1", QStringLiteral("Maximum Barrier Deflection"), 3240, 1080, 2895, 375)
+        ->setFont(WindowFont::make(9.75, true));
+    txtdef_ = AddControl<QLineEdit>(picture1_, "txtdef", 6120, 960, 615, 525);
+    txtdef_->setFont(WindowFont::make(9.75, true));
+    txtdef_->setAlignment(Qt::AlignCenter);
+    AddLabel(picture1_, "Label3", QStringLiteral("in"), 6840, 1080, 255, 255)->setFont(WindowFont::make(9.75, true));
+    auto* print = AddButton(picture1_, "cmdPrinter", QStringLiteral("Print"), 7200, 960, 1695, 495);
+    auto* exit = AddButton(picture1_, "Exit", QStringLiteral("Exit"), 9000, 960, 1695, 495);
+    picture2_ = AddPictureBox(picture1_, "Picture2", 960, 5400, 1695, 1575, false);
+
+    for (const FigurePlace& place : FigurePlaces) {
+        const QString name = NameOf(place.figure);
+        auto* box = new FigureBox(QPixmap(QStringLiteral(":/figures/%1.bmp").arg(name)), picture1_);
+        box->setObjectName(name);
+        PlaceInTwips(*box, place.left, place.top, place.width, place.height);
+        box->setFocusPolicy(Qt::StrongFocus);
+        box->hide();
+        figureBoxes_[static_cast<std::size_t>(place.figure)] = box;
+    }
+
+    connect(back, &QPushButton::clicked, this, &Form2::backRequested);
+    connect(print, &QPushButton::clicked, this, &Form2::printRequested);
+    connect(exit, &QPushButton::clicked, this, [this] { services_.endProgram(); });
+}
+
+void Form2::chainTabOrder()
+{
+    const auto box = [this](Figure figure) { return figureBoxes_[static_cast<std::size_t>(figure)]; };
+    QWidget* const chain[] = {
+        picture1_,
+        box(Figure::M1),
+        box(Figure::M4),
+        box(Figure::M3),
+        box(Figure::M2),
+        box(Figure::Pic4),
+        box(Figure::Pic3),
+        box(Figure::Pic2),
+        box(Figure::Pic1),
+        picture1_->findChild<QPushButton*>(QStringLiteral("Back")),
+        txtdef_,
+        picture1_->findChild<QPushButton*>(QStringLiteral("Exit")),
+        picture1_->findChild<QPushButton*>(QStringLiteral("cmdPrinter")),
+        hScroll2_,
+        vScroll2_,
+        picture2_,
+        box(Figure::M5),
+    };
+    for (std::size_t i = 1; i < std::size(chain); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void Form2::showOnlyFigure(Figure figure)
+{
+    for (Figure each : AllFigures)
+        figureBoxes_[static_cast<std::size_t>(each)]->setVisible(each == figure);
+}
+
+void Form2::hideAllFigures()
+{
+    for (FigureBox* box : figureBoxes_)
+        box->hide();
+}
+
+bool Form2::isFigureShown(Figure figure) const
+{
+    return !figureBoxes_[static_cast<std::size_t>(figure)]->isHidden();
+}
+
+const FigureBox& Form2::figureBox(Figure figure) const
+{
+    return *figureBoxes_[static_cast<std::size_t>(figure)];
+}
+
+void Form2::setResultText(const QString& text)
+{
+    txtdef_->setText(text);
+}
+
+QString Form2::resultText() const
+{
+    return txtdef_->text();
+}
+
+void Form2::changeHorizontally()
+{
+    panelLeft_ = static_cast<float>(-hScroll2_->value());
+    placePanel();
+}
+
+void Form2::changeVertically()
+{
+    panelTop_ = static_cast<float>(-vScroll2_->value());
+    placePanel();
+}
+
+void Form2::panHorizontally(int value)
+{
+    const double travel = PixelsToTwips(picture1_->width()) - PixelsToTwips(picture2_->width());
+    panelLeft_ = static_cast<float>(-(value * travel / DragDivisor));
+    placePanel();
+}
+
+void Form2::panVertically(int value)
+{
+    const double travel = PixelsToTwips(picture1_->height()) - PixelsToTwips(picture2_->height());
+    panelTop_ = static_cast<float>(-(value * travel / DragDivisor));
+    placePanel();
+}
+
+void Form2::placePanel()
+{
+    picture1_->move(TwipsToPixels(panelLeft_), TwipsToPixels(panelTop_));
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "Twips.h"
+#include "WindowFont.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+// Building blocks shared by the two windows, which place every control by its
+// layout position in twips and name it so it can be found by name.
+
+// A fixed-size top-level window with a title bar and a close button only.
+inline void MakeFixedWindow(QWidget& window, const QString& name, int widthTwips, int heightTwips)
+{
+    window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint);
+    window.setObjectName(name);
+    window.setWindowTitle(name);
+    window.setFont(WindowFont::make(8.25, false));
+    window.setFixedSize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
+}
+
+template <typename Control>
+Control* AddControl(QWidget* parent, const char* name, int left, int top, int width, int height)
+{
+    auto* control = new Control(parent);
+    control->setObjectName(QLatin1String(name));
+    PlaceInTwips(*control, left, top, width, height);
+    return control;
+}
+
+// Labels keep their text at the top and wrap it at their width.
+inline QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
+                        int height, Qt::Alignment alignment = Qt::AlignLeft)
+{
+    auto* label = AddControl<QLabel>(parent, name, left, top, width, height);
+    label->setText(caption);
+    label->setAlignment(alignment | Qt::AlignTop);
+    label->setWordWrap(true);
+    return label;
+}
+
+inline QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                              int width, int height)
+{
+    auto* button = AddControl<QPushButton>(parent, name, left, top, width, height);
+    button->setText(caption);
+    button->setFont(WindowFont::make(9.75, true));
+    return button;
+}
+
+// Range 0 to 100 in steps of 10, both for the arrows and for the track.
+inline QScrollBar* AddScrollBar(QWidget* parent, const char* name, Qt::Orientation orientation, int left, int top,
+                                int width, int height)
+{
+    auto* bar = AddControl<QScrollBar>(parent, name, left, top, width, height);
+    bar->setOrientation(orientation);
+    bar->setRange(0, 100);
+    bar->setSingleStep(10);
+    bar->setPageStep(10);
+    bar->setFocusPolicy(Qt::StrongFocus);
+    return bar;
+}
+
+// A picture box: bordered or not, it takes the keyboard focus like a control.
+inline QFrame* AddPictureBox(QWidget* parent, const char* name, int left, int top, int width, int height,
+                             bool bordered)
+{
+    auto* box = AddControl<QFrame>(parent, name, left, top, width, height);
+    if (bordered)
+        box->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    box->setFocusPolicy(Qt::StrongFocus);
+    return box;
+}

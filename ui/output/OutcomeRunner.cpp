@@ -1,0 +1,65 @@
+#include "OutcomeRunner.h"
+
+#include "CalculationOutcome.h"
+#include "Form2.h"
+#include "PlatformServices.h"
+
+OutcomeRunner::OutcomeRunner(PlatformServices& services)
+    : services_(services)
+{
+}
+
+OutcomeRunner::~OutcomeRunner()
+{
+    delete form2_.data();
+}
+
+void OutcomeRunner::run(const CalculationOutcome& outcome)
+{
+    using Kind = CalculationAction::Kind;
+    for (const CalculationAction& action : outcome.actions) {
+        switch (action.kind) {
+        case Kind::ShowFigure:
+            outputWindow().showOnlyFigure(action.figure);
+            break;
+        case Kind::HideAllFigures:
+            outputWindow().hideAllFigures();
+            break;
+        case Kind::SetResultText:
+            outputWindow().setResultText(QString::fromStdString(action.text));
+            break;
+        case Kind::Message:
+            services_.showMessage(QString::fromStdString(action.text));
+            break;
+        case Kind::ShowOutputWindow:
+            showOutputWindow();
+            break;
+        case Kind::EndProgram:
+            services_.endProgram();
+            return;
+        }
+    }
+}
+
+void OutcomeRunner::showOutputWindow()
+{
+    Form2& form = outputWindow();
+    form.show();
+    form.raise();
+    form.activateWindow();
+}
+
+Form2& OutcomeRunner::outputWindow()
+{
+    if (!form2_) {
+        form2_ = new Form2(services_);
+        connect(form2_, &Form2::backRequested, this, &OutcomeRunner::inputWindowRequested);
+        connect(form2_, &Form2::printRequested, this, &OutcomeRunner::printRequested);
+    }
+    return *form2_;
+}
+
+Form2* OutcomeRunner::existingOutputWindow() const
+{
+    return form2_;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "PlatformServices.h"
+
+// The services on a real desktop: message boxes titled with the application's
+// title, and closing every window before leaving the event loop.
+class QtPlatformServices : public PlatformServices
+{
+public:
+    explicit QtPlatformServices(QString title);
+
+    void showMessage(const QString& text) override;
+    void endProgram() override;
+
+private:
+    QString title_;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QFrame>
+#include <QWidget>
+
+#include <cmath>
+
+// The windows are laid out in twips (1/1440 inch); on screen 15 twips make one
+// pixel, the usual 96 pixels per inch.
+inline constexpr double TwipsPerPixel = 15.0;
+
+inline int TwipsToPixels(double twips)
+{
+    return static_cast<int>(std::lround(twips / TwipsPerPixel));
+}
+
+inline double PixelsToTwips(int pixels)
+{
+    return pixels * TwipsPerPixel;
+}
+
+// Places widget at a layout position and size in twips. Positions count from
+// the inner top-left of a bordered container (picture boxes) and from the
+// outer top-left of any other container (windows, frames).
+inline void PlaceInTwips(QWidget& widget, int left, int top, int width, int height)
+{
+    int border = 0;
+    if (const auto* frame = qobject_cast<const QFrame*>(widget.parentWidget()))
+        border = frame->frameWidth();
+    widget.setGeometry(border + TwipsToPixels(left), border + TwipsToPixels(top), TwipsToPixels(width),
+                       TwipsToPixels(height));
+}
