@@ -1,0 +1,305 @@
+#include "Form1.h"
+
+#include "CalculateMaximumDeflection.h"
+#include "FormControls.h"
+#include "OutcomeRunner.h"
+#include "PlatformServices.h"
+#include "SketchLine.h"
+#include "SketchShape.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QRadioButton>
+
+#include <algorithm>
+
+namespace
+{
+
+// Picture1 measures its inner area in units of its own: 1 wide and this high.
+constexpr double PanelScaleWidth = 1.0;
+constexpr double PanelScaleHeight = 1.008462;
+// Either bar moves the panel by value × travel / 500 twips.
+constexpr double PanDivisor = 500.0;
+
+const QString ExplanationsNote = QStringLiteral(
+    "The program calculates the maximum deflection of the portable concrete barrier (PCB) for any total offset "
+    "(calculated from Lane Width) and design speed value. However the most common values for the Lane Width are "
+    "from 9 to 14 ft and for the speed are 30, 40, 50, 60, 70, 80 Mph.");
+
+QLineEdit* AddTextBox(QWidget* parent, const char* name, int left, int top, int width, int height)
+{
+    auto* box = AddControl<QLineEdit>(parent, name, left, top, width, height);
+    box->setAlignment(Qt::AlignCenter);
+    return box;
+}
+
+QRadioButton* AddOption(QWidget* frame, QButtonGroup* group, int id, const char* name, const QString& caption,
+                        int left, int top, int width, int height)
+{
+    auto* option = AddControl<QRadioButton>(frame, name, left, top, width, height);
+    option->setText(caption);
+    group->addButton(option, id);
+    return option;
+}
+
+QGroupBox* AddFrame(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
+                    int height)
+{
+    auto* frame = AddControl<QGroupBox>(parent, name, left, top, width, height);
+    frame->setTitle(caption);
+    return frame;
+}
+
+void AddLine(QWidget* container, const char* name, QPoint from, QPoint to, Qt::PenStyle style = Qt::SolidLine,
+             int width = 1)
+{
+    auto* line = new SketchLine(from, to, width, style, container);
+    line->setObjectName(QLatin1String(name));
+}
+
+std::string Utf8(const QLineEdit* box)
+{
+    return box->text().toStdString();
+}
+
+}  // namespace
+
+Form1::Form1(OutcomeRunner& runner, PlatformServices& services)
+    : runner_(runner)
+    , services_(services)
+{
+    MakeFixedWindow(*this, QStringLiteral("Form1"), 12000, 6840);
+
+    // The panel first, so that the bars stay on top where they touch it.
+    picture1_ = AddPictureBox(this, "Picture1", 0, 0, 11775, 6615, true);
+    hScroll1_ = AddScrollBar(this, "HScroll1", Qt::Horizontal, 0, 6600, 11775, 242);
+    vScroll1_ = AddScrollBar(this, "VScroll1", Qt::Vertical, 11760, 0, 255, 6615);
+    buildContent();
+    chainTabOrder();
+
+    // A committed change and each step of a drag pan alike.
+    connect(hScroll1_, &QScrollBar::valueChanged, this, &Form1::panHorizontally);
+    connect(hScroll1_, &QScrollBar::sliderMoved, this, &Form1::panHorizontally);
+    connect(vScroll1_, &QScrollBar::valueChanged, this, &Form1::panVertically);
+    connect(vScroll1_, &QScrollBar::sliderMoved, this, &Form1::panVertically);
+    connect(&runner_, &OutcomeRunner::inputWindowRequested, this, &Form1::bringToFront);
+}
+
+void Form1::buildContent()
+{
+    QWidget* panel = picture1_;
+    auto* text1 = AddControl<QLineEdit>(panel, "Text1", 2880, 0, 6495, 495);
+    text1->setFont(WindowFont::make(12, true));
+    text1->setText(QStringLiteral(" Calculation of Portable Concrete Barrier Deflection"));
+    text1->setCursorPosition(0);
+
+    auto* label21 = AddLabel(panel, "Label21", QStringLiteral("PCB Deflection Calculator"), 2880, 600, 6495, 375,
+                             Qt::AlignHCenter);
+    label21->setFont(WindowFont::make(12, true));
+    label21->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    label21->setBackgroundRole(QPalette::Base);
+    label21->setAutoFillBackground(true);
+
+    AddLabel(panel, "Label30", QStringLiteral("Project No:"), 600, 360, 1215, 255)
+        ->setFont(WindowFont::make(9.75, true));
+    AddTextBox(panel, "txtPro", 480, 720, 1455, 375);
+    AddLabel(panel, "Label2", QStringLiteral("Input Form"), 9960, 360, 1575, 375)
+        ->setFont(WindowFont::make(12, true));
+
+    buildOptions();
+
+    auto* command3 = AddButton(panel, "Command3", QStringLiteral("Explanations"), 4920, 2400, 3255, 495);
+
+    const QFont bold = WindowFont::make(8.25, true);
+    AddLabel(panel, "Label1", QStringLiteral("Number of Lanes (n) "), 960, 3120, 1935, 255)->setFont(bold);
+    txtLane_ = AddTextBox(panel, "txtLane", 3000, 3000, 1335, 435);
+    AddLabel(panel, "Label13", QStringLiteral("If undivided road, n=total number of lanes"), 4800, 3000, 3015, 255);
+    AddLabel(panel, "Label14", QStringLiteral("If divided road, n= number of lanes in one direction"), 4800, 3240,
+             3615, 255);
+    AddLabel(panel, "Label3", QStringLiteral("Lane Width (w)"), 960, 3720, 1455, 255)->setFont(bold);
+    txtWidth_ = AddTextBox(panel, "txtWidth", 3000, 3600, 1335, 405);
+    AddLabel(panel, "Label12", QStringLiteral("ft"), 4560, 3720, 255, 255)->setFont(bold);
+    AddLabel(panel, "Label6", QStringLiteral("Barrier Offset (L)"), 720, 4320, 1695, 255, Qt::AlignRight)
+        ->setFont(bold);
+    txtL_ = AddTextBox(panel, "txtL", 3000, 4200, 1335, 405);
+    AddLabel(panel, "Label11", QStringLiteral("ft"), 4560, 4320, 255, 255)->setFont(bold);
+    AddLabel(panel, "Label4", QStringLiteral("Design Speed (Vd)"), 600, 4920, 1935, 255, Qt::AlignRight)
+        ->setFont(bold);
+    txtVd_ = AddTextBox(panel, "txtVd", 3000, 4800, 1335, 405);
+    AddLabel(panel, "Label9", QStringLiteral("Mph"), 4560, 4920, 375, 255)->setFont(bold);
+
+    // The bracket from the lane-count box to its two notes.
+    AddLine(panel, "Line16", {4440, 3240}, {4680, 3240});
+    AddLine(panel, "Line17", {4680, 3120}, {4680, 3360});
+    AddLine(panel, "Line18", {4680, 3120}, {4800, 3120});
+    AddLine(panel, "Line19", {4680, 3360}, {4800, 3360});
+
+    buildSketch(AddFrame(panel, "Frame4", QStringLiteral("Figure"), 5280, 3480, 6135, 2295));
+
+    auto* command1 = AddButton(panel, "Command1", QStringLiteral("Calculate Maximum Deflection"), 720, 5400, 3375, 375);
+    auto* command2 = AddButton(panel, "Command2", QStringLiteral("Forward"), 720, 5880, 3375, 375);
+    AddLabel(panel, "Label5", QStringLiteral("Assumption: A minimum of 200 ft of barrier is used."), 5280, 6000, 5535,
+             255)
+        ->setFont(WindowFont::make(9.75, true));
+    picture2_ = AddPictureBox(panel, "Picture2", 120, 1440, 1335, 1215, false);
+
+    connect(command1, &QPushButton::clicked, this, &Form1::calculate);
+    connect(command2, &QPushButton::clicked, &runner_, &OutcomeRunner::showOutputWindow);
+    connect(command3, &QPushButton::clicked, this, &Form1::explain);
+}
+
+void Form1::buildOptions()
+{
+    // No option starts selected; the options of one frame exclude each other.
+    auto* frame1 = AddFrame(picture1_, "Frame1", QStringLiteral(" Typical Highway Configurations "), 1560, 1200,
+                            2655, 1695);
+    configurations_ = new QButtonGroup(this);
+    const auto id = [](Configuration configuration) { return static_cast<int>(configuration); };
+    AddOption(frame1, configurations_, id(Configuration::TwoLaneTwoWay), "optLane1", QStringLiteral("2 Lane 2 Way"),
+              360, 360, 1455, 255);
+    AddOption(frame1, configurations_, id(Configuration::ThreeLaneUndivided), "optLane2",
+              QStringLiteral("3 Lane Undivided"), 360, 600, 2055, 255);
+    AddOption(frame1, configurations_, id(Configuration::FourLaneUndivided), "optLane3",
+              QStringLiteral("4 Lane Undivided"), 360, 840, 2055, 255);
+    AddOption(frame1, configurations_, id(Configuration::FiveLaneUndivided), "optLane4",
+              QStringLiteral("5 Lane Undivided"), 360, 1080, 2055, 255);
+    AddOption(frame1, configurations_, id(Configuration::MultilaneDivided), "optLane5",
+              QStringLiteral("Multilane Divided"), 360, 1320, 2055, 255);
+
+    auto* frame2 = AddFrame(picture1_, "Frame2", QStringLiteral(" Type of Pavement "), 4680, 1200, 2175, 975);
+    pavements_ = new QButtonGroup(this);
+    AddOption(frame2, pavements_, static_cast<int>(Pavement::Asphalt), "optPav1", QStringLiteral("Asphalt"), 480, 240,
+              975, 255);
+    AddOption(frame2, pavements_, static_cast<int>(Pavement::Concrete), "optPav2", QStringLiteral("Concrete"), 480,
+              600, 1215, 255);
+
+    auto* frame3 = AddFrame(picture1_, "Frame3", QStringLiteral(" Type of PCB"), 7560, 1200, 2295, 735);
+    auto* barriers = new QButtonGroup(this);
+    optPCB1_ = AddOption(frame3, barriers, 1, "optPCB1", QStringLiteral("KELDA F-Type (NJ)"), 240, 360, 1815, 255);
+}
+
+void Form1::buildSketch(QWidget* frame4)
+{
+    const auto line = [frame4](const char* name, QPoint from, QPoint to, Qt::PenStyle style = Qt::SolidLine,
+                               int width = 1) { AddLine(frame4, name, from, to, style, width); };
+    const auto shape = [frame4](const QString& name, SketchShape::Kind kind, int left, int top, int width,
+                                int height) {
+        auto* drawn = new SketchShape(kind, frame4);
+        drawn->setObjectName(name);
+        PlaceInTwips(*drawn, left, top, width, height);
+    };
+
+    line("Line1", {840, 480}, {5280, 480}, Qt::SolidLine, 3);
+    // The circles along the barrier, named left to right as they were drawn.
+    const char* const circles[] = {"Shape4",  "Shape1",  "Shape2",  "Shape3",  "Shape5",  "Shape6",
+                                   "Shape7",  "Shape8",  "Shape9",  "Shape10", "Shape11", "Shape12",
+                                   "Shape13", "Shape14", "Shape15", "Shape16", "Shape17", "Shape18"};
+    int left = 960;
+    for (const char* name : circles) {
+        shape(QLatin1String(name), SketchShape::Kind::Circle, left, 360, 135, 135);
+        left += 240;
+    }
+    line("Line2", {5280, 480}, {5520, 240});
+    AddLabel(frame4, "Label7", QStringLiteral("PCB"), 5520, 120, 495, 255);
+    line("Line3", {840, 840}, {5280, 840});
+    line("Line4", {840, 1440}, {5280, 1440}, Qt::DashLine);
+    line("Line5", {840, 2040}, {5280, 2040});
+    shape(QStringLiteral("Shape19"), SketchShape::Kind::Rectangle, 3360, 1080, 615, 255);
+    line("Line6", {3360, 1080}, {3240, 1200});
+    line("Line7", {3360, 1320}, {3240, 1200});
+    shape(QStringLiteral("Shape20"), SketchShape::Kind::Rectangle, 3360, 1560, 615, 255);
+    line("Line8", {3360, 1560}, {3240, 1680});
+    line("Line9", {3360, 1800}, {3240, 1680});
+    line("Line10", {1080, 480}, {1080, 840}, Qt::DotLine);
+    line("Line11", {1080, 600}, {600, 720});
+    AddLabel(frame4, "Label8", QStringLiteral("Offset (L)"), 120, 600, 735, 255);
+    line("Line12", {1080, 840}, {1080, 1440}, Qt::DotLine);
+    line("Line13", {1080, 1440}, {1080, 2040}, Qt::DotLine);
+    line("Line14", {1080, 1080}, {600, 1320});
+    line("Line15", {1080, 1800}, {600, 1560});
+    AddLabel(frame4, "Label10", QStringLiteral("Lane Widths"), 120, 1200, 495, 495);
+}
+
+void Form1::chainTabOrder()
+{
+    // Labels and frames take no focus; the rest follow their designed order.
+    const char* const order[] = {"optLane1", "optLane2", "optLane3", "optLane4", "optLane5", "optPav1",
+                                 "optPav2",  "optPCB1",  "txtLane",  "txtWidth", "txtL",     "txtVd",
+                                 "Command1", "Command2", "Text1",    "Command3"};
+    QWidget* previous = picture1_;
+    for (const char* name : order) {
+        QWidget* next = picture1_->findChild<QWidget*>(QLatin1String(name));
+        setTabOrder(previous, next);
+        previous = next;
+    }
+    QWidget* const tail[] = {vScroll1_, hScroll1_, picture2_, picture1_->findChild<QWidget*>(QStringLiteral("txtPro"))};
+    for (QWidget* next : tail) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+}
+
+CalculationInputs Form1::inputs() const
+{
+    CalculationInputs inputs;
+    inputs.laneCountText = Utf8(txtLane_);
+    inputs.laneWidthText = Utf8(txtWidth_);
+    inputs.barrierOffsetText = Utf8(txtL_);
+    inputs.designSpeedText = Utf8(txtVd_);
+    // An empty group reports -1, which is no selection.
+    inputs.configuration = static_cast<Configuration>(std::max(0, configurations_->checkedId()));
+    inputs.pavement = static_cast<Pavement>(std::max(0, pavements_->checkedId()));
+    inputs.barrierTypeSelected = optPCB1_->isChecked();
+    return inputs;
+}
+
+void Form1::calculate()
+{
+    runner_.run(CalculateMaximumDeflection(inputs(), QLocale().decimalPoint().toStdString()));
+}
+
+void Form1::explain()
+{
+    services_.showMessage(ExplanationsNote);
+}
+
+void Form1::bringToFront()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    services_.endProgram();
+}
+
+void Form1::panHorizontally(int value)
+{
+    // Picture2's width counts in the panel's own scale, the panel's in twips.
+    const double panelWidth = PixelsToTwips(picture1_->width());
+    const double innerWidth = PixelsToTwips(picture1_->contentsRect().width());
+    const double picture2Width = PixelsToTwips(picture2_->width()) / innerWidth * PanelScaleWidth;
+    panelLeft_ = static_cast<float>(-(value * (panelWidth - picture2Width) / PanDivisor));
+    placePanel();
+}
+
+void Form1::panVertically(int value)
+{
+    const double panelHeight = PixelsToTwips(picture1_->height());
+    const double innerHeight = PixelsToTwips(picture1_->contentsRect().height());
+    const double picture2Height = PixelsToTwips(picture2_->height()) / innerHeight * PanelScaleHeight;
+    panelTop_ = static_cast<float>(-(value * (panelHeight - picture2Height) / PanDivisor));
+    placePanel();
+}
+
+void Form1::placePanel()
+{
+    picture1_->move(TwipsToPixels(panelLeft_), TwipsToPixels(panelTop_));
+}
