@@ -127,6 +127,17 @@ QRect DarkBox(const QImage& image, int top = 0)
     return box;
 }
 
+// The one image embedded in the PDF, as stored.
+QImage EmbeddedImage(const QString& pdfPath)
+{
+    const QString prefix = pdfPath + QStringLiteral(".image");
+    QProcess process;
+    process.start(QStringLiteral("pdfimages"), {"-png", pdfPath, prefix});
+    if (!process.waitForFinished() || process.exitCode() != 0)
+        qFatal("pdfimages failed on %s", qPrintable(pdfPath));
+    return QImage(prefix + QStringLiteral("-000.png"));
+}
+
 QImage FigureImage(Figure figure)
 {
     const QImage image(QStringLiteral(":/figures/%1.bmp").arg(QString::fromLatin1(FigureName(figure).data())));
@@ -373,6 +384,8 @@ private slots:
         FakePrintDialog dialog(QPageLayout::Portrait);
         QCOMPARE(PrintReportWithDialog(content, dialog, *pdfPrinter(printer, path)), PrintResult{});
         QCOMPARE(ReadLines(path).at(6).text, line);
+        QCOMPARE(EmbeddedImage(path).convertToFormat(QImage::Format_RGB32),
+                 FigureImage(figure).convertToFormat(QImage::Format_RGB32));
         compareFigure(path, printer.pageLayout().paintRect(QPageLayout::Millimeter), figure, x);
     }
 

@@ -188,6 +188,8 @@ PrintResult DrawReport(const ReportContent& content, QPrinter& printer)
     if (!painter.begin(&printer))
         return Failure(QStringLiteral("the printer could not be opened."));
 
+    // Figures are line art: keep their pixels exact rather than JPEG-compressed.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
     ReportPage page(painter, printer);
     DrawPage(content, page, figure);
 
