@@ -3,6 +3,8 @@
 #include "FigureCanvas.h"
 
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -23,28 +25,43 @@ constexpr double undividedPeriod = 37.0;
 constexpr double dividedDash = 5.5;
 constexpr double dividedPeriod = 21.3;
 
-// Layout of one divided-highway figure.
+// Layout of one divided-highway figure; rows are pixel rows from the top.
 struct DividedLayout
 {
     int width;
     int height;
-    int upperTop;     // first row of the upper carriageway's outer edge
-    int upperEdgeRows; // thickness of that edge
+    int upperOuter;     // first row of the upper carriageway's outer edge
+    int upperOuterRows; // thickness of that edge
+    std::array<int, 4> upperLaneLines;
     int upperInner;
     int lowerInner;
+    std::array<int, 4> lowerLaneLines;
     int lowerOuter;
-    QPoint median;    // top-left corner of the "Median" label
+    QPoint median; // top-left corner of the "Median" label
 };
 
 constexpr std::array<DividedLayout, 5> dividedLayouts = {{
-    {699, 86, 5, 2, 14, 71, 80, {349, 40}},
-    {690, 106, 3, 1, 22, 82, 101, {344, 46}},
-    {695, 118, 3, 1, 29, 86, 113, {336, 53}},
-    {693, 138, 3, 1, 38, 97, 133, {341, 62}},
-    {699, 168, 5, 1, 49, 117, 162, {226, 81}},
+    {699, 86, 5, 2, {}, 14, 71, {}, 80, {349, 40}},
+    {690, 106, 3, 1, {12}, 22, 82, {92}, 101, {344, 46}},
+    {695, 118, 3, 1, {12, 21}, 29, 86, {95, 104}, 113, {336, 53}},
+    {693, 138, 3, 1, {12, 21, 30}, 38, 97, {106, 115, 124}, 133, {341, 62}},
+    {699, 168, 5, 1, {14, 23, 32, 41}, 49, 117, {126, 135, 144, 153}, 162, {226, 81}},
 }};
 
-constexpr int laneHeight = 9;
+// The first and last blank row of each lane of a carriageway, from the last row
+// of the edge above it, the rows of its lane lines and the row of the edge below.
+std::vector<std::pair<int, int>> laneInteriors(int firstEdge, const std::array<int, 4> &lines,
+                                               int lanes, int lastEdge)
+{
+    std::vector<std::pair<int, int>> interiors;
+    int above = firstEdge;
+    for (int lane = 0; lane < lanes; ++lane) {
+        const int below = lane + 1 < lanes ? lines.at(static_cast<std::size_t>(lane)) : lastEdge;
+        interiors.emplace_back(above + 1, below - 1);
+        above = below;
+    }
+    return interiors;
+}
 
 } // namespace
 
@@ -134,30 +151,32 @@ QImage ConfigurationFigures::divided(int lanes) const
     FigureCanvas canvas(layout.width, layout.height, Shading::AntiAliased);
     const int left = 4;
     const int right = layout.width - 6;
+    const int upperOuterLast = layout.upperOuter + layout.upperOuterRows - 1;
 
-    canvas.solidLine(layout.upperTop, layout.upperTop + layout.upperEdgeRows - 1, left, right);
+    canvas.solidLine(layout.upperOuter, upperOuterLast, left, right);
     canvas.solidLine(layout.upperInner, layout.upperInner, left, right);
     canvas.solidLine(layout.lowerInner, layout.lowerInner, left, right);
     canvas.solidLine(layout.lowerOuter, layout.lowerOuter, left, right);
+    for (int i = 0; i + 1 < lanes; ++i) {
+        const auto line = static_cast<std::size_t>(i);
+        canvas.dashedLine(layout.upperLaneLines.at(line), left, right, left, dividedDash, dividedPeriod);
+        canvas.dashedLine(layout.lowerLaneLines.at(line), left, right, left, dividedDash, dividedPeriod);
+    }
 
-    // The lanes of each carriageway, counted from its outer edge down.
-    const int upperFirstLane = layout.upperTop + layout.upperEdgeRows;
-    for (int lane = 0; lane < lanes; ++lane) {
-        const int upperTop = upperFirstLane + lane * laneHeight;
-        const int lowerTop = layout.lowerInner + 1 + lane * laneHeight;
-        if (lane > 0) {
-            canvas.dashedLine(upperTop - 1, left, right, left, dividedDash, dividedPeriod);
-            canvas.dashedLine(lowerTop - 1, left, right, left, dividedDash, dividedPeriod);
-        }
-        // Lane interiors are 8 rows (7 in the one-lane figure under its heavy edge).
-        const int upperBottom = lane + 1 < lanes ? upperTop + laneHeight - 2 : layout.upperInner - 1;
-        const int lowerBottom = lane + 1 < lanes ? lowerTop + laneHeight - 2 : layout.lowerOuter - 1;
-        const int upperArrowTop = (upperTop + upperBottom - 4) / 2;
-        const int lowerArrowTop = (lowerTop + lowerBottom - 4) / 2;
-        canvas.arrow(span(15, upperArrowTop, 45, upperArrowTop + 4), Direction::Left);
-        canvas.arrow(span(621, upperArrowTop, 651, upperArrowTop + 4), Direction::Left);
-        canvas.arrow(span(46, lowerArrowTop, 75, lowerArrowTop + 4), Direction::Right);
-        canvas.arrow(span(652, lowerArrowTop, 681, lowerArrowTop + 4), Direction::Right);
+    // Arrows 5 pixels high, centred in their lanes.
+    constexpr int arrowRows = 5;
+    const auto arrowTop = [](const std::pair<int, int> &lane) {
+        return (lane.first + lane.second - (arrowRows - 1)) / 2;
+    };
+    for (const auto &lane : laneInteriors(upperOuterLast, layout.upperLaneLines, lanes, layout.upperInner)) {
+        const int top = arrowTop(lane);
+        canvas.arrow(span(15, top, 45, top + arrowRows - 1), Direction::Left);
+        canvas.arrow(span(621, top, 651, top + arrowRows - 1), Direction::Left);
+    }
+    for (const auto &lane : laneInteriors(layout.lowerInner, layout.lowerLaneLines, lanes, layout.lowerOuter)) {
+        const int top = arrowTop(lane);
+        canvas.arrow(span(46, top, 75, top + arrowRows - 1), Direction::Right);
+        canvas.arrow(span(652, top, 681, top + arrowRows - 1), Direction::Right);
     }
 
     const QPoint label = layout.median;

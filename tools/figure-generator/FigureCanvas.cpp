@@ -50,8 +50,8 @@ void FigureCanvas::dashedLine(int y, int x0, int x1, double firstDash, double da
     for (int k = 0;; ++k) {
         const double start = firstDash + k * period;
         const int from = std::max(x0, static_cast<int>(std::lround(start)));
-        const int to = std::min(x1, static_cast<int>(std::lround(start + dashLength)) - 1);
-        if (from > x1)
+        const int to = static_cast<int>(std::lround(start + dashLength)) - 1;
+        if (to > x1)
             break;
         if (from <= to)
             painter.fillRect(QRect(QPoint(from, y), QPoint(to, y)), Qt::black);

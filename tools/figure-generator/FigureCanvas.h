@@ -24,8 +24,9 @@ public:
     void solidLine(int y0, int y1, int x0, int x1);
 
     // A dashed line on row y: dashes of the given length every period pixels, the
-    // first starting at firstDash, clipped to x0..x1. Fractional starts and lengths
-    // are rounded to whole pixels, so every dash has crisp ends.
+    // first starting at firstDash. A line may begin part-way into a dash, but ends
+    // on the last whole dash before x1. Fractional starts and lengths are rounded
+    // to whole pixels, so every dash has crisp ends.
     void dashedLine(int y, int x0, int x1, double firstDash, double dashLength, double period);
 
     // A filled arrow, a shaft ending in a triangular head, that fills the box.
