@@ -100,6 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
         DriverCase{"NoConfiguration", Road("1", "12", "2", NoConfiguration), {Result("22.99916"), ShowOutput}, 8},
         // Halves round to even: 2.5 is 2 lanes.
         DriverCase{"HalfLaneRoundsToEven", Road("2.5", "4", "2", TwoLane), {Show(Figure::Pic1), Result("22.99916"), ShowOutput}, 8},
+        DriverCase{"NegativeHalfLaneRoundsToEven", Road("-2.5", "2", "13", Multilane), {Result("22.99916"), ShowOutput}, 8},
+        // Formed in double and rounded once; single arithmetic would give 0.350000024.
+        DriverCase{"TotalOffsetRoundedOnce", Road("2", "0.1", "0.2", TwoLane, Pavement::None),
+                   {Show(Figure::Pic1), Result("0"), ShowOutput}, 0.349999994f},
         DriverCase{"CommaSeparator", Road("2", "4", "2", TwoLane), {Show(Figure::Pic1), Result("22,99916"), ShowOutput}, 8, ","},
         // Texts read up to the first character that cannot continue the number.
         DriverCase{"WidthWithUnit", Road("2", "12 ft", "2", TwoLane, Pavement::None), {Show(Figure::Pic1), Result("0"), ShowOutput}, 20},
