@@ -58,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(BeyondDoubleRange, NumberFromTextCase,
                          testing::Values(TextCase{"1e400", Infinity}, TextCase{"-1e400", -Infinity},
                                          TextCase{"1e-400", 0.0}, TextCase{"-1e-400", -0.0},
                                          TextCase{"0e99999", 0.0}, TextCase{"1e-310", 1e-310},
-                                         TextCase{"4.9e-324", 4.9e-324},
+                                         TextCase{"4.9e-324", 4.9e-324}, TextCase{"3e-324", 4.9e-324},
+                                         TextCase{"2e-324", 0.0}, TextCase{"100e307", Infinity},
                                          TextCase{"1.7976931348623157e308", 1.7976931348623157e308},
                                          TextCase{"1.8e308", Infinity}));
 
