@@ -465,8 +465,8 @@ void FigureGeometryTest::arrows_data()
     }
     add("Pic2", 145, 58, 182, 77, Arrow::Left);
     add("Pic2", 145, 159, 182, 178, Arrow::Right);
-    add("Pic2", 104, 104, 134, 127, Arrow::TurnUp, 0, 1);
-    add("Pic2", 197, 106, 227, 129, Arrow::TurnDown, 0, 1);
+    add("Pic2", 104, 104, 134, 127, Arrow::TurnUp);
+    add("Pic2", 197, 106, 227, 129, Arrow::TurnDown);
     add("Pic3", 146, 57, 185, 75, Arrow::Left);
     add("Pic3", 146, 117, 185, 135, Arrow::Left);
     add("Pic3", 155, 191, 194, 209, Arrow::Right);
@@ -475,8 +475,8 @@ void FigureGeometryTest::arrows_data()
     add("Pic4", 163, 128, 200, 146, Arrow::Left);
     add("Pic4", 165, 261, 202, 279, Arrow::Right);
     add("Pic4", 166, 322, 204, 341, Arrow::Right);
-    add("Pic4", 131, 196, 160, 218, Arrow::TurnUp, 0, 1);
-    add("Pic4", 211, 198, 241, 220, Arrow::TurnDown, 0, 1);
+    add("Pic4", 131, 196, 160, 218, Arrow::TurnUp);
+    add("Pic4", 211, 198, 241, 220, Arrow::TurnDown);
     // One arrow per lane at each end of a carriageway, 5 pixels high.
     for (const Divided &m : divided) {
         const int upperOuterLast = m.upperOuter + m.upperOuterRows - 1;
@@ -587,18 +587,17 @@ void FigureGeometryTest::labels()
     QFETCH(int, y1);
     const BmpFile &bmp = figure(name);
     QVERIFY(bmp.loaded());
-    // The text fills its box to within 2 pixels and nothing else lies that close.
+    // The text fills its box to within 2 pixels, and nothing is drawn in the ring
+    // just beyond that margin: neither a glyph running over nor a stroke touching.
     constexpr int margin = 2;
     const Box found = inkIn(bmp, {x0 - margin, y0 - margin, x1 + margin, y1 + margin});
     QVERIFY2(!found.empty(), "no text");
     QVERIFY2(found.left <= x0 + margin && found.right >= x1 - margin && found.top <= y0 + margin
                  && found.bottom >= y1 - margin,
              describe(found));
-    // Anything drawn beyond the box but within the margin would be a stroke cut by
-    // the region: the ink must stay clear of the region's edges.
-    QVERIFY2(found.left > x0 - margin && found.right < x1 + margin && found.top > y0 - margin
-                 && found.bottom < y1 + margin,
-             describe(found));
+    constexpr int ring = margin + 1;
+    QCOMPARE(inkCount(bmp, x0 - ring, y0 - ring, x1 + ring, y1 + ring),
+             inkCount(bmp, x0 - margin, y0 - margin, x1 + margin, y1 + margin));
 }
 
 void FigureGeometryTest::median_data()
@@ -651,7 +650,7 @@ void FigureGeometryTest::callout()
         return inkCount(bmp, int(x) - reach, int(y) - reach, int(x) + reach, int(y) + reach) > 0;
     };
     // A leader from the label's left end to the fork.
-    for (int x = 389; x <= 403; ++x)
+    for (int x = 389; x <= 400; ++x)
         QVERIFY2(inkNear(x, 81, 1), qPrintable(QStringLiteral("leader gap at x %1").arg(x)));
     QVERIFY(inkNear(387, 81, 1));
     // From the fork, one line up-left and one down-left, each ending in a head.

@@ -181,13 +181,13 @@ QImage ConfigurationFigures::divided(int lanes) const
 
     const QPoint label = layout.median;
     canvas.text(span(label.x(), label.y(), label.x() + 29, label.y() + 7), "Median", m_sans);
-    canvas.breakMark(span(label.x() - 6, label.y() - 21, label.x() - 2, label.y() - 3));
-    canvas.breakMark(span(label.x() - 6, label.y() + 10, label.x() - 2, label.y() + 28));
+    canvas.breakMark(span(label.x() - 6, label.y() - 22, label.x() - 2, label.y() - 4));
+    canvas.breakMark(span(label.x() - 6, label.y() + 11, label.x() - 2, label.y() + 29));
 
     if (lanes == 5) {
         canvas.text(span(406, 78, 476, 85), "Multilane Divided", m_sans);
         const QPointF fork(387.0, 81.5);
-        canvas.line(QPointF(404.0, 81.5), fork);
+        canvas.line(QPointF(402.0, 81.5), fork);
         canvas.pointer(fork, QPointF(350.0, 52.0));
         canvas.pointer(fork, QPointF(352.0, 112.0));
     }

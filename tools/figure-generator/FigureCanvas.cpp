@@ -110,7 +110,9 @@ void FigureCanvas::turnArrow(const QRect &box, Bend bend)
     const QRectF area(box.left(), box.top(), box.width(), box.height());
     const double stroke = std::round(0.18 * area.height());
     const double headHeight = std::round(0.36 * area.height());
-    const double headWidth = std::round(0.4 * area.width());
+    // An odd head width puts the shaft's centre on a pixel centre, so that the
+    // blunted tip fills a whole pixel of the box's edge row.
+    const double headWidth = 2.0 * std::floor(0.2 * area.width()) + 1.0;
     const double column = area.right() - headWidth / 2.0;
     const double radius = std::min(0.3 * area.height(), column - area.left() - stroke);
     const double tailY = area.bottom() - stroke / 2.0;
@@ -127,7 +129,8 @@ void FigureCanvas::turnArrow(const QRect &box, Bend bend)
     stroker.setJoinStyle(Qt::RoundJoin);
     QPainterPath mark = stroker.createStroke(centre);
     QPainterPath head;
-    head.addPolygon(QPolygonF({{column, area.top()},
+    head.addPolygon(QPolygonF({{column - 0.5, area.top()},
+                               {column + 0.5, area.top()},
                                {column + headWidth / 2.0, area.top() + headHeight},
                                {column - headWidth / 2.0, area.top() + headHeight}}));
     head.closeSubpath();
@@ -169,7 +172,7 @@ void FigureCanvas::breakMark(const QRect &box)
     for (int i = 0; i <= steps; ++i) {
         const double t = static_cast<double>(i) / steps;
         const QPointF point(centre + amplitude * std::sin(2.0 * std::numbers::pi * waves * t),
-                            area.top() + t * area.height());
+                            area.top() + penWidth / 2.0 + t * (area.height() - penWidth));
         if (i == 0)
             wave.moveTo(point);
         else
