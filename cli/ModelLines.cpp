@@ -2,46 +2,16 @@
 
 #include "FloatText.h"
 #include "MaxDeflection.h"
+#include "NearestSingle.h"
 
 #include <algorithm>
-#include <charconv>
-#include <limits>
 #include <optional>
+#include <utility>
 
 namespace
 {
 
 constexpr std::string_view Blanks = " \t";
-
-// The nearest single-precision value of a decimal text, rounded once. Past the
-// float range from_chars reports no value, so the magnitude decides: beyond the
-// largest float the nearest is an infinity, below the smallest it is a zero.
-std::optional<float> SingleFromText(std::string_view text)
-{
-    if (text.empty() || text.find_first_not_of("0123456789.eE+-") != std::string_view::npos)
-        return std::nullopt;
-    // from_chars takes no plus sign; one is allowed before the digits.
-    if (text.front() == '+') {
-        text.remove_prefix(1);
-        if (text.empty() || text.front() == '-')
-            return std::nullopt;
-    }
-    const char* end = text.data() + text.size();
-    float value = 0;
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ptr != end)
-        return std::nullopt;
-    if (ec == std::errc())
-        return value;
-    if (ec != std::errc::result_out_of_range)
-        return std::nullopt;
-    long double wide = 0;
-    const auto [widePtr, wideEc] = std::from_chars(text.data(), end, wide);
-    if (widePtr != end || wideEc != std::errc())
-        return std::nullopt;
-    const float magnitude = wide > 1 || wide < -1 ? std::numeric_limits<float>::infinity() : 0.0f;
-    return wide < 0 ? -magnitude : magnitude;
-}
 
 std::optional<std::pair<float, float>> PairFromLine(std::string_view line)
 {
@@ -60,8 +30,8 @@ std::optional<std::pair<float, float>> PairFromLine(std::string_view line)
         rest.remove_prefix(1);
         rest.remove_prefix(std::min(rest.find_first_not_of(Blanks), rest.size()));
     }
-    const auto d = SingleFromText(line.substr(0, firstEnd));
-    const auto vd = SingleFromText(rest);
+    const auto d = NearestSingle(line.substr(0, firstEnd));
+    const auto vd = NearestSingle(rest);
     if (!d || !vd)
         return std::nullopt;
     return std::pair{*d, *vd};

@@ -1,0 +1,430 @@
+#include <gtest/gtest.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+const std::string LaneWarning =
+    "Warning!: The number of lanes entered is not equal to the nb of lanes selected";
+const std::string TooManyLanes =
+    "The number of lanes for both divided and undivided roadways should be less than or equal to 5!";
+const std::string Overflow = "Overflow: the numbers entered are too large to calculate with. The program will end.";
+
+struct Finished
+{
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string FileText(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// Each test runs the programs in a directory of its own, with a known locale
+// and no display unless it says otherwise.
+class Cli : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "pcb-cli-test-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+
+    void TearDown() override { fs::remove_all(dir_); }
+
+    fs::path file(const std::string& name) const { return dir_ / name; }
+
+    Finished run(const std::string& program, const std::vector<std::string>& args, const std::string& input = {},
+            const std::string& locale = "C") const
+    {
+        {
+            std::ofstream(file("stdin"), std::ios::binary) << input;
+        }
+        std::vector<std::string> env;
+        for (char** entry = environ; *entry != nullptr; ++entry) {
+            const std::string variable = *entry;
+            if (variable.rfind("LC_", 0) != 0 && variable.rfind("LANG", 0) != 0 &&
+                variable.rfind("DISPLAY=", 0) != 0 && variable.rfind("WAYLAND_DISPLAY=", 0) != 0 &&
+                variable.rfind("QT_QPA_PLATFORM=", 0) != 0)
+                env.push_back(variable);
+        }
+        env.push_back("LC_ALL=" + locale);
+
+        std::vector<std::string> argv = {program};
+        argv.insert(argv.end(), args.begin(), args.end());
+        std::vector<char*> argPointers;
+        for (std::string& arg : argv)
+            argPointers.push_back(arg.data());
+        argPointers.push_back(nullptr);
+        std::vector<char*> envPointers;
+        for (std::string& variable : env)
+            envPointers.push_back(variable.data());
+        envPointers.push_back(nullptr);
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, file("stdin").c_str(), O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, file("stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, 2, file("stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        pid_t pid = 0;
+        const int spawned = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argPointers.data(), envPointers.data());
+        posix_spawn_file_actions_destroy(&actions);
+        Finished result;
+        if (spawned != 0) {
+            ADD_FAILURE() << "cannot start " << program;
+            return result;
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.out = FileText(file("stdout"));
+        result.err = FileText(file("stderr"));
+        return result;
+    }
+
+    Finished cli(const std::vector<std::string>& args, const std::string& input = {}, const std::string& locale = "C") const
+    {
+        return run(PCB_CLI, args, input, locale);
+    }
+
+private:
+    fs::path dir_;
+};
+
+// --- calc ---------------------------------------------------------------
+
+struct CalcCase
+{
+    const char* name;
+    std::vector<std::string> args;
+    std::string actions;
+    int status;
+};
+
+class CalcActions : public Cli, public testing::WithParamInterface<CalcCase>
+{
+};
+
+TEST_P(CalcActions, AsTheCalculateButton)
+{
+    std::vector<std::string> args = {"calc", "--actions"};
+    args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+    const Finished result = cli(args);
+    EXPECT_EQ(result.out, GetParam().actions);
+    EXPECT_EQ(result.status, GetParam().status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, CalcActions,
+    testing::Values(
+        CalcCase{"ComputedAsphalt",
+                 {"--lanes", "2", "--width", "12", "--offset", "2", "--speed", "60", "--config", "2-lane-2-way",
+                  "--pavement", "asphalt", "--barrier"},
+                 "figure Pic1\nresult 35.89044\nshow\n",
+                 0},
+        CalcCase{"ComputedConcreteDivided",
+                 {"--lanes", "3", "--width", "12", "--offset", "2", "--speed", "60", "--config", "multilane-divided",
+                  "--pavement", "concrete", "--barrier"},
+                 "figure M3\nresult 27.97996\nshow\n",
+                 0},
+        CalcCase{"NoBarrierTypeGivesZero",
+                 {"--lanes", "4", "--width", "12", "--offset", "2", "--speed", "60", "--config", "4-lane-undivided",
+                  "--pavement", "asphalt"},
+                 "figure Pic3\nresult 0\nshow\n",
+                 0},
+        CalcCase{"LaneCountMismatchEnds",
+                 {"--lanes", "3.5", "--width", "12", "--offset", "2", "--speed", "60", "--config", "3-lane-undivided",
+                  "--pavement", "asphalt", "--barrier"},
+                 "figure Pic2\nmessage " + LaneWarning + "\nend\n",
+                 1},
+        CalcCase{"MoreThanFiveLanes",
+                 {"--lanes", "7", "--width", "12", "--offset", "2", "--speed", "60", "--config", "multilane-divided",
+                  "--pavement", "asphalt", "--barrier"},
+                 "result 46.9\nmessage " + TooManyLanes + "\nhide-figures\nresult 0\nshow\n",
+                 0},
+        CalcCase{"NegativeOffsetAndNoConfiguration",
+                 {"--lanes", "0", "--width", "12", "--offset", "-3", "--speed", "45", "--pavement", "concrete",
+                  "--barrier"},
+                 "result 13.03583\nshow\n",
+                 0},
+        CalcCase{"LaneCountOverflowEnds", {"--lanes", "40000", "--config", "multilane-divided"},
+                 "message " + Overflow + "\nend\n", 1},
+        CalcCase{"ModelOverflowEnds",
+                 {"--lanes", "1", "--width", "2e30", "--offset", "0", "--speed", "1e30", "--config", "multilane-divided",
+                  "--pavement", "asphalt", "--barrier"},
+                 "figure M1\nmessage " + Overflow + "\nend\n",
+                 1},
+        CalcCase{"NothingGiven", {}, "result 0\nshow\n", 0}),
+    [](const testing::TestParamInfo<CalcCase>& info) { return info.param.name; });
+
+TEST_F(Cli, CalcReadsLikeAPerson)
+{
+    const Finished result = cli({"calc", "--lanes", "2", "--width", "12", "--offset", "2", "--speed", "60", "--config",
+                            "2-lane-2-way", "--pavement", "asphalt", "--barrier"});
+    EXPECT_EQ(result.out, "Figure: Pic1\nMaximum deflection: 35.89044 in\n");
+    EXPECT_EQ(result.status, 0);
+
+    const Finished ended = cli({"calc", "--lanes", "3", "--config", "2-lane-2-way"});
+    EXPECT_NE(ended.out.find(LaneWarning), std::string::npos);
+    EXPECT_EQ(ended.out.find("Maximum deflection"), std::string::npos);
+    EXPECT_EQ(ended.status, 1);
+}
+
+TEST_F(Cli, ResultTextFollowsTheLocaleButFilesDoNot)
+{
+    const std::vector<std::string> args = {"calc", "--actions", "--lanes", "2", "--width", "12", "--offset", "2",
+                                           "--speed", "60", "--config", "2-lane-2-way", "--pavement", "asphalt",
+                                           "--barrier"};
+    EXPECT_EQ(cli(args, {}, "de_DE.UTF-8").out, "figure Pic1\nresult 35,89044\nshow\n");
+
+    const std::string batch = "site,lanes,width,offset,speed,config,pavement,barrier\n"
+                              "A,2,12.5,2,60,2-lane-2-way,asphalt,yes\n";
+    const Finished result = cli({"batch"}, batch, "de_DE.UTF-8");
+    EXPECT_NE(result.out.find(",20.75,36.1"), std::string::npos) << result.out;
+    EXPECT_EQ(cli({"model", "--pavement", "asphalt"}, "65.5 20\n", "de_DE.UTF-8").out.find(','), std::string::npos);
+}
+
+// --- usage -------------------------------------------------------------
+
+class UsageErrors : public Cli, public testing::WithParamInterface<std::vector<std::string>>
+{
+};
+
+TEST_P(UsageErrors, ExitWithTwoAndSayWhy)
+{
+    const Finished result = cli(GetParam());
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, UsageErrors,
+    testing::Values(std::vector<std::string>{}, std::vector<std::string>{"launch"},
+                    std::vector<std::string>{"calc", "--config", "2-lane"},
+                    std::vector<std::string>{"calc", "--pavement", "gravel"},
+                    std::vector<std::string>{"calc", "--lanes"}, std::vector<std::string>{"calc", "--landscape"},
+                    std::vector<std::string>{"calc", "--project", "P-1"}, std::vector<std::string>{"calc", "--colour"},
+                    std::vector<std::string>{"batch", "/no/such/file.csv"}, std::vector<std::string>{"model"},
+                    std::vector<std::string>{"model", "--pavement", "ice"},
+                    std::vector<std::string>{"grid", "--pavement", "asphalt", "--offsets", "8:20:6"},
+                    std::vector<std::string>{"grid", "--pavement", "asphalt", "--offsets", "8:20:0", "--speeds", "30:80:10"},
+                    std::vector<std::string>{"grid", "--pavement", "asphalt", "--offsets", "8:20:6", "--speeds", "30:80:-10"},
+                    std::vector<std::string>{"grid", "--pavement", "asphalt", "--offsets", "0:2000:1", "--speeds", "0:1000:1"}));
+
+TEST_F(Cli, EverySubcommandHasHelp)
+{
+    for (const char* command : {"calc", "batch", "model", "grid"}) {
+        const Finished result = cli({command, "--help"});
+        EXPECT_EQ(result.status, 0) << command;
+        EXPECT_NE(result.out.find("Usage"), std::string::npos) << command;
+    }
+}
+
+// --- batch -------------------------------------------------------------
+
+const std::string Header = "site,lanes,width,offset,speed,config,pavement,barrier";
+
+TEST_F(Cli, BatchFromAFileOrStandardInput)
+{
+    const std::string input = Header + "\r\n"
+                                       "\"North, km 4\",2,12,2,60,2-lane-2-way,asphalt,yes\r\n"
+                                       "South,3,12,2,60,2-lane-2-way,asphalt,yes\r\n"
+                                       "East,3,12,2,60,multilane-divided,concrete,yes";
+    const std::string output = Header + ",total_offset,deflection,figure,message\n"
+                                        "\"North, km 4\",2,12,2,60,2-lane-2-way,asphalt,yes,20,35.89044,Pic1,\n"
+                                        "South,3,12,2,60,2-lane-2-way,asphalt,yes,32,,Pic1," +
+                               LaneWarning +
+                               "\n"
+                               "East,3,12,2,60,multilane-divided,concrete,yes,32,27.97996,M3,\n";
+    const Finished piped = cli({"batch"}, input);
+    EXPECT_EQ(piped.out, output);
+    EXPECT_EQ(piped.status, 0);
+
+    std::ofstream(file("sites.csv"), std::ios::binary) << input;
+    const Finished named = cli({"batch", file("sites.csv").string()});
+    EXPECT_EQ(named.out, output);
+    EXPECT_EQ(named.status, 0);
+}
+
+struct MalformedCase
+{
+    const char* name;
+    std::string input;
+    std::string line;
+};
+
+class BatchRefuses : public Cli, public testing::WithParamInterface<MalformedCase>
+{
+};
+
+TEST_P(BatchRefuses, WholeFileNamingTheLine)
+{
+    const Finished result = cli({"batch"}, GetParam().input);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find(GetParam().line), std::string::npos) << result.err;
+}
+
+const std::string GoodRow = "A,2,12,2,60,2-lane-2-way,asphalt,yes\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BatchRefuses,
+    testing::Values(MalformedCase{"WrongHeader", "site,lanes,width\n" + GoodRow, "line 1:"},
+                    MalformedCase{"WrongFieldCount", Header + "\n" + GoodRow + "B,2,12\n", "line 3:"},
+                    MalformedCase{"BadQuoting", Header + "\n" + GoodRow + GoodRow + "\"C\"x,2,12,2,60,,,no\n", "line 4:"},
+                    MalformedCase{"UnknownConfig", Header + "\n" + GoodRow + "B,2,12,2,60,two-lane,asphalt,yes\n",
+                                  "line 3:"},
+                    MalformedCase{"UnknownPavement", Header + "\nB,2,12,2,60,,tar,yes\n", "line 2:"},
+                    MalformedCase{"UnknownBarrier", Header + "\nB,2,12,2,60,,asphalt,y\n", "line 2:"}),
+    [](const testing::TestParamInfo<MalformedCase>& info) { return info.param.name; });
+
+// --- model and grid -----------------------------------------------------
+
+TEST_F(Cli, ModelGivesExactSingles)
+{
+    const Finished asphalt = cli({"model", "--pavement", "asphalt"}, "8 30\n65,20\n1e30 1e30\n");
+    EXPECT_EQ(asphalt.out, "22.999163\n28.020004\noverflow\n");
+    EXPECT_EQ(asphalt.status, 0);
+    const Finished concrete = cli({"model", "--pavement", "concrete"}, "75 20\n");
+    EXPECT_EQ(concrete.out, "24.336666\n");
+}
+
+TEST_F(Cli, ModelRefusesAMalformedLine)
+{
+    const Finished result = cli({"model", "--pavement", "asphalt"}, "8 30\n8 thirty\n");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find("line 2"), std::string::npos);
+}
+
+TEST_F(Cli, GridShapeAndCell)
+{
+    const Finished result = cli({"grid", "--pavement", "asphalt", "--offsets", "8:62:6", "--speeds", "30:80:5"});
+    EXPECT_EQ(result.status, 0);
+    std::istringstream lines(result.out);
+    std::vector<std::string> rows;
+    for (std::string line; std::getline(lines, line);)
+        rows.push_back(line);
+    ASSERT_EQ(rows.size(), 11u);
+    EXPECT_EQ(rows[0], "offset,30,35,40,45,50,55,60,65,70,75,80");
+    EXPECT_EQ(rows[3].substr(0, 3), "20,");
+    // 20 ft and 60 mph, a grid point of the table, 35.89.
+    EXPECT_EQ(rows[3].substr(rows[3].find(",35.89")).substr(0, 10), ",35.890438");
+}
+
+// --- report -------------------------------------------------------------
+
+std::string WithoutLigatures(std::string text)
+{
+    for (const auto& [ligature, letters] : {std::pair<std::string, std::string>{"\xEF\xAC\x80", "ff"},
+                                           {"\xEF\xAC\x81", "fi"}, {"\xEF\xAC\x82", "fl"}}) {
+        for (auto at = text.find(ligature); at != std::string::npos; at = text.find(ligature))
+            text.replace(at, ligature.size(), letters);
+    }
+    return text;
+}
+
+std::vector<std::string> TextLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(WithoutLigatures(text));
+    for (std::string line; std::getline(in, line);) {
+        if (line.find_first_not_of(" \f") != std::string::npos)
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+struct ReportCase
+{
+    const char* name;
+    std::vector<std::string> args;
+    std::vector<std::string> lines;
+    int images;
+    const char* pageSize;
+};
+
+class Report : public Cli, public testing::WithParamInterface<ReportCase>
+{
+};
+
+TEST_P(Report, OnePageAsPrintWouldPrint)
+{
+    std::vector<std::string> args = {"calc", "--report", file("report.pdf").string()};
+    args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+    const Finished calc = cli(args);
+    ASSERT_EQ(calc.status, 0) << calc.err;
+
+    const Finished info = run("pdfinfo", {file("report.pdf").string()});
+    EXPECT_NE(info.out.find("Pages:           1\n"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find(GetParam().pageSize), std::string::npos) << info.out;
+    const Finished text = run("pdftotext", {file("report.pdf").string(), "-"});
+    EXPECT_EQ(TextLines(text.out), GetParam().lines);
+    const Finished images = run("pdfimages", {"-list", file("report.pdf").string()});
+    EXPECT_EQ(TextLines(images.out).size(), 2u + GetParam().images) << images.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, Report,
+    testing::Values(
+        ReportCase{"DividedWithItsFigure",
+                   {"--project", "P-17", "--lanes", "3", "--width", "12", "--offset", "2", "--speed", "60", "--config",
+                    "multilane-divided", "--pavement", "asphalt", "--barrier"},
+                   {"Project Number : P-17", "INPUT PARAMETERS", "Number of Lanes = 3", "Lane Width (w)= 12 ft",
+                    "Barrier Offset (L2) = 2 ft", "Design Speed = 60 Mph", "Highway Config. = MultiLane Divided",
+                    "Pavement Type = Asphalt", "PCB Type = KELDA F-Type", "OUTPUT PARAMETERS",
+                    "The maximum PCB deflection = 38.81741 in"},
+                   1, "595 x 842"},
+        // All figures hidden by the more-than-5 message: the line, no figure.
+        ReportCase{"DividedWithoutFigure",
+                   {"--landscape", "--lanes", "7", "--width", " 12.0 ", "--config", "multilane-divided"},
+                   {"Project Number :", "INPUT PARAMETERS", "Number of Lanes = 7", "Lane Width (w)= 12.0 ft",
+                    "Barrier Offset (L2) = ft", "Design Speed = Mph", "Highway Config. = MultiLane Divided",
+                    "OUTPUT PARAMETERS", "The maximum PCB deflection = 0 in"},
+                   0, "842 x 595"},
+        ReportCase{"UndividedNotComputed",
+                   {"--project", "A 9", "--lanes", "2", "--width", "11", "--offset", "4", "--speed", "55", "--config",
+                    "2-lane-2-way", "--pavement", "concrete"},
+                   {"Project Number : A 9", "INPUT PARAMETERS", "Number of Lanes = 2", "Lane Width (w)= 11 ft",
+                    "Barrier Offset (L2) = 4 ft", "Design Speed = 55 Mph", "Highway Config. = 2 Lane 2 Way",
+                    "Pavement Type = Concrete", "OUTPUT PARAMETERS", "The maximum PCB deflection = 0 in"},
+                   1, "595 x 842"}),
+    [](const testing::TestParamInfo<ReportCase>& info) { return info.param.name; });
+
+TEST_F(Cli, NoReportWhenTheCalculationEndsTheProgram)
+{
+    const Finished result = cli({"calc", "--report", file("report.pdf").string(), "--lanes", "3", "--config", "2-lane-2-way"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_FALSE(fs::exists(file("report.pdf")));
+    EXPECT_NE(result.err.find("no report"), std::string::npos);
+}
+
+TEST_F(Cli, AReportThatCannotBeWrittenFails)
+{
+    const Finished result = cli({"calc", "--report", file("missing/report.pdf").string(), "--lanes", "2"});
+    EXPECT_EQ(result.status, 3);
+    EXPECT_NE(result.err, "");
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include "ModelLines.h"
+
+#include "AsphaltTable.h"
+#include "ConcreteTable.h"
+#include "MaxDeflection.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+
+namespace
+{
+
+float ReadBack(const std::string& text)
+{
+    float value = 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    EXPECT_TRUE(ec == std::errc() && ptr == text.data() + text.size()) << text;
+    return value;
+}
+
+struct LineCase
+{
+    std::string line;
+    float d;
+    float vd;
+};
+
+class ModelLinesReads : public testing::TestWithParam<LineCase>
+{
+};
+
+// Each output must read back to exactly the value the model gives.
+TEST_P(ModelLinesReads, BothNumbersOfALine)
+{
+    for (const PavementTable* table : {&AsphaltTable, &ConcreteTable}) {
+        const auto output = ModelLines(GetParam().line, *table);
+        ASSERT_TRUE(std::holds_alternative<std::string>(output));
+        std::string text = std::get<std::string>(output);
+        ASSERT_FALSE(text.empty());
+        ASSERT_EQ(text.back(), '\n');
+        text.pop_back();
+        EXPECT_EQ(ReadBack(text), *MaxDeflection(GetParam().d, GetParam().vd, *table));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, ModelLinesReads,
+                         testing::Values(LineCase{"8 30", 8, 30}, LineCase{"8,30", 8, 30},
+                                         LineCase{"  20.5\t 61  ", 20.5f, 61}, LineCase{"20.5 , 61", 20.5f, 61},
+                                         LineCase{"65\t20\r\n", 65, 20}, LineCase{"+1e1,-5", 10, -5},
+                                         LineCase{"75 20", 75, 20}, LineCase{"1e-50 30", 0, 30}));
+
+TEST(ModelLines, KnownAsphaltResultsInShortestForm)
+{
+    const auto output = ModelLines("8 30\n65 20\n", AsphaltTable);
+    EXPECT_EQ(std::get<std::string>(output), "22.999163\n28.020004\n");
+}
+
+TEST(ModelLines, OverflowIsReportedOnItsLine)
+{
+    const auto output = ModelLines("8 30\n1e30 1e30\n1e39 30\n8 30", AsphaltTable);
+    EXPECT_EQ(std::get<std::string>(output), "22.999163\noverflow\noverflow\n22.999163\n");
+}
+
+TEST(ModelLines, EmptyInputGivesNothing)
+{
+    EXPECT_EQ(std::get<std::string>(ModelLines("", AsphaltTable)), "");
+}
+
+struct BadLineCase
+{
+    std::string input;
+    std::size_t line;
+};
+
+class ModelLinesRefuses : public testing::TestWithParam<BadLineCase>
+{
+};
+
+TEST_P(ModelLinesRefuses, NamingTheLine)
+{
+    const auto output = ModelLines(GetParam().input, AsphaltTable);
+    ASSERT_TRUE(std::holds_alternative<ModelLinesError>(output));
+    EXPECT_EQ(std::get<ModelLinesError>(output).line, GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ModelLinesRefuses,
+                         testing::Values(BadLineCase{"8\n", 1}, BadLineCase{"8 30\n\n8 30\n", 2},
+                                         BadLineCase{"8 30\n8 30 40\n", 2}, BadLineCase{"8 30\r\n8,,30\r\n", 2},
+                                         BadLineCase{"8 30\n8 30\n8;30", 3}, BadLineCase{"8 inf\n", 1},
+                                         BadLineCase{"8,5 30\n", 1}, BadLineCase{"8 30,\n", 1},
+                                         BadLineCase{"0x8 30\n", 1}));
+
+}  // namespace
