@@ -65,7 +65,7 @@ std::vector<std::pair<int, int>> laneInteriors(int firstEdge, const std::array<i
 
 } // namespace
 
-ConfigurationFigures::ConfigurationFigures(const QFont &sans, const QFont &mono)
+ConfigurationFigures::ConfigurationFigures(const QRawFont &sans, const QRawFont &mono)
     : m_sans(sans)
     , m_mono(mono)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QFont>
 #include <QImage>
 #include <QList>
+#include <QRawFont>
 #include <QString>
 
 // The nine road figures of the output window, drawn to their fixed layouts.
@@ -17,7 +17,7 @@ public:
 
     // sans: the thin face of the two-lane and divided figures;
     // mono: the bold fixed-pitch face of the undivided three- to five-lane figures.
-    ConfigurationFigures(const QFont &sans, const QFont &mono);
+    ConfigurationFigures(const QRawFont &sans, const QRawFont &mono);
 
     QList<Drawing> drawAll() const;
 
@@ -28,6 +28,6 @@ private:
     QImage pic4() const;
     QImage divided(int lanes) const;
 
-    QFont m_sans;
-    QFont m_mono;
+    QRawFont m_sans;
+    QRawFont m_mono;
 };

@@ -25,9 +25,6 @@ public:
     }
 };
 
-// Outline of a glyph run large enough that hinting leaves no trace once scaled down.
-constexpr int outlinePixelSize = 400;
-
 } // namespace
 
 FigureCanvas::FigureCanvas(int width, int height, Shading shading)
@@ -144,13 +141,17 @@ void FigureCanvas::turnArrow(const QRect &box, Bend bend)
     painter.drawPath(mark);
 }
 
-void FigureCanvas::text(const QRect &box, const QString &text, const QFont &font)
+void FigureCanvas::text(const QRect &box, const QString &text, const QRawFont &font)
 {
-    QFont outlineFont(font);
-    outlineFont.setPixelSize(outlinePixelSize);
-    outlineFont.setHintingPreference(QFont::PreferNoHinting);
+    // The glyph outlines laid end to end on their kerned advances.
+    const QList<quint32> glyphs = font.glyphIndexesForString(text);
+    const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
     QPainterPath path;
-    path.addText(0, 0, outlineFont, text);
+    QPointF pen;
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        path.addPath(QTransform::fromTranslate(pen.x(), pen.y()).map(font.pathForGlyph(glyphs[i])));
+        pen += advances[i];
+    }
     const QRectF ink = path.boundingRect();
     const QRectF target(box.left(), box.top(), box.width(), box.height());
     const QTransform fit = QTransform::fromTranslate(target.left(), target.top())

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPointF>
+#include <QRawFont>
 #include <QRect>
 #include <QString>
 
@@ -37,8 +37,8 @@ public:
     // Downward is the same mark turned half a circle.
     void turnArrow(const QRect &box, Bend bend);
 
-    // Text scaled so that its ink fills the box.
-    void text(const QRect &box, const QString &text, const QFont &font);
+    // Text scaled so that its ink fills the box, whatever the font's own size.
+    void text(const QRect &box, const QString &text, const QRawFont &font);
 
     // A wavy vertical mark filling the box, the sign of a shortened drawing.
     void breakMark(const QRect &box);

@@ -5,30 +5,22 @@
 #include "ConfigurationFigures.h"
 
 #include <QDir>
-#include <QFontDatabase>
 #include <QGuiApplication>
+#include <QRawFont>
 #include <QTextStream>
-
-#include <optional>
 
 namespace {
 
-// Loaded from the Debian font packages by path, so that the drawing never
-// depends on what the desktop's font matching would pick.
+// Read straight from the Debian font packages' files, so that the drawing never
+// depends on what the desktop's font matching would pick. The outlines are taken
+// at a large size, where hinting leaves no trace once they are scaled down.
 constexpr auto sansFile = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
 constexpr auto monoFile = "/usr/share/fonts/truetype/liberation2/LiberationMono-Bold.ttf";
+constexpr qreal outlinePixelSize = 400;
 
-std::optional<QFont> loadFont(const QString &path)
+QRawFont loadFont(const QString &path)
 {
-    const int id = QFontDatabase::addApplicationFont(path);
-    if (id < 0)
-        return std::nullopt;
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    if (families.isEmpty())
-        return std::nullopt;
-    QFont font(families.first());
-    font.setStyleStrategy(QFont::NoFontMerging);
-    return font;
+    return QRawFont(path, outlinePixelSize, QFont::PreferNoHinting);
 }
 
 } // namespace
@@ -51,15 +43,14 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    std::optional<QFont> sans = loadFont(sansFile);
-    std::optional<QFont> mono = loadFont(monoFile);
-    if (!sans || !mono) {
-        err << "cannot load " << (sans ? monoFile : sansFile) << "\n";
+    const QRawFont sans = loadFont(sansFile);
+    const QRawFont mono = loadFont(monoFile);
+    if (!sans.isValid() || !mono.isValid()) {
+        err << "cannot load " << (sans.isValid() ? monoFile : sansFile) << "\n";
         return 1;
     }
-    mono->setBold(true);
 
-    const ConfigurationFigures figures(*sans, *mono);
+    const ConfigurationFigures figures(sans, mono);
     for (const ConfigurationFigures::Drawing &drawing : figures.drawAll()) {
         const QString path = folder.filePath(drawing.name + ".bmp");
         if (!BmpWriter::write(drawing.image, path)) {
