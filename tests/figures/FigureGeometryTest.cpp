@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
+#include <vector>
 
 enum class Arrow { Left, Right, TurnUp, TurnDown };
 Q_DECLARE_METATYPE(Arrow)
@@ -614,7 +616,8 @@ void FigureGeometryTest::median()
     const BmpFile &bmp = figure(m.name);
     QVERIFY(bmp.loaded());
 
-    // A break mark about 5 by 19 pixels just left of the label, above and below it.
+    // A break mark about 5 by 19 pixels just left of the label, above and below it;
+    // a width of 4 or more tells a wave from a straight stroke.
     const Box above = inkIn(bmp, {m.labelLeft - 9, m.upperInner + 1, m.labelLeft - 1, m.labelTop - 1});
     const Box below = inkIn(bmp, {m.labelLeft - 9, m.labelTop + 8, m.labelLeft - 1, m.lowerInner - 1});
     for (const Box &mark : {above, below}) {
@@ -623,8 +626,6 @@ void FigureGeometryTest::median()
         const int height = mark.bottom - mark.top + 1;
         QVERIFY2(width >= 4 && width <= 7 && height >= 17 && height <= 21, describe(mark));
         QVERIFY2(mark.right >= m.labelLeft - 4, describe(mark));
-        // Wavy: the mark is not a straight vertical stroke.
-        QVERIFY2(width >= 4, describe(mark));
     }
     QVERIFY(above.bottom < m.labelTop);
     QVERIFY(below.top > m.labelTop + 7);
@@ -670,9 +671,6 @@ void FigureGeometryTest::callout()
                                 int(middle.y()) + 2),
                  "no arrowhead");
     }
-    // The callout's ink stays inside the median.
-    const Box callout = inkIn(bmp, {340, 50, 480, 116});
-    QVERIFY2(callout.top >= 50 && callout.bottom <= 116, describe(callout));
 }
 
 QTEST_GUILESS_MAIN(FigureGeometryTest)
