@@ -17,6 +17,9 @@ void QtPlatformServices::showMessage(const QString& text)
 
 void QtPlatformServices::endProgram()
 {
+    if (ending_)
+        return;
+    ending_ = true;
     QApplication::closeAllWindows();
     QCoreApplication::quit();
 }

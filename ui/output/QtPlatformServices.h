@@ -14,4 +14,6 @@ public:
 
 private:
     QString title_;
+    // Closing the input window asks to end the program again while it ends.
+    bool ending_ = false;
 };

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "Form1.h"
+#include "Form2.h"
+#include "OutcomeRunner.h"
+#include "PlatformServices.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+// Records what the windows ask of the platform instead of blocking or ending.
+class FakeServices : public PlatformServices
+{
+public:
+    void showMessage(const QString& text) override { messages << text; }
+    void endProgram() override { ++endRequests; }
+
+    QStringList messages;
+    int endRequests = 0;
+};
+
+// The program as main builds it, with the fake services, the input window shown
+// and a watch that closes any modal window a test did not expect, so that such a
+// window fails the test instead of hanging it.
+class WindowSession
+{
+public:
+    WindowSession()
+        : runner(services)
+        , form1(runner, services)
+    {
+        QObject::connect(&modalWatch, &QTimer::timeout, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                unexpectedModals << modal->windowTitle();
+                modal->close();
+            }
+        });
+        modalWatch.start(50);
+        form1.show();
+    }
+
+    template <typename Control>
+    Control* inForm1(const char* name)
+    {
+        return form1.findChild<Control*>(QLatin1String(name));
+    }
+
+    template <typename Control>
+    Control* inForm2(const char* name)
+    {
+        Form2* form2 = runner.existingOutputWindow();
+        return form2 ? form2->findChild<Control*>(QLatin1String(name)) : nullptr;
+    }
+
+    FakeServices services;
+    OutcomeRunner runner;
+    Form1 form1;
+    QTimer modalWatch;
+    QStringList unexpectedModals;
+};
+
+// The names of the widgets that Tab visits in window, in order.
+inline QStringList TabOrder(QWidget& window)
+{
+    QStringList names;
+    for (QWidget* widget = window.nextInFocusChain(); widget != &window; widget = widget->nextInFocusChain()) {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            names << widget->objectName();
+    }
+    return names;
+}
