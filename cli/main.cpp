@@ -26,6 +26,17 @@ constexpr int EndsProgramStatus = 1;
 constexpr int UsageStatus = 2;
 constexpr int WriteFailedStatus = 3;
 
+struct CalcOptions
+{
+    CalculationInputs inputs;
+    std::string configuration;
+    std::string pavement;
+    bool actions = false;
+    std::string reportPath;  // empty: no report
+    std::string projectNumber;
+    bool landscape = false;
+};
+
 template <typename Value, std::size_t Count>
 std::vector<std::string> Names(const std::array<std::pair<std::string_view, Value>, Count>& names)
 {
@@ -45,6 +56,11 @@ Value Selected(const std::array<std::pair<std::string_view, Value>, Count>& name
     return Value::None;
 }
 
+const PavementTable& TableOf(const std::string& pavement)
+{
+    return Selected(PavementNames, pavement) == Pavement::Concrete ? ConcreteTable : AsphaltTable;
+}
+
 std::string ReadAll(std::istream& in)
 {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -61,15 +77,72 @@ int Emit(const std::string& command, const std::string& text)
     return WriteFailedStatus;
 }
 
-int Refuse(const std::string& command, std::size_t line, const std::string& message)
+int Refuse(const std::string& command, const std::string& message)
 {
-    std::cerr << "pcb-deflection-cli " << command << ": line " << line << ": " << message << '\n';
+    std::cerr << "pcb-deflection-cli " << command << ": " << message << '\n';
     return UsageStatus;
 }
 
-const PavementTable& TableOf(const std::string& pavement)
+int RunCalc(CalcOptions options)
 {
-    return Selected(PavementNames, pavement) == Pavement::Concrete ? ConcreteTable : AsphaltTable;
+    CalculationInputs& inputs = options.inputs;
+    inputs.configuration = Selected(ConfigurationNames, options.configuration);
+    inputs.pavement = Selected(PavementNames, options.pavement);
+    // The result text uses the user's decimal separator, as the output window does.
+    const std::string separator = QLocale::system().decimalPoint().toStdString();
+    const CalculationOutcome outcome = CalculateMaximumDeflection(inputs, separator);
+
+    const int status = Emit("calc", options.actions ? OutcomeActionLines(outcome) : OutcomePersonText(outcome));
+    if (status != 0)
+        return status;
+    const bool report = !options.reportPath.empty();
+    if (outcome.endsProgram()) {
+        if (report)
+            std::cerr << "pcb-deflection-cli calc: no report: the calculation ends the program\n";
+        return EndsProgramStatus;
+    }
+    if (report) {
+        const auto failure = WriteReportOfCalculation(inputs, outcome, options.projectNumber, options.reportPath,
+                                                      options.landscape);
+        if (failure) {
+            std::cerr << "pcb-deflection-cli calc: " << *failure << '\n';
+            return WriteFailedStatus;
+        }
+    }
+    return 0;
+}
+
+int RunBatch(const std::string& path)
+{
+    std::string input;
+    if (path.empty()) {
+        input = ReadAll(std::cin);
+    } else {
+        std::ifstream file(path, std::ios::binary);
+        input = ReadAll(file);
+        if (!file.is_open() || file.bad())
+            return Refuse("batch", "cannot read " + path);
+    }
+    const BatchCsvResult result = BatchCsv(input);
+    if (const auto* error = std::get_if<BatchCsvError>(&result))
+        return Refuse("batch", "line " + std::to_string(error->line) + ": " + error->message);
+    return Emit("batch", std::get<std::string>(result));
+}
+
+int RunModel(const std::string& pavement)
+{
+    const auto result = ModelLines(ReadAll(std::cin), TableOf(pavement));
+    if (const auto* error = std::get_if<ModelLinesError>(&result))
+        return Refuse("model", "line " + std::to_string(error->line) + ": " + error->message);
+    return Emit("model", std::get<std::string>(result));
+}
+
+int RunGrid(const std::string& pavement, const std::string& offsets, const std::string& speeds)
+{
+    const auto result = DeflectionGrid(offsets, speeds, TableOf(pavement));
+    if (const auto* error = std::get_if<DeflectionGridError>(&result))
+        return Refuse("grid", error->message);
+    return Emit("grid", std::get<std::string>(result));
 }
 
 }  // namespace
@@ -79,30 +152,30 @@ int main(int argc, char** argv)
     CLI::App app{"Maximum deflection of a portable concrete barrier in a highway work zone."};
     app.name("pcb-deflection-cli");
     app.require_subcommand(1);
-
     const std::vector<std::string> configurations = Names(ConfigurationNames);
     const std::vector<std::string> pavements = Names(PavementNames);
 
-    CalculationInputs inputs;
-    bool actions = false;
-    std::string projectNumber;
-    std::string reportPath;
-    bool landscape = false;
+    CalcOptions calcOptions;
+    CalculationInputs& inputs = calcOptions.inputs;
     CLI::App* calc = app.add_subcommand("calc", "One calculation, as the Calculate button makes it.");
     calc->add_option("--lanes", inputs.laneCountText, "Number of lanes, as typed");
     calc->add_option("--width", inputs.laneWidthText, "Lane width (ft), as typed");
     calc->add_option("--offset", inputs.barrierOffsetText, "Barrier offset (ft), as typed");
     calc->add_option("--speed", inputs.designSpeedText, "Design speed (mph), as typed");
-    std::string configuration;
-    std::string pavement;
-    calc->add_option("--config", configuration, "Highway configuration (none if absent)")
+    calc->add_option("--config", calcOptions.configuration, "Highway configuration (none if absent)")
         ->check(CLI::IsMember(configurations));
-    calc->add_option("--pavement", pavement, "Pavement type (none if absent)")->check(CLI::IsMember(pavements));
+    calc->add_option("--pavement", calcOptions.pavement, "Pavement type (none if absent)")
+        ->check(CLI::IsMember(pavements));
     calc->add_flag("--barrier", inputs.barrierTypeSelected, "Select the barrier type KELDA F-Type (NJ)");
-    calc->add_flag("--actions", actions, "Print the outcome's actions, one a line, instead of the result");
-    CLI::Option* report = calc->add_option("--report", reportPath, "Also write the printed report to this PDF file");
-    calc->add_option("--project", projectNumber, "Project number printed on the report")->needs(report);
-    calc->add_flag("--landscape", landscape, "Lay the report out in landscape (portrait otherwise)")->needs(report);
+    calc->add_flag("--actions", calcOptions.actions, "Print the outcome's actions, one a line, instead of the result");
+    CLI::Option* report =
+        calc->add_option("--report", calcOptions.reportPath, "Also write the printed report to this PDF file")
+            ->check(CLI::Validator(
+                [](const std::string& path) { return path.empty() ? std::string("the file name is empty") : std::string(); },
+                "FILE.pdf"));
+    calc->add_option("--project", calcOptions.projectNumber, "Project number printed on the report")->needs(report);
+    calc->add_flag("--landscape", calcOptions.landscape, "Lay the report out in landscape (portrait otherwise)")
+        ->needs(report);
 
     std::string batchPath;
     CLI::App* batch = app.add_subcommand("batch", "Calculate every site of a CSV file (standard input without FILE).");
@@ -110,7 +183,8 @@ int main(int argc, char** argv)
         ->check(CLI::ExistingFile);
 
     std::string modelPavement;
-    CLI::App* model = app.add_subcommand("model", "Evaluate the deflection model for lines \"D Vd\" read from standard input.");
+    CLI::App* model =
+        app.add_subcommand("model", "Evaluate the deflection model for lines \"D Vd\" read from standard input.");
     model->add_option("--pavement", modelPavement, "Pavement table")->required()->check(CLI::IsMember(pavements));
 
     std::string gridPavement;
@@ -124,60 +198,14 @@ int main(int argc, char** argv)
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        const int status = app.exit(error);
-        return status == 0 ? 0 : UsageStatus;
+        return app.exit(error) == 0 ? 0 : UsageStatus;
     }
 
-    if (*calc) {
-        inputs.configuration = Selected(ConfigurationNames, configuration);
-        inputs.pavement = Selected(PavementNames, pavement);
-        // The result text uses the user's decimal separator, as the output window does.
-        const std::string separator = QLocale::system().decimalPoint().toStdString();
-        const CalculationOutcome outcome = CalculateMaximumDeflection(inputs, separator);
-        const int status = Emit("calc", actions ? OutcomeActionLines(outcome) : OutcomePersonText(outcome));
-        if (status != 0)
-            return status;
-        if (outcome.endsProgram()) {
-            if (*report)
-                std::cerr << "pcb-deflection-cli calc: no report: the calculation ends the program\n";
-            return EndsProgramStatus;
-        }
-        if (*report) {
-            const auto failure = WriteReportOfCalculation(inputs, outcome, projectNumber, reportPath, landscape);
-            if (failure) {
-                std::cerr << "pcb-deflection-cli calc: " << *failure << '\n';
-                return WriteFailedStatus;
-            }
-        }
-        return 0;
-    }
-    if (*batch) {
-        std::string input;
-        if (batchPath.empty()) {
-            input = ReadAll(std::cin);
-        } else {
-            std::ifstream file(batchPath, std::ios::binary);
-            input = ReadAll(file);
-            if (file.bad() || !file.is_open()) {
-                std::cerr << "pcb-deflection-cli batch: cannot read " << batchPath << '\n';
-                return UsageStatus;
-            }
-        }
-        const BatchCsvResult result = BatchCsv(input);
-        if (const auto* error = std::get_if<BatchCsvError>(&result))
-            return Refuse("batch", error->line, error->message);
-        return Emit("batch", std::get<std::string>(result));
-    }
-    if (*model) {
-        const auto result = ModelLines(ReadAll(std::cin), TableOf(modelPavement));
-        if (const auto* error = std::get_if<ModelLinesError>(&result))
-            return Refuse("model", error->line, error->message);
-        return Emit("model", std::get<std::string>(result));
-    }
-    const auto result = DeflectionGrid(offsets, speeds, TableOf(gridPavement));
-    if (const auto* error = std::get_if<DeflectionGridError>(&result)) {
-        std::cerr << "pcb-deflection-cli grid: " << error->message << '\n';
-        return UsageStatus;
-    }
-    return Emit("grid", std::get<std::string>(result));
+    if (*calc)
+        return RunCalc(calcOptions);
+    if (*batch)
+        return RunBatch(batchPath);
+    if (*model)
+        return RunModel(modelPavement);
+    return RunGrid(gridPavement, offsets, speeds);
 }
