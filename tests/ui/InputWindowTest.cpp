@@ -334,6 +334,8 @@ void InputWindowTest::editedResultStaysUntilTheNextCalculation()
     select("optPav2");
     click("Command1");
     QCOMPARE(resultText(), QStringLiteral("16.64115"));
+    // The box is narrower than seven digits: it must show how the number starts.
+    QCOMPARE(txtdef->cursorPosition(), 0);
 }
 
 void InputWindowTest::resultUsesTheRegionalDecimalSeparator()

@@ -148,6 +148,8 @@ const FigureBox& Form2::figureBox(Figure figure) const
 void Form2::setResultText(const QString& text)
 {
     txtdef_->setText(text);
+    // A result wider than the box shows its leading digits, never its tail alone.
+    txtdef_->setCursorPosition(0);
 }
 
 QString Form2::resultText() const
