@@ -48,6 +48,7 @@ private slots:
 
     void startsEmptyWithNothingSelected();
     void tabVisitsTheControlsInDesignedOrder();
+    void sketchHoldsEveryNamedElement();
     void everyCaptionFitsItsControl();
     void whatTheUserSees_data();
     void whatTheUserSees();
@@ -155,6 +156,26 @@ void InputWindowTest::tabVisitsTheControlsInDesignedOrder()
                                   "txtVd",    "Command1", "Command2", "Text1",    "Command3", "VScroll1",
                                   "HScroll1", "Picture2", "txtPro"};
     QCOMPARE(TabOrder(session_->form1), expected);
+}
+
+void InputWindowTest::sketchHoldsEveryNamedElement()
+{
+    auto* frame4 = session_->inForm1<QWidget>("Frame4");
+    QVERIFY(frame4);
+    QStringList names = {"Label7", "Label8", "Label10"};
+    for (int i = 1; i <= 15; ++i)
+        names << QStringLiteral("Line%1").arg(i);
+    for (int i = 1; i <= 20; ++i)
+        names << QStringLiteral("Shape%1").arg(i);
+    for (const QString& name : names) {
+        auto* element = session_->inForm1<QWidget>(qPrintable(name));
+        QVERIFY2(element && element->parentWidget() == frame4, qPrintable(name));
+    }
+    // The bracket lies on the panel itself, between the lane-count box and its notes.
+    for (const char* name : {"Line16", "Line17", "Line18", "Line19"}) {
+        auto* element = session_->inForm1<QWidget>(name);
+        QVERIFY2(element && element->parentWidget() == session_->inForm1<QWidget>("Picture1"), name);
+    }
 }
 
 void InputWindowTest::everyCaptionFitsItsControl()
