@@ -19,6 +19,11 @@ struct GoodCase
     std::string output;
 };
 
+void PrintTo(const GoodCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class BatchCsvComputes : public testing::TestWithParam<GoodCase>
 {
 };
@@ -67,6 +72,11 @@ struct BadCase
     std::size_t line;
     std::string message;  // a part of it
 };
+
+void PrintTo(const BadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class BatchCsvRefuses : public testing::TestWithParam<BadCase>
 {

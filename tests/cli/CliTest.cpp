@@ -121,6 +121,11 @@ struct CalcCase
     int status;
 };
 
+void PrintTo(const CalcCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class CalcActions : public Cli, public testing::WithParamInterface<CalcCase>
 {
 };
@@ -275,6 +280,11 @@ struct MalformedCase
     std::string line;
 };
 
+void PrintTo(const MalformedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class BatchRefuses : public Cli, public testing::WithParamInterface<MalformedCase>
 {
 };
@@ -365,6 +375,11 @@ struct ReportCase
     int images;
     const char* pageSize;
 };
+
+void PrintTo(const ReportCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class Report : public Cli, public testing::WithParamInterface<ReportCase>
 {

@@ -14,6 +14,11 @@ struct QuoteCase
     std::string line;
 };
 
+void PrintTo(const QuoteCase& c, std::ostream* os)
+{
+    *os << testing::PrintToString(c.line);
+}
+
 class CsvLineQuotes : public testing::TestWithParam<QuoteCase>
 {
 };
@@ -47,6 +52,11 @@ struct RecordsCase
     std::vector<Fields> records;
 };
 
+void PrintTo(const RecordsCase& c, std::ostream* os)
+{
+    *os << testing::PrintToString(c.text);
+}
+
 class ReadCsvSplits : public testing::TestWithParam<RecordsCase>
 {
 };
@@ -73,6 +83,11 @@ struct SyntaxErrorCase
     std::string text;
     std::size_t line;
 };
+
+void PrintTo(const SyntaxErrorCase& c, std::ostream* os)
+{
+    *os << testing::PrintToString(c.text);
+}
 
 class ReadCsvRefuses : public testing::TestWithParam<SyntaxErrorCase>
 {

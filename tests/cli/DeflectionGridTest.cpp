@@ -78,6 +78,11 @@ struct RefusedCase
     const char* speeds;
 };
 
+void PrintTo(const RefusedCase& c, std::ostream* os)
+{
+    *os << c.offsets << " " << c.speeds;
+}
+
 class DeflectionGridRefuses : public testing::TestWithParam<RefusedCase>
 {
 };

@@ -26,6 +26,11 @@ struct LineCase
     float vd;
 };
 
+void PrintTo(const LineCase& c, std::ostream* os)
+{
+    *os << testing::PrintToString(c.line);
+}
+
 class ModelLinesReads : public testing::TestWithParam<LineCase>
 {
 };
@@ -72,6 +77,11 @@ struct BadLineCase
     std::string input;
     std::size_t line;
 };
+
+void PrintTo(const BadLineCase& c, std::ostream* os)
+{
+    *os << testing::PrintToString(c.input);
+}
 
 class ModelLinesRefuses : public testing::TestWithParam<BadLineCase>
 {

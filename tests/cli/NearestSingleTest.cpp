@@ -14,6 +14,11 @@ struct ReadCase
     float expected;
 };
 
+void PrintTo(const ReadCase& c, std::ostream* os)
+{
+    *os << c.text;
+}
+
 class NearestSingleReads : public testing::TestWithParam<ReadCase>
 {
 };
