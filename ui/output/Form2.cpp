@@ -140,11 +140,6 @@ bool Form2::isFigureShown(Figure figure) const
     return !figureBoxes_[static_cast<std::size_t>(figure)]->isHidden();
 }
 
-const FigureBox& Form2::figureBox(Figure figure) const
-{
-    return *figureBoxes_[static_cast<std::size_t>(figure)];
-}
-
 void Form2::setResultText(const QString& text)
 {
     txtdef_->setText(text);

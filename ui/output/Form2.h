@@ -26,7 +26,6 @@ public:
     void hideAllFigures();
     // Whether the figure's box is set visible, whether or not the window is shown.
     bool isFigureShown(Figure figure) const;
-    const FigureBox& figureBox(Figure figure) const;
 
     void setResultText(const QString& text);
     QString resultText() const;
