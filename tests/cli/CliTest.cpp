@@ -39,7 +39,7 @@ std::string FileText(const fs::path& path)
 }
 
 // Each test runs the programs in a directory of its own, with a known locale
-// and no display unless it says otherwise.
+// and no display.
 class Cli : public testing::Test
 {
 protected:
@@ -55,7 +55,7 @@ protected:
     fs::path file(const std::string& name) const { return dir_ / name; }
 
     Finished run(const std::string& program, const std::vector<std::string>& args, const std::string& input = {},
-            const std::string& locale = "C") const
+                 const std::string& locale = "C") const
     {
         {
             std::ofstream(file("stdin"), std::ios::binary) << input;
@@ -102,7 +102,8 @@ protected:
         return result;
     }
 
-    Finished cli(const std::vector<std::string>& args, const std::string& input = {}, const std::string& locale = "C") const
+    Finished cli(const std::vector<std::string>& args, const std::string& input = {},
+                 const std::string& locale = "C") const
     {
         return run(PCB_CLI, args, input, locale);
     }
