@@ -1,6 +1,7 @@
 #include "Form1.h"
 #include "OutcomeRunner.h"
 #include "QtPlatformServices.h"
+#include "WindowStyle.h"
 
 #include <QApplication>
 
@@ -29,6 +30,7 @@ int main(int argc, char* argv[])
     QApplication::setAttribute(Qt::AA_Use96Dpi);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("PCB Deflection Calculator"));
+    WindowStyle::apply();
 
     QtPlatformServices services(QApplication::applicationName());
     OutcomeRunner runner(services);

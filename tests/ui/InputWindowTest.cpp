@@ -43,6 +43,7 @@ class InputWindowTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -71,6 +72,11 @@ private:
 
     std::unique_ptr<WindowSession> session_;
 };
+
+void InputWindowTest::initTestCase()
+{
+    WindowStyle::apply();
+}
 
 void InputWindowTest::init()
 {

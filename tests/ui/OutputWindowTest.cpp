@@ -35,6 +35,7 @@ class OutputWindowTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -51,6 +52,11 @@ private:
 
     std::unique_ptr<WindowSession> session_;
 };
+
+void OutputWindowTest::initTestCase()
+{
+    WindowStyle::apply();
+}
 
 void OutputWindowTest::init()
 {

@@ -4,6 +4,7 @@
 #include "Form2.h"
 #include "OutcomeRunner.h"
 #include "PlatformServices.h"
+#include "WindowStyle.h"
 
 #include <QApplication>
 #include <QStringList>
