@@ -146,6 +146,9 @@ ExpectedOutcome Expect(const CalculationInputs& inputs, std::string_view separat
     if (!total) {
         return Failure({}, false, std::nullopt);
     }
+    // The texts reach every finite single as a total offset (width 0, any
+    // offset), which puts the result text through all magnitudes and roundings.
+    RequireResultText(ResultText(*total, separator), *total, separator);
 
     std::vector<CalculationAction> actions;
     int requiredLanes = 0;
