@@ -1,6 +1,8 @@
 #include "Form1.h"
 #include "OutcomeRunner.h"
 #include "QtPlatformServices.h"
+#include "QtPrintDialog.h"
+#include "ReportPrinter.h"
 #include "WindowStyle.h"
 
 #include <QApplication>
@@ -34,7 +36,9 @@ int main(int argc, char* argv[])
 
     QtPlatformServices services(QApplication::applicationName());
     OutcomeRunner runner(services);
-    Form1 form1(runner, services);
+    QtPrintDialog printDialog;
+    ReportPrinter printer(printDialog, services);
+    Form1 form1(runner, services, printer);
     form1.show();
     return QApplication::exec();
 }

@@ -207,6 +207,7 @@ void OutputWindowTest::backAndPrintReachTheirListenersAcrossRebuilds()
 {
     QSignalSpy backs(&session_->runner, &OutcomeRunner::inputWindowRequested);
     QSignalSpy prints(&session_->runner, &OutcomeRunner::printRequested);
+    session_->printDialog.choice.reset();
 
     Form2& first = showOutputWindow();
     QTest::mouseClick(first.findChild<QPushButton*>("cmdPrinter"), Qt::LeftButton);

@@ -4,15 +4,19 @@
 #include "Form2.h"
 #include "OutcomeRunner.h"
 #include "PlatformServices.h"
+#include "PrintDialog.h"
+#include "ReportPrinter.h"
 #include "WindowStyle.h"
 
 #include <QApplication>
+#include <QPrinter>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 // Records what the windows ask of the platform instead of blocking or ending.
 class FakeServices : public PlatformServices
@@ -25,6 +29,26 @@ public:
     int endRequests = 0;
 };
 
+// Answers the printer dialog for the user: cancels, or prints to the PDF file
+// named in pdfPath with the orientation in choice.
+class FakePrintDialog : public PrintDialog
+{
+public:
+    std::optional<QPageLayout::Orientation> choose(QPrinter& printer) override
+    {
+        ++shown;
+        if (choice) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdfPath);
+        }
+        return choice;
+    }
+
+    std::optional<QPageLayout::Orientation> choice = QPageLayout::Portrait;
+    QString pdfPath;
+    int shown = 0;
+};
+
 // The program as main builds it, with the fake services, the input window shown
 // and a watch that closes any modal window a test did not expect, so that such a
 // window fails the test instead of hanging it.
@@ -33,7 +57,8 @@ class WindowSession
 public:
     WindowSession()
         : runner(services)
-        , form1(runner, services)
+        , printer(printDialog, services)
+        , form1(runner, services, printer)
     {
         QObject::connect(&modalWatch, &QTimer::timeout, [this] {
             if (QWidget* modal = QApplication::activeModalWidget()) {
@@ -60,6 +85,8 @@ public:
 
     FakeServices services;
     OutcomeRunner runner;
+    FakePrintDialog printDialog;
+    ReportPrinter printer;
     Form1 form1;
     QTimer modalWatch;
     QStringList unexpectedModals;

@@ -1,9 +1,13 @@
 #include "Form1.h"
 
 #include "CalculateMaximumDeflection.h"
+#include "Form2.h"
 #include "FormControls.h"
 #include "OutcomeRunner.h"
 #include "PlatformServices.h"
+#include "ReportContent.h"
+#include "ReportFigure.h"
+#include "ReportPrinter.h"
 #include "SketchLine.h"
 #include "SketchShape.h"
 
@@ -68,9 +72,10 @@ std::string Utf8(const QLineEdit* box)
 
 }  // namespace
 
-Form1::Form1(OutcomeRunner& runner, PlatformServices& services)
+Form1::Form1(OutcomeRunner& runner, PlatformServices& services, ReportPrinter& printer)
     : runner_(runner)
     , services_(services)
+    , printer_(printer)
 {
     MakeFixedWindow(*this, QStringLiteral("Form1"), 12000, 6840);
 
@@ -87,6 +92,7 @@ Form1::Form1(OutcomeRunner& runner, PlatformServices& services)
     connect(vScroll1_, &QScrollBar::valueChanged, this, &Form1::panVertically);
     connect(vScroll1_, &QScrollBar::sliderMoved, this, &Form1::panVertically);
     connect(&runner_, &OutcomeRunner::inputWindowRequested, this, &Form1::bringToFront);
+    connect(&runner_, &OutcomeRunner::printRequested, this, &Form1::printReport);
 }
 
 void Form1::buildContent()
@@ -106,7 +112,7 @@ void Form1::buildContent()
 
     AddLabel(panel, "Label30", QStringLiteral("Project No:"), 600, 360, 1215, 255)
         ->setFont(WindowFont::make(9.75, true));
-    AddTextBox(panel, "txtPro", 480, 720, 1455, 375);
+    txtPro_ = AddTextBox(panel, "txtPro", 480, 720, 1455, 375);
     AddLabel(panel, "Label2", QStringLiteral("Input Form"), 9960, 360, 1575, 375)
         ->setFont(WindowFont::make(12, true));
 
@@ -236,7 +242,7 @@ void Form1::chainTabOrder()
         setTabOrder(previous, next);
         previous = next;
     }
-    QWidget* const tail[] = {vScroll1_, hScroll1_, picture2_, picture1_->findChild<QWidget*>(QStringLiteral("txtPro"))};
+    QWidget* const tail[] = {vScroll1_, hScroll1_, picture2_, txtPro_};
     for (QWidget* next : tail) {
         setTabOrder(previous, next);
         previous = next;
@@ -255,6 +261,33 @@ CalculationInputs Form1::inputs() const
     inputs.pavement = static_cast<Pavement>(std::max(0, pavements_->checkedId()));
     inputs.barrierTypeSelected = optPCB1_->isChecked();
     return inputs;
+}
+
+ReportContent Form1::reportContent() const
+{
+    const CalculationInputs selections = inputs();
+    ReportContent content;
+    content.projectNumber = txtPro_->text();
+    content.laneCountText = txtLane_->text();
+    content.laneWidthText = txtWidth_->text();
+    content.barrierOffsetText = txtL_->text();
+    content.designSpeedText = txtVd_->text();
+    content.configuration = selections.configuration;
+    content.pavement = selections.pavement;
+    content.barrierTypeSelected = selections.barrierTypeSelected;
+
+    const Form2& form2 = runner_.outputWindow();
+    content.resultText = form2.resultText();
+    const DividedFiguresVisible dividedShown = {form2.isFigureShown(Figure::M1), form2.isFigureShown(Figure::M2),
+                                                form2.isFigureShown(Figure::M3), form2.isFigureShown(Figure::M4),
+                                                form2.isFigureShown(Figure::M5)};
+    content.figure = ReportFigure(content.configuration, dividedShown);
+    return content;
+}
+
+void Form1::printReport()
+{
+    printer_.print(reportContent());
 }
 
 void Form1::calculate()

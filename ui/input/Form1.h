@@ -6,6 +6,8 @@
 
 class OutcomeRunner;
 class PlatformServices;
+class ReportPrinter;
+struct ReportContent;
 class QButtonGroup;
 class QFrame;
 class QLineEdit;
@@ -20,10 +22,13 @@ class Form1 : public QWidget
     Q_OBJECT
 
 public:
-    Form1(OutcomeRunner& runner, PlatformServices& services);
+    Form1(OutcomeRunner& runner, PlatformServices& services, ReportPrinter& printer);
 
     // The texts (UTF-8) and selections as they stand.
     CalculationInputs inputs() const;
+    // What the report prints from this window and the output window, as they
+    // stand now.
+    ReportContent reportContent() const;
 
 protected:
     // Closing the input window ends the program, the output window with it.
@@ -36,6 +41,7 @@ private:
     void chainTabOrder();
     void calculate();
     void explain();
+    void printReport();
     void bringToFront();
     void panHorizontally(int value);
     void panVertically(int value);
@@ -43,10 +49,12 @@ private:
 
     OutcomeRunner& runner_;
     PlatformServices& services_;
+    ReportPrinter& printer_;
     QScrollBar* hScroll1_ = nullptr;
     QScrollBar* vScroll1_ = nullptr;
     QFrame* picture1_ = nullptr;
     QFrame* picture2_ = nullptr;
+    QLineEdit* txtPro_ = nullptr;
     QLineEdit* txtLane_ = nullptr;
     QLineEdit* txtWidth_ = nullptr;
     QLineEdit* txtL_ = nullptr;

@@ -1,0 +1,258 @@
+#include "WindowSession.h"
+
+#include "PdfLines.h"
+#include "ReportContent.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QLocale>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(std::optional<Figure>)
+
+// "Print" on the output window, driven as a user drives it: the report takes
+// the windows' texts and selections as they stand at the click.
+class PrintFromWindowsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void printsTheInputsAsTheyStandBesideTheOldResult();
+    void printsAnEditedResultBox();
+    void figureFollowsTheWindows_data();
+    void figureFollowsTheWindows();
+    void cancelPrintsNothing();
+    void failureIsToldAndChangesNothing();
+    void orientationChosenInTheDialogAlwaysHolds();
+
+private:
+    void type(const char* box, const QString& text);
+    void select(const char* option);
+    void clickInForm1(const char* button);
+    void print();
+    QStringList printedTexts();
+    bool printedLandscape();
+
+    QTemporaryDir dir_;
+    std::unique_ptr<WindowSession> session_;
+};
+
+void PrintFromWindowsTest::initTestCase()
+{
+    WindowStyle::apply();
+    QVERIFY(dir_.isValid());
+}
+
+void PrintFromWindowsTest::init()
+{
+    QLocale::setDefault(QLocale::c());
+    session_ = std::make_unique<WindowSession>();
+    session_->printDialog.pdfPath = dir_.filePath(QStringLiteral("report.pdf"));
+    QFile::remove(session_->printDialog.pdfPath);
+    QVERIFY(QTest::qWaitForWindowExposed(&session_->form1));
+}
+
+void PrintFromWindowsTest::cleanup()
+{
+    const QStringList unexpected = session_->unexpectedModals;
+    session_.reset();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(QStringLiteral("unexpected modal windows: ") + unexpected.join(", ")));
+}
+
+void PrintFromWindowsTest::type(const char* box, const QString& text)
+{
+    auto* edit = session_->inForm1<QLineEdit>(box);
+    QVERIFY(edit);
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+void PrintFromWindowsTest::select(const char* option)
+{
+    auto* button = session_->inForm1<QRadioButton>(option);
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    QVERIFY(button->isChecked());
+}
+
+void PrintFromWindowsTest::clickInForm1(const char* button)
+{
+    auto* pushButton = session_->inForm1<QPushButton>(button);
+    QVERIFY(pushButton);
+    QTest::mouseClick(pushButton, Qt::LeftButton);
+}
+
+void PrintFromWindowsTest::print()
+{
+    auto* printButton = session_->inForm2<QPushButton>("cmdPrinter");
+    QVERIFY(printButton);
+    QTest::mouseClick(printButton, Qt::LeftButton);
+}
+
+QStringList PrintFromWindowsTest::printedTexts()
+{
+    QStringList texts;
+    for (const PdfLine& line : ReadLines(session_->printDialog.pdfPath))
+        texts << line.text;
+    return texts;
+}
+
+bool PrintFromWindowsTest::printedLandscape()
+{
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), {session_->printDialog.pdfPath});
+    if (!process.waitForFinished() || process.exitCode() != 0)
+        qFatal("pdfinfo failed");
+    const QRegularExpression pageSize(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)"));
+    const auto match = pageSize.match(QString::fromUtf8(process.readAllStandardOutput()));
+    if (!match.hasMatch())
+        qFatal("no page size");
+    return match.captured(1).toDouble() > match.captured(2).toDouble();
+}
+
+void PrintFromWindowsTest::printsTheInputsAsTheyStandBesideTheOldResult()
+{
+    type("txtLane", QStringLiteral("2"));
+    type("txtWidth", QStringLiteral("12"));
+    type("txtL", QStringLiteral("2"));
+    type("txtVd", QStringLiteral("50"));
+    select("optLane1");
+    select("optPav1");
+    select("optPCB1");
+    clickInForm1("Command1");
+    const QString result = session_->inForm2<QLineEdit>("txtdef")->text();
+    QVERIFY(!result.isEmpty() && result != QLatin1String("0"));
+
+    // Changed after the calculation, not recalculated.
+    type("txtPro", QStringLiteral("WZ-7"));
+    type("txtWidth", QStringLiteral(" 14.00  "));
+    select("optPav2");
+    select("optLane5");
+    print();
+
+    QCOMPARE(session_->printDialog.shown, 1);
+    QVERIFY(session_->services.messages.isEmpty());
+    const QStringList texts = printedTexts();
+    QCOMPARE(texts, (QStringList{
+                        QStringLiteral("Project Number :  WZ-7"),
+                        QStringLiteral("INPUT PARAMETERS"),
+                        QStringLiteral("Number of Lanes = 2"),
+                        QStringLiteral("Lane Width (w)=  14.00   ft"),
+                        QStringLiteral("Barrier Offset (L2) = 2 ft"),
+                        QStringLiteral("Design Speed = 50 Mph"),
+                        QStringLiteral("Highway Config. = MultiLane Divided"),
+                        QStringLiteral("Pavement Type = Concrete"),
+                        QStringLiteral("PCB Type = KELDA F-Type "),
+                        QStringLiteral("OUTPUT PARAMETERS"),
+                        QStringLiteral("The maximum PCB deflection = %1 in").arg(result),
+                    }));
+}
+
+void PrintFromWindowsTest::printsAnEditedResultBox()
+{
+    clickInForm1("Command2");
+    auto* txtdef = session_->inForm2<QLineEdit>("txtdef");
+    QVERIFY(txtdef);
+    QTest::keyClicks(txtdef, QStringLiteral("about 40"));
+    print();
+
+    QVERIFY(printedTexts().contains(QStringLiteral("The maximum PCB deflection = about 40 in")));
+}
+
+void PrintFromWindowsTest::figureFollowsTheWindows_data()
+{
+    QTest::addColumn<QString>("lanes");
+    QTest::addColumn<QString>("calculateWith");  // empty: "Forward" without a calculation
+    QTest::addColumn<QString>("printWith");
+    QTest::addColumn<std::optional<Figure>>("figure");
+
+    QTest::newRow("divided, two lanes") << "2" << "optLane5" << "optLane5" << std::optional(Figure::M2);
+    QTest::newRow("divided, seven lanes hides every figure") << "7" << "optLane5" << "optLane5"
+                                                             << std::optional<Figure>();
+    QTest::newRow("divided, nothing calculated") << "2" << "" << "optLane5" << std::optional<Figure>();
+    QTest::newRow("two lanes, nothing calculated") << "2" << "" << "optLane1" << std::optional(Figure::Pic1);
+    QTest::newRow("divided figure shown, then four lanes selected")
+        << "3" << "optLane5" << "optLane3" << std::optional(Figure::Pic3);
+    QTest::newRow("undivided figure shown, then divided selected")
+        << "4" << "optLane3" << "optLane5" << std::optional<Figure>();
+}
+
+void PrintFromWindowsTest::figureFollowsTheWindows()
+{
+    QFETCH(QString, lanes);
+    QFETCH(QString, calculateWith);
+    QFETCH(QString, printWith);
+    QFETCH(std::optional<Figure>, figure);
+
+    type("txtLane", lanes);
+    if (calculateWith.isEmpty()) {
+        clickInForm1("Command2");
+    } else {
+        select(qPrintable(calculateWith));
+        clickInForm1("Command1");
+        session_->services.messages.clear();
+    }
+    select(qPrintable(printWith));
+
+    QCOMPARE(session_->form1.reportContent().figure, figure);
+}
+
+void PrintFromWindowsTest::cancelPrintsNothing()
+{
+    clickInForm1("Command2");
+    session_->printDialog.choice.reset();
+    print();
+
+    QCOMPARE(session_->printDialog.shown, 1);
+    QVERIFY(!QFile::exists(session_->printDialog.pdfPath));
+    QVERIFY(session_->services.messages.isEmpty());
+    QCOMPARE(session_->services.endRequests, 0);
+}
+
+void PrintFromWindowsTest::failureIsToldAndChangesNothing()
+{
+    type("txtLane", QStringLiteral("2"));
+    select("optLane1");
+    clickInForm1("Command1");
+    session_->printDialog.pdfPath = dir_.filePath(QStringLiteral("missing-folder/report.pdf"));
+    print();
+
+    QCOMPARE(session_->services.messages.size(), 1);
+    QVERIFY(session_->services.messages.first().startsWith(QLatin1String("The report could not be printed")));
+    QCOMPARE(session_->services.endRequests, 0);
+    QCOMPARE(session_->inForm2<QLineEdit>("txtdef")->text(), QStringLiteral("0"));
+    QVERIFY(!session_->inForm2<QWidget>("Pic1")->isHidden());
+    QCOMPARE(session_->inForm1<QLineEdit>("txtLane")->text(), QStringLiteral("2"));
+
+    // A failed print does not stand in the way of the next one.
+    session_->services.messages.clear();
+    session_->printDialog.pdfPath = dir_.filePath(QStringLiteral("report.pdf"));
+    print();
+    QVERIFY(session_->services.messages.isEmpty());
+    QVERIFY(printedTexts().contains(QStringLiteral("Number of Lanes = 2")));
+}
+
+void PrintFromWindowsTest::orientationChosenInTheDialogAlwaysHolds()
+{
+    clickInForm1("Command2");
+    session_->printDialog.choice = QPageLayout::Landscape;
+    print();
+    QVERIFY(printedLandscape());
+
+    session_->printDialog.choice = QPageLayout::Portrait;
+    print();
+    QVERIFY(!printedLandscape());
+}
+
+QTEST_MAIN(PrintFromWindowsTest)
+#include "PrintFromWindowsTest.moc"
