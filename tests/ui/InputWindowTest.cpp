@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -50,6 +51,7 @@ private slots:
     void startsEmptyWithNothingSelected();
     void tabVisitsTheControlsInDesignedOrder();
     void sketchHoldsEveryNamedElement();
+    void sketchShapesAreDrawnWholeInsideTheirBoxes();
     void everyCaptionFitsItsControl();
     void whatTheUserSees_data();
     void whatTheUserSees();
@@ -181,6 +183,32 @@ void InputWindowTest::sketchHoldsEveryNamedElement()
     for (const char* name : {"Line16", "Line17", "Line18", "Line19"}) {
         auto* element = session_->inForm1<QWidget>(name);
         QVERIFY2(element && element->parentWidget() == session_->inForm1<QWidget>("Picture1"), name);
+    }
+}
+
+void InputWindowTest::sketchShapesAreDrawnWholeInsideTheirBoxes()
+{
+    // The outline must touch all four edges of its box: a shape drawn one
+    // pixel too large loses its right and bottom edges to the clip.
+    for (int i = 1; i <= 20; ++i) {
+        auto* shape = session_->inForm1<QWidget>(qPrintable(QStringLiteral("Shape%1").arg(i)));
+        QVERIFY(shape);
+        const QImage image = shape->grab().toImage().convertToFormat(QImage::Format_Grayscale8);
+        const auto inkInRow = [&image](int y) {
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 128)
+                    return true;
+            return false;
+        };
+        const auto inkInColumn = [&image](int x) {
+            for (int y = 0; y < image.height(); ++y)
+                if (qGray(image.pixel(x, y)) < 128)
+                    return true;
+            return false;
+        };
+        const QString name = shape->objectName();
+        QVERIFY2(inkInRow(0) && inkInRow(image.height() - 1), qPrintable(name));
+        QVERIFY2(inkInColumn(0) && inkInColumn(image.width() - 1), qPrintable(name));
     }
 }
 

@@ -20,8 +20,9 @@ void SketchShape::paintEvent(QPaintEvent*)
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
         return;
     }
+    // An aliased outline covers one pixel beyond the rectangle's right and
+    // bottom edges, so the rectangle is one pixel smaller than the box.
     const int diameter = std::min(width(), height()) - 1;
-    QRect circle(0, 0, diameter, diameter);
-    circle.moveCenter(rect().center());
+    const QRect circle((width() - 1 - diameter) / 2, (height() - 1 - diameter) / 2, diameter, diameter);
     painter.drawEllipse(circle);
 }
