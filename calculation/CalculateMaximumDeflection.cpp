@@ -77,6 +77,8 @@ ConfigurationRule RuleFor(Configuration configuration, int n)
 CalculationOutcome CalculateMaximumDeflection(const CalculationInputs& inputs, std::string_view decimalSeparator)
 {
     CalculationOutcome outcome;
+    // One allocation for the longest outcome: result, message, hide, result, show.
+    outcome.actions.reserve(5);
 
     const auto n = LaneCount(NumberFromText(inputs.laneCountText));
     const auto w = RoundToSingle(NumberFromText(inputs.laneWidthText));
