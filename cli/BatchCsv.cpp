@@ -1,12 +1,13 @@
 #include "BatchCsv.h"
 
 #include "CalculateMaximumDeflection.h"
-#include "CsvLine.h"
 #include "CsvReader.h"
+#include "CsvWriter.h"
 #include "FloatText.h"
 #include "OutcomeSummary.h"
 #include "SelectionNames.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
@@ -52,67 +53,78 @@ std::string Choices(const std::array<std::pair<std::string_view, Value>, Count>&
     return text + "or empty";
 }
 
-std::variant<CalculationInputs, BatchCsvError> InputsOfRow(const CsvRecord& row)
+// The selections of a row, or why they are refused.
+std::optional<BatchCsvError> ReadSelections(const std::vector<std::string>& f, std::size_t line,
+                                            CalculationInputs& inputs)
 {
-    const std::vector<std::string>& f = row.fields;
     const auto configuration = Selection(ConfigurationNames, f[5]);
     if (!configuration)
-        return BatchCsvError{row.line, "unknown config \"" + f[5] + "\" (expected " + Choices(ConfigurationNames) + ")"};
+        return BatchCsvError{line, "unknown config \"" + f[5] + "\" (expected " + Choices(ConfigurationNames) + ")"};
     const auto pavement = Selection(PavementNames, f[6]);
     if (!pavement)
-        return BatchCsvError{row.line, "unknown pavement \"" + f[6] + "\" (expected " + Choices(PavementNames) + ")"};
+        return BatchCsvError{line, "unknown pavement \"" + f[6] + "\" (expected " + Choices(PavementNames) + ")"};
     if (f[7] != "yes" && f[7] != "no")
-        return BatchCsvError{row.line, "unknown barrier \"" + f[7] + "\" (expected yes or no)"};
-    return CalculationInputs{f[1], f[2], f[3], f[4], *configuration, *pavement, f[7] == "yes"};
+        return BatchCsvError{line, "unknown barrier \"" + f[7] + "\" (expected yes or no)"};
+    inputs.configuration = *configuration;
+    inputs.pavement = *pavement;
+    inputs.barrierTypeSelected = f[7] == "yes";
+    return std::nullopt;
 }
 
 // The four output columns: what the output window would end up showing.
-std::vector<std::string> OutcomeColumns(const CalculationOutcome& outcome)
+void WriteOutcomeColumns(CsvWriter& writer, const CalculationOutcome& outcome)
 {
     const OutcomeSummary summary = SummarizeOutcome(outcome);
+    writer.field(outcome.totalOffset ? FloatText(*outcome.totalOffset) : std::string());
+    // An outcome that ends the program never publishes a deflection.
+    writer.field(outcome.endsProgram() ? std::string_view() : std::string_view(summary.resultText));
+    writer.field(summary.figure ? FigureName(*summary.figure) : std::string_view());
     std::string messages;
     for (const std::string& message : summary.messages)
-        messages += (messages.empty() ? "" : "; ") + message;
-    return {
-        outcome.totalOffset ? FloatText(*outcome.totalOffset) : std::string(),
-        // An outcome that ends the program never publishes a deflection.
-        outcome.endsProgram() ? std::string() : summary.resultText,
-        summary.figure ? std::string(FigureName(*summary.figure)) : std::string(),
-        messages,
-    };
+        messages.append(messages.empty() ? "" : "; ").append(message);
+    writer.field(messages);
 }
 
 }  // namespace
 
+// Rows are computed as they are read, into an output that is dropped as a
+// whole if a later line is malformed.
 BatchCsvResult BatchCsv(std::string_view input)
 {
-    auto parsed = ReadCsv(input);
-    if (const auto* syntaxError = std::get_if<CsvSyntaxError>(&parsed))
-        return BatchCsvError{syntaxError->line, syntaxError->message};
-    const std::vector<CsvRecord>& records = std::get<std::vector<CsvRecord>>(parsed);
-
-    const std::vector<std::string> header(InputColumns.begin(), InputColumns.end());
-    if (records.empty() || records.front().fields != header)
+    CsvReader reader(input);
+    std::vector<std::string> fields;
+    if (!reader.next(fields) || !std::equal(fields.begin(), fields.end(), InputColumns.begin(), InputColumns.end())) {
+        if (const CsvSyntaxError* error = reader.error())
+            return BatchCsvError{error->line, error->message};
         return BatchCsvError{1, "the header row must be " + HeaderText()};
-
-    std::vector<std::string> outputHeader = header;
-    outputHeader.insert(outputHeader.end(), OutputColumns.begin(), OutputColumns.end());
-    std::string output = CsvLine(outputHeader);
-
-    for (std::size_t i = 1; i < records.size(); ++i) {
-        const CsvRecord& row = records[i];
-        if (row.fields.size() != InputColumns.size()) {
-            return BatchCsvError{row.line, "expected " + std::to_string(InputColumns.size()) + " fields, found " +
-                                               std::to_string(row.fields.size())};
-        }
-        const auto inputs = InputsOfRow(row);
-        if (const auto* rowError = std::get_if<BatchCsvError>(&inputs))
-            return *rowError;
-        std::vector<std::string> fields = row.fields;
-        const std::vector<std::string> results =
-            OutcomeColumns(CalculateMaximumDeflection(std::get<CalculationInputs>(inputs), "."));
-        fields.insert(fields.end(), results.begin(), results.end());
-        output += CsvLine(fields);
     }
-    return output;
+
+    CsvWriter writer;
+    for (const std::string_view name : InputColumns)
+        writer.field(name);
+    for (const std::string_view name : OutputColumns)
+        writer.field(name);
+    writer.endRecord();
+
+    CalculationInputs inputs;
+    while (reader.next(fields)) {
+        const std::size_t line = reader.recordLine();
+        if (fields.size() != InputColumns.size()) {
+            return BatchCsvError{line, "expected " + std::to_string(InputColumns.size()) + " fields, found " +
+                                           std::to_string(fields.size())};
+        }
+        if (auto error = ReadSelections(fields, line, inputs))
+            return *std::move(error);
+        inputs.laneCountText = fields[1];
+        inputs.laneWidthText = fields[2];
+        inputs.barrierOffsetText = fields[3];
+        inputs.designSpeedText = fields[4];
+        for (const std::string& field : fields)
+            writer.field(field);
+        WriteOutcomeColumns(writer, CalculateMaximumDeflection(inputs, "."));
+        writer.endRecord();
+    }
+    if (const CsvSyntaxError* error = reader.error())
+        return BatchCsvError{error->line, error->message};
+    return writer.take();
 }

@@ -1,109 +1,102 @@
 #include "CsvReader.h"
 
-namespace
+bool CsvReader::next(std::vector<std::string>& fields)
 {
-
-class CsvScanner
-{
-public:
-    explicit CsvScanner(std::string_view text) : text_(text) {}
-
-    std::variant<std::vector<CsvRecord>, CsvSyntaxError> records()
-    {
-        std::vector<CsvRecord> result;
-        while (pos_ < text_.size()) {
-            CsvRecord record{line_, {}};
-            if (!readRecord(record.fields))
-                return error_;
-            result.push_back(std::move(record));
-        }
-        return result;
-    }
-
-private:
-    // Reads fields up to and including the record's line end (or the end of text).
-    bool readRecord(std::vector<std::string>& fields)
-    {
-        for (;;) {
-            std::string field;
-            if (!(peek() == '"' ? readQuoted(field) : readUnquoted(field)))
-                return false;
-            fields.push_back(std::move(field));
-            if (pos_ == text_.size())
-                return true;
-            const char c = text_[pos_];
-            if (c == ',') {
-                ++pos_;
-                continue;
-            }
-            if (c == '\n' || c == '\r')
-                return readLineEnd();
-            return fail("unexpected character after a closing quote");
-        }
-    }
-
-    bool readUnquoted(std::string& field)
-    {
-        while (pos_ < text_.size()) {
-            const char c = text_[pos_];
-            if (c == ',' || c == '\n' || c == '\r')
-                return true;
-            if (c == '"')
-                return fail("quote inside a field that does not start with a quote");
-            field.push_back(c);
-            ++pos_;
-        }
-        return true;
-    }
-
-    bool readQuoted(std::string& field)
-    {
-        const std::size_t openingLine = line_;
-        ++pos_;
-        while (pos_ < text_.size()) {
-            const char c = text_[pos_++];
-            if (c == '"') {
-                if (peek() != '"')
-                    return true;
-                ++pos_;
-            } else if (c == '\n') {
-                ++line_;
-            }
-            field.push_back(c);
-        }
-        line_ = openingLine;
-        return fail("quoted field is not closed");
-    }
-
-    bool readLineEnd()
-    {
-        if (text_[pos_] == '\r') {
-            ++pos_;
-            if (peek() != '\n')
-                return fail("carriage return not followed by a line feed");
-        }
-        ++pos_;
-        ++line_;
-        return true;
-    }
-
-    char peek() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
-
-    bool fail(std::string message)
-    {
-        error_ = {line_, std::move(message)};
+    if (failed_ || pos_ == text_.size())
         return false;
+    recordLine_ = line_;
+    std::size_t count = 0;
+    for (;;) {
+        if (count == fields.size())
+            fields.emplace_back();
+        std::string& field = fields[count++];
+        field.clear();
+        if (text_[pos_] == '"') {
+            if (!readQuoted(field))
+                return false;
+        } else {
+            readUnquoted(field);
+        }
+        if (pos_ == text_.size())
+            break;
+        const char c = text_[pos_];
+        if (c == ',') {
+            ++pos_;
+            if (pos_ == text_.size()) {
+                // A final empty field with no line end after it.
+                if (count == fields.size())
+                    fields.emplace_back();
+                fields[count++].clear();
+                break;
+            }
+            continue;
+        }
+        if (c == '"')
+            return fail("quote inside a field that does not start with a quote");
+        if (!readLineEnd())
+            return false;
+        break;
     }
+    fields.resize(count);
+    return true;
+}
 
-    std::string_view text_;
-    std::size_t pos_ = 0;
-    std::size_t line_ = 1;
-    CsvSyntaxError error_{};
-};
-
-}  // namespace
-
-std::variant<std::vector<CsvRecord>, CsvSyntaxError> ReadCsv(std::string_view text)
+void CsvReader::readUnquoted(std::string& field)
 {
-    return CsvScanner(text).records();
+    const std::size_t start = pos_;
+    while (pos_ < text_.size()) {
+        const char c = text_[pos_];
+        if (c == ',' || c == '\n' || c == '\r' || c == '"')
+            break;
+        ++pos_;
+    }
+    field.assign(text_.substr(start, pos_ - start));
+}
+
+bool CsvReader::readQuoted(std::string& field)
+{
+    const std::size_t openingLine = line_;
+    ++pos_;
+    for (;;) {
+        const std::size_t quote = text_.find('"', pos_);
+        if (quote == std::string_view::npos) {
+            line_ = openingLine;
+            return fail("quoted field is not closed");
+        }
+        const std::string_view part = text_.substr(pos_, quote - pos_);
+        for (const char c : part)
+            line_ += c == '\n';
+        field.append(part);
+        pos_ = quote + 1;
+        if (pos_ == text_.size() || text_[pos_] != '"')
+            break;
+        // A doubled quote stands for one.
+        field.push_back('"');
+        ++pos_;
+    }
+    if (pos_ < text_.size()) {
+        const char c = text_[pos_];
+        if (c != ',' && c != '\n' && c != '\r')
+            return fail("unexpected character after a closing quote");
+    }
+    return true;
+}
+
+bool CsvReader::readLineEnd()
+{
+    if (text_[pos_] == '\r') {
+        ++pos_;
+        if (pos_ == text_.size() || text_[pos_] != '\n')
+            return fail("carriage return not followed by a line feed");
+    }
+    ++pos_;
+    ++line_;
+    return true;
+}
+
+bool CsvReader::fail(std::string message)
+{
+    failed_ = true;
+    error_ = {line_, std::move(message)};
+    return false;
 }

@@ -1,6 +1,6 @@
 #include "DeflectionGrid.h"
 
-#include "CsvLine.h"
+#include "CsvWriter.h"
 #include "FloatText.h"
 #include "MaxDeflection.h"
 
@@ -77,17 +77,18 @@ std::variant<std::string, DeflectionGridError> DeflectionGrid(std::string_view o
     if (offsetValues.size() > MaxGridCells / speedValues.size())
         return DeflectionGridError{"the grid would have more than " + std::to_string(MaxGridCells) + " cells"};
 
-    std::vector<std::string> fields{"offset"};
+    CsvWriter writer;
+    writer.field("offset");
     for (const float speed : speedValues)
-        fields.push_back(FloatText(speed));
-    std::string output = CsvLine(fields);
+        writer.field(FloatText(speed));
+    writer.endRecord();
     for (const float offset : offsetValues) {
-        fields.assign({FloatText(offset)});
+        writer.field(FloatText(offset));
         for (const float speed : speedValues) {
             const auto deflection = MaxDeflection(offset, speed, table);
-            fields.push_back(deflection ? FloatText(*deflection) : "overflow");
+            writer.field(deflection ? FloatText(*deflection) : "overflow");
         }
-        output += CsvLine(fields);
+        writer.endRecord();
     }
-    return output;
+    return writer.take();
 }
