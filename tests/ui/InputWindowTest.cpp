@@ -65,9 +65,6 @@ private slots:
     void closingTheInputWindowEndsTheProgram();
 
 private:
-    void type(const char* box, const QString& text);
-    void select(const char* option);
-    void click(const char* button);
     void enter(const Road& road);
     QString resultText();
     QStringList shownFigures();
@@ -94,35 +91,12 @@ void InputWindowTest::cleanup()
     QVERIFY2(unexpected.isEmpty(), qPrintable(QStringLiteral("unexpected modal windows: ") + unexpected.join(", ")));
 }
 
-void InputWindowTest::type(const char* box, const QString& text)
-{
-    auto* edit = session_->inForm1<QLineEdit>(box);
-    QVERIFY(edit);
-    edit->clear();
-    QTest::keyClicks(edit, text);
-}
-
-void InputWindowTest::select(const char* option)
-{
-    auto* button = session_->inForm1<QRadioButton>(option);
-    QVERIFY(button);
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-    QVERIFY(button->isChecked());
-}
-
-void InputWindowTest::click(const char* button)
-{
-    auto* pushButton = session_->inForm1<QPushButton>(button);
-    QVERIFY(pushButton);
-    QTest::mouseClick(pushButton, Qt::LeftButton);
-}
-
 void InputWindowTest::enter(const Road& road)
 {
-    type("txtLane", road.lanes);
-    type("txtWidth", road.width);
-    type("txtL", road.offset);
-    type("txtVd", road.speed);
+    session_->type("txtLane", road.lanes);
+    session_->type("txtWidth", road.width);
+    session_->type("txtL", road.offset);
+    session_->type("txtVd", road.speed);
 }
 
 QString InputWindowTest::resultText()
@@ -214,7 +188,7 @@ void InputWindowTest::sketchShapesAreDrawnWholeInsideTheirBoxes()
 
 void InputWindowTest::everyCaptionFitsItsControl()
 {
-    click("Command2");
+    session_->click("Command2");
     QList<QWidget*> controls = session_->form1.findChildren<QWidget*>();
     controls += session_->runner.outputWindow().findChildren<QWidget*>();
     int checked = 0;
@@ -299,12 +273,12 @@ void InputWindowTest::whatTheUserSees()
 
     enter({.lanes = lanes});
     if (!configuration.isEmpty())
-        select(qPrintable(configuration));
+        session_->select(qPrintable(configuration));
     if (!pavement.isEmpty())
-        select(qPrintable(pavement));
+        session_->select(qPrintable(pavement));
     if (barrier)
-        select("optPCB1");
-    click("Command1");
+        session_->select("optPCB1");
+    session_->click("Command1");
 
     QCOMPARE(session_->services.messages, messages);
     QCOMPARE(session_->services.endRequests, ended ? 1 : 0);
@@ -318,7 +292,7 @@ void InputWindowTest::whatTheUserSees()
 
 void InputWindowTest::forwardBeforeAnyCalculationShowsAnEmptyOutputWindow()
 {
-    click("Command2");
+    session_->click("Command2");
     Form2* form2 = session_->runner.existingOutputWindow();
     QVERIFY(form2);
     QVERIFY(QTest::qWaitForWindowExposed(form2));
@@ -331,10 +305,10 @@ void InputWindowTest::forwardBeforeAnyCalculationShowsAnEmptyOutputWindow()
 void InputWindowTest::backThenForwardKeepsTheOutputWindowAsItWas()
 {
     enter({});
-    select("optLane1");
-    select("optPav1");
-    select("optPCB1");
-    click("Command1");
+    session_->select("optLane1");
+    session_->select("optPav1");
+    session_->select("optPCB1");
+    session_->click("Command1");
     Form2* form2 = session_->runner.existingOutputWindow();
     QVERIFY(QTest::qWaitForWindowActive(form2));
 
@@ -342,7 +316,7 @@ void InputWindowTest::backThenForwardKeepsTheOutputWindowAsItWas()
     QTRY_COMPARE(QApplication::activeWindow(), &session_->form1);
     QVERIFY(form2->isVisible());
 
-    click("Command2");
+    session_->click("Command2");
     QTRY_COMPARE(QApplication::activeWindow(), form2);
     QCOMPARE(session_->runner.existingOutputWindow(), form2);
     QCOMPARE(resultText(), QStringLiteral("22.99916"));
@@ -352,20 +326,20 @@ void InputWindowTest::backThenForwardKeepsTheOutputWindowAsItWas()
 void InputWindowTest::laterCalculationsReplaceOrKeepTheFigure()
 {
     enter({});
-    select("optLane5");
-    select("optPav1");
-    select("optPCB1");
-    click("Command1");
+    session_->select("optLane5");
+    session_->select("optPav1");
+    session_->select("optPCB1");
+    session_->click("Command1");
     QCOMPARE(shownFigures(), QStringList{"M2"});
 
     // Divided with no lanes takes no figure action: the last figure stays.
-    type("txtLane", "0");
-    click("Command1");
+    session_->type("txtLane", "0");
+    session_->click("Command1");
     QCOMPARE(shownFigures(), QStringList{"M2"});
 
-    type("txtLane", "2");
-    select("optLane1");
-    click("Command1");
+    session_->type("txtLane", "2");
+    session_->select("optLane1");
+    session_->click("Command1");
     QCOMPARE(shownFigures(), QStringList{"Pic1"});
     QCOMPARE(resultText(), QStringLiteral("22.99916"));
     QVERIFY(session_->services.messages.isEmpty());
@@ -374,20 +348,20 @@ void InputWindowTest::laterCalculationsReplaceOrKeepTheFigure()
 void InputWindowTest::editedResultStaysUntilTheNextCalculation()
 {
     enter({});
-    select("optLane1");
-    select("optPav1");
-    select("optPCB1");
-    click("Command1");
+    session_->select("optLane1");
+    session_->select("optPav1");
+    session_->select("optPCB1");
+    session_->click("Command1");
     auto* txtdef = session_->inForm2<QLineEdit>("txtdef");
     txtdef->selectAll();
     QTest::keyClicks(txtdef, "23 (checked)");
 
     QTest::mouseClick(session_->inForm2<QPushButton>("Back"), Qt::LeftButton);
-    click("Command2");
+    session_->click("Command2");
     QCOMPARE(resultText(), QStringLiteral("23 (checked)"));
 
-    select("optPav2");
-    click("Command1");
+    session_->select("optPav2");
+    session_->click("Command1");
     QCOMPARE(resultText(), QStringLiteral("16.64115"));
     // The box is narrower than seven digits: it must show how the number starts.
     QCOMPARE(txtdef->cursorPosition(), 0);
@@ -398,18 +372,18 @@ void InputWindowTest::resultUsesTheRegionalDecimalSeparator()
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     // The input is read the same under every locale: "4,5" is 4.
     enter({.width = QStringLiteral("4,5")});
-    select("optLane1");
-    select("optPav1");
-    select("optPCB1");
-    click("Command1");
+    session_->select("optLane1");
+    session_->select("optPav1");
+    session_->select("optPCB1");
+    session_->click("Command1");
     QCOMPARE(resultText(), QStringLiteral("22,99916"));
 }
 
 void InputWindowTest::explanationsShowsTheNoteAndChangesNothing()
 {
-    type("txtLane", "3");
-    select("optLane2");
-    click("Command3");
+    session_->type("txtLane", "3");
+    session_->select("optLane2");
+    session_->click("Command3");
     QCOMPARE(session_->services.messages,
              QStringList{"The program calculates the maximum deflection of the portable concrete barrier (PCB) for "
                          "any total offset (calculated from Lane Width) and design speed value. However the most "
@@ -461,7 +435,7 @@ void InputWindowTest::scrollBarsPanTheContent()
 
 void InputWindowTest::closingTheInputWindowEndsTheProgram()
 {
-    click("Command2");
+    session_->click("Command2");
     session_->form1.close();
     QCOMPARE(session_->services.endRequests, 1);
 }

@@ -36,9 +36,6 @@ private slots:
     void orientationChosenInTheDialogAlwaysHolds();
 
 private:
-    void type(const char* box, const QString& text);
-    void select(const char* option);
-    void clickInForm1(const char* button);
     void print();
     QStringList printedTexts();
     bool printedLandscape();
@@ -67,29 +64,6 @@ void PrintFromWindowsTest::cleanup()
     const QStringList unexpected = session_->unexpectedModals;
     session_.reset();
     QVERIFY2(unexpected.isEmpty(), qPrintable(QStringLiteral("unexpected modal windows: ") + unexpected.join(", ")));
-}
-
-void PrintFromWindowsTest::type(const char* box, const QString& text)
-{
-    auto* edit = session_->inForm1<QLineEdit>(box);
-    QVERIFY(edit);
-    edit->clear();
-    QTest::keyClicks(edit, text);
-}
-
-void PrintFromWindowsTest::select(const char* option)
-{
-    auto* button = session_->inForm1<QRadioButton>(option);
-    QVERIFY(button);
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-    QVERIFY(button->isChecked());
-}
-
-void PrintFromWindowsTest::clickInForm1(const char* button)
-{
-    auto* pushButton = session_->inForm1<QPushButton>(button);
-    QVERIFY(pushButton);
-    QTest::mouseClick(pushButton, Qt::LeftButton);
 }
 
 void PrintFromWindowsTest::print()
@@ -122,22 +96,22 @@ bool PrintFromWindowsTest::printedLandscape()
 
 void PrintFromWindowsTest::printsTheInputsAsTheyStandBesideTheOldResult()
 {
-    type("txtLane", QStringLiteral("2"));
-    type("txtWidth", QStringLiteral("12"));
-    type("txtL", QStringLiteral("2"));
-    type("txtVd", QStringLiteral("50"));
-    select("optLane1");
-    select("optPav1");
-    select("optPCB1");
-    clickInForm1("Command1");
+    session_->type("txtLane", QStringLiteral("2"));
+    session_->type("txtWidth", QStringLiteral("12"));
+    session_->type("txtL", QStringLiteral("2"));
+    session_->type("txtVd", QStringLiteral("50"));
+    session_->select("optLane1");
+    session_->select("optPav1");
+    session_->select("optPCB1");
+    session_->click("Command1");
     const QString result = session_->inForm2<QLineEdit>("txtdef")->text();
     QVERIFY(!result.isEmpty() && result != QLatin1String("0"));
 
     // Changed after the calculation, not recalculated.
-    type("txtPro", QStringLiteral("WZ-7"));
-    type("txtWidth", QStringLiteral(" 14.00  "));
-    select("optPav2");
-    select("optLane5");
+    session_->type("txtPro", QStringLiteral("WZ-7"));
+    session_->type("txtWidth", QStringLiteral(" 14.00  "));
+    session_->select("optPav2");
+    session_->select("optLane5");
     print();
 
     QCOMPARE(session_->printDialog.shown, 1);
@@ -160,7 +134,7 @@ void PrintFromWindowsTest::printsTheInputsAsTheyStandBesideTheOldResult()
 
 void PrintFromWindowsTest::printsAnEditedResultBox()
 {
-    clickInForm1("Command2");
+    session_->click("Command2");
     auto* txtdef = session_->inForm2<QLineEdit>("txtdef");
     QVERIFY(txtdef);
     QTest::keyClicks(txtdef, QStringLiteral("about 40"));
@@ -194,22 +168,22 @@ void PrintFromWindowsTest::figureFollowsTheWindows()
     QFETCH(QString, printWith);
     QFETCH(std::optional<Figure>, figure);
 
-    type("txtLane", lanes);
+    session_->type("txtLane", lanes);
     if (calculateWith.isEmpty()) {
-        clickInForm1("Command2");
+        session_->click("Command2");
     } else {
-        select(qPrintable(calculateWith));
-        clickInForm1("Command1");
+        session_->select(qPrintable(calculateWith));
+        session_->click("Command1");
         session_->services.messages.clear();
     }
-    select(qPrintable(printWith));
+    session_->select(qPrintable(printWith));
 
     QCOMPARE(session_->form1.reportContent().figure, figure);
 }
 
 void PrintFromWindowsTest::cancelPrintsNothing()
 {
-    clickInForm1("Command2");
+    session_->click("Command2");
     session_->printDialog.choice.reset();
     print();
 
@@ -221,9 +195,9 @@ void PrintFromWindowsTest::cancelPrintsNothing()
 
 void PrintFromWindowsTest::failureIsToldAndChangesNothing()
 {
-    type("txtLane", QStringLiteral("2"));
-    select("optLane1");
-    clickInForm1("Command1");
+    session_->type("txtLane", QStringLiteral("2"));
+    session_->select("optLane1");
+    session_->click("Command1");
     session_->printDialog.pdfPath = dir_.filePath(QStringLiteral("missing-folder/report.pdf"));
     print();
 
@@ -244,7 +218,7 @@ void PrintFromWindowsTest::failureIsToldAndChangesNothing()
 
 void PrintFromWindowsTest::orientationChosenInTheDialogAlwaysHolds()
 {
-    clickInForm1("Command2");
+    session_->click("Command2");
     session_->printDialog.choice = QPageLayout::Landscape;
     print();
     QVERIFY(printedLandscape());

@@ -9,6 +9,9 @@
 #include "WindowStyle.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QPrinter>
 #include <QStringList>
 #include <QTest>
@@ -74,6 +77,31 @@ public:
     Control* inForm1(const char* name)
     {
         return form1.findChild<Control*>(QLatin1String(name));
+    }
+
+    // A user's input on the input window: replaces a box's text by typing,
+    // clicks an option by its circle, clicks a button.
+    void type(const char* box, const QString& text)
+    {
+        auto* edit = inForm1<QLineEdit>(box);
+        QVERIFY(edit);
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    }
+
+    void select(const char* option)
+    {
+        auto* button = inForm1<QRadioButton>(option);
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+        QVERIFY(button->isChecked());
+    }
+
+    void click(const char* button)
+    {
+        auto* pushButton = inForm1<QPushButton>(button);
+        QVERIFY(pushButton);
+        QTest::mouseClick(pushButton, Qt::LeftButton);
     }
 
     template <typename Control>
