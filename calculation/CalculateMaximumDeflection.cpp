@@ -61,10 +61,8 @@ ConfigurationRule RuleFor(Configuration configuration, int n)
     case Configuration::FiveLaneUndivided:
         return {Figure::Pic4, 5};
     case Configuration::MultilaneDivided:
-        if (n >= 1 && n <= 5) {
-            constexpr Figure multilane[] = {Figure::M1, Figure::M2, Figure::M3, Figure::M4, Figure::M5};
-            return {multilane[n - 1], std::nullopt};
-        }
+        if (n >= 1 && n <= 5)
+            return {DividedFigures[static_cast<std::size_t>(n - 1)], std::nullopt};
         return {};
     case Configuration::None:
         return {};

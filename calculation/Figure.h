@@ -22,6 +22,11 @@ inline constexpr std::array<Figure, 9> AllFigures = {
     Figure::M2,   Figure::M3,   Figure::M4,   Figure::M5,
 };
 
+// The divided-highway figures by lanes per direction: M1 for one lane ... M5 for five.
+inline constexpr std::array<Figure, 5> DividedFigures = {
+    Figure::M1, Figure::M2, Figure::M3, Figure::M4, Figure::M5,
+};
+
 // The figure's name, which is also the objectName of its box and its asset name.
 constexpr std::string_view FigureName(Figure figure)
 {

@@ -32,19 +32,6 @@ std::string HeaderText()
 }
 
 template <typename Value, std::size_t Count>
-std::optional<Value> Selection(const std::array<std::pair<std::string_view, Value>, Count>& names,
-                               std::string_view name)
-{
-    if (name.empty())
-        return Value::None;
-    for (const auto& [candidate, value] : names) {
-        if (candidate == name)
-            return value;
-    }
-    return std::nullopt;
-}
-
-template <typename Value, std::size_t Count>
 std::string Choices(const std::array<std::pair<std::string_view, Value>, Count>& names)
 {
     std::string text;
@@ -57,10 +44,10 @@ std::string Choices(const std::array<std::pair<std::string_view, Value>, Count>&
 std::optional<BatchCsvError> ReadSelections(const std::vector<std::string>& f, std::size_t line,
                                             CalculationInputs& inputs)
 {
-    const auto configuration = Selection(ConfigurationNames, f[5]);
+    const auto configuration = SelectionNamed(ConfigurationNames, f[5]);
     if (!configuration)
         return BatchCsvError{line, "unknown config \"" + f[5] + "\" (expected " + Choices(ConfigurationNames) + ")"};
-    const auto pavement = Selection(PavementNames, f[6]);
+    const auto pavement = SelectionNamed(PavementNames, f[6]);
     if (!pavement)
         return BatchCsvError{line, "unknown pavement \"" + f[6] + "\" (expected " + Choices(PavementNames) + ")"};
     if (f[7] != "yes" && f[7] != "no")

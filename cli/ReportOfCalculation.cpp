@@ -14,10 +14,9 @@ namespace
 
 DividedFiguresVisible DividedFiguresOf(const std::optional<Figure>& visible)
 {
-    constexpr std::array<Figure, 5> divided = {Figure::M1, Figure::M2, Figure::M3, Figure::M4, Figure::M5};
     DividedFiguresVisible shown{};
-    for (std::size_t i = 0; i < divided.size(); ++i)
-        shown[i] = visible == divided[i];
+    for (std::size_t i = 0; i < DividedFigures.size(); ++i)
+        shown[i] = visible == DividedFigures[i];
     return shown;
 }
 

@@ -3,6 +3,7 @@
 #include "CalculationInputs.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -20,3 +21,17 @@ inline constexpr std::array<std::pair<std::string_view, Pavement>, 2> PavementNa
     {"asphalt", Pavement::Asphalt},
     {"concrete", Pavement::Concrete},
 }};
+
+// The option a name selects: none for the empty name, nothing for an unknown one.
+template <typename Value, std::size_t Count>
+constexpr std::optional<Value> SelectionNamed(const std::array<std::pair<std::string_view, Value>, Count>& names,
+                                              std::string_view name)
+{
+    if (name.empty())
+        return Value::None;
+    for (const auto& [candidate, value] : names) {
+        if (candidate == name)
+            return value;
+    }
+    return std::nullopt;
+}

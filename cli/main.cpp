@@ -46,14 +46,11 @@ std::vector<std::string> Names(const std::array<std::pair<std::string_view, Valu
     return list;
 }
 
+// The option parser has already refused unknown names.
 template <typename Value, std::size_t Count>
 Value Selected(const std::array<std::pair<std::string_view, Value>, Count>& names, const std::string& name)
 {
-    for (const auto& [candidate, value] : names) {
-        if (candidate == name)
-            return value;
-    }
-    return Value::None;
+    return SelectionNamed(names, name).value_or(Value::None);
 }
 
 const PavementTable& TableOf(const std::string& pavement)

@@ -1,3 +1,4 @@
+#include "FigureResource.h"
 #include "PrintDialog.h"
 #include "Report.h"
 #include "ReportFigure.h"
@@ -95,7 +96,7 @@ QImage EmbeddedImage(const QString& pdfPath)
 
 QImage FigureImage(Figure figure)
 {
-    const QImage image(QStringLiteral(":/figures/%1.bmp").arg(QString::fromLatin1(FigureName(figure).data())));
+    const QImage image(FigureResourcePath(figure));
     if (image.isNull())
         qFatal("figure %s missing", FigureName(figure).data());
     return image;

@@ -278,9 +278,9 @@ ReportContent Form1::reportContent() const
 
     const Form2& form2 = runner_.outputWindow();
     content.resultText = form2.resultText();
-    const DividedFiguresVisible dividedShown = {form2.isFigureShown(Figure::M1), form2.isFigureShown(Figure::M2),
-                                                form2.isFigureShown(Figure::M3), form2.isFigureShown(Figure::M4),
-                                                form2.isFigureShown(Figure::M5)};
+    DividedFiguresVisible dividedShown{};
+    for (std::size_t i = 0; i < DividedFigures.size(); ++i)
+        dividedShown[i] = form2.isFigureShown(DividedFigures[i]);
     content.figure = ReportFigure(content.configuration, dividedShown);
     return content;
 }

@@ -9,9 +9,7 @@ namespace
 
 QPoint ToContainerPixels(QPoint twips, const QWidget* container)
 {
-    int border = 0;
-    if (const auto* frame = qobject_cast<const QFrame*>(container))
-        border = frame->frameWidth();
+    const int border = ContainerBorder(container);
     return {border + TwipsToPixels(twips.x()), border + TwipsToPixels(twips.y())};
 }
 

@@ -1,6 +1,7 @@
 #include "Form2.h"
 
 #include "FigureBox.h"
+#include "FigureResource.h"
 #include "FormControls.h"
 #include "PlatformServices.h"
 
@@ -30,12 +31,6 @@ constexpr std::array<FigurePlace, AllFigures.size()> FigurePlaces = {{
 
 // A thumb drag moves the panel by value × travel / 750 twips.
 constexpr double DragDivisor = 750.0;
-
-QString NameOf(Figure figure)
-{
-    const std::string_view name = FigureName(figure);
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-}
 
 }  // namespace
 
@@ -83,9 +78,8 @@ void Form2::buildContent()
     picture2_ = AddPictureBox(picture1_, "Picture2", 960, 5400, 1695, 1575, false);
 
     for (const FigurePlace& place : FigurePlaces) {
-        const QString name = NameOf(place.figure);
-        auto* box = new FigureBox(QPixmap(QStringLiteral(":/figures/%1.bmp").arg(name)), picture1_);
-        box->setObjectName(name);
+        auto* box = new FigureBox(QPixmap(FigureResourcePath(place.figure)), picture1_);
+        box->setObjectName(FigureQtName(place.figure));
         PlaceInTwips(*box, place.left, place.top, place.width, place.height);
         box->setFocusPolicy(Qt::StrongFocus);
         box->hide();

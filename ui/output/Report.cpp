@@ -1,5 +1,6 @@
 #include "Report.h"
 
+#include "FigureResource.h"
 #include "PrintDialog.h"
 #include "ReportFont.h"
 
@@ -47,13 +48,6 @@ double FigureLeft(Configuration configuration)
     default:
         return 55.0;
     }
-}
-
-QString FigurePath(Figure figure)
-{
-    const std::string_view name = FigureName(figure);
-    return QStringLiteral(":/figures/%1.bmp")
-        .arg(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
 }
 
 // Prints lines in millimetres from the printable area's top-left corner; the
@@ -176,7 +170,7 @@ PrintResult DrawReport(const ReportContent& content, QPrinter& printer)
     // Loaded before anything is drawn, so a missing figure leaves no page behind.
     QImage figure;
     if (content.configuration != Configuration::None && content.figure) {
-        const QString path = FigurePath(*content.figure);
+        const QString path = FigureResourcePath(*content.figure);
         if (!figure.load(path))
             return Failure(QStringLiteral("the figure %1 could not be loaded.").arg(path));
     }

@@ -17,11 +17,9 @@ std::optional<Figure> ReportFigure(Configuration configuration,
     case Configuration::MultilaneDivided:
         break;
     }
-    constexpr std::array<Figure, 5> divided = {Figure::M1, Figure::M2, Figure::M3, Figure::M4,
-                                               Figure::M5};
-    for (std::size_t i = 0; i < divided.size(); ++i) {
+    for (std::size_t i = 0; i < DividedFigures.size(); ++i) {
         if (dividedFiguresVisible[i])
-            return divided[i];
+            return DividedFigures[i];
     }
     return std::nullopt;
 }

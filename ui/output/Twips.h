@@ -19,14 +19,19 @@ inline double PixelsToTwips(int pixels)
     return pixels * TwipsPerPixel;
 }
 
-// Places widget at a layout position and size in twips. Positions count from
-// the inner top-left of a bordered container (picture boxes) and from the
-// outer top-left of any other container (windows, frames).
+// Layout positions count from the inner top-left of a bordered container
+// (picture boxes) and from the outer top-left of any other container (windows,
+// frames): the pixels to add for that.
+inline int ContainerBorder(const QWidget* container)
+{
+    const auto* frame = qobject_cast<const QFrame*>(container);
+    return frame ? frame->frameWidth() : 0;
+}
+
+// Places widget at a layout position and size in twips.
 inline void PlaceInTwips(QWidget& widget, int left, int top, int width, int height)
 {
-    int border = 0;
-    if (const auto* frame = qobject_cast<const QFrame*>(widget.parentWidget()))
-        border = frame->frameWidth();
+    const int border = ContainerBorder(widget.parentWidget());
     widget.setGeometry(border + TwipsToPixels(left), border + TwipsToPixels(top), TwipsToPixels(width),
                        TwipsToPixels(height));
 }
