@@ -5,9 +5,6 @@
 #include "ReportFigure.h"
 
 #include <QFile>
-#include <QGuiApplication>
-
-#include <cstdlib>
 
 namespace
 {
@@ -27,14 +24,6 @@ std::optional<std::string> WriteReportOfCalculation(const CalculationInputs& inp
                                                     const std::string& projectNumber,
                                                     const std::string& pdfPath, bool landscape)
 {
-    // A PDF needs fonts but no screen: the tool must run where there is none.
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    int argc = 1;
-    char name[] = "pcb-deflection-cli";
-    char* argv[] = {name, nullptr};
-    QGuiApplication application(argc, argv);
-
     const OutcomeSummary summary = SummarizeOutcome(outcome);
     ReportContent content;
     content.projectNumber = QString::fromStdString(projectNumber);

@@ -8,7 +8,8 @@
 
 // Writes to a PDF file the page that "Print" would print right after this
 // calculation, in a freshly started program, without a dialog or a display.
-// Gives the reason when the file could not be written.
+// A QGuiApplication must exist. Gives the reason when the file could not be
+// written.
 std::optional<std::string> WriteReportOfCalculation(const CalculationInputs& inputs,
                                                     const CalculationOutcome& outcome,
                                                     const std::string& projectNumber,

@@ -11,11 +11,13 @@
 
 #include <CLI/CLI.hpp>
 
+#include <QGuiApplication>
 #include <QLocale>
 
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 namespace
@@ -198,8 +200,23 @@ int main(int argc, char** argv)
         return app.exit(error) == 0 ? 0 : UsageStatus;
     }
 
-    if (*calc)
+    if (*calc) {
+        // The report needs Qt's fonts but no screen: the offscreen platform
+        // serves where there is none, unless the user chose another.
+        std::vector<char*> arguments{argv[0]};
+        char platformOption[] = "-platform";
+        char offscreen[] = "offscreen";
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            arguments.push_back(platformOption);
+            arguments.push_back(offscreen);
+        }
+        int argumentCount = static_cast<int>(arguments.size());
+        arguments.push_back(nullptr);
+        std::optional<QGuiApplication> application;
+        if (!calcOptions.reportPath.empty())
+            application.emplace(argumentCount, arguments.data());
         return RunCalc(calcOptions);
+    }
     if (*batch)
         return RunBatch(batchPath);
     if (*model)

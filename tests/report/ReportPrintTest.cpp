@@ -3,6 +3,7 @@
 #include "Report.h"
 #include "ReportFigure.h"
 #include "ReportFont.h"
+#include "ReportPrinter.h"
 #include "PdfLines.h"
 
 #include <QFile>

@@ -1,4 +1,5 @@
 #include "WindowSession.h"
+#include "WindowTestMain.h"
 
 #include "CalculationMessages.h"
 
@@ -44,7 +45,6 @@ class InputWindowTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -71,11 +71,6 @@ private:
 
     std::unique_ptr<WindowSession> session_;
 };
-
-void InputWindowTest::initTestCase()
-{
-    WindowStyle::apply();
-}
 
 void InputWindowTest::init()
 {
@@ -440,5 +435,5 @@ void InputWindowTest::closingTheInputWindowEndsTheProgram()
     QCOMPARE(session_->services.endRequests, 1);
 }
 
-QTEST_MAIN(InputWindowTest)
+WINDOW_TEST_MAIN(InputWindowTest)
 #include "InputWindowTest.moc"

@@ -1,4 +1,5 @@
 #include "WindowSession.h"
+#include "WindowTestMain.h"
 
 #include "CalculationOutcome.h"
 #include "FigureBox.h"
@@ -35,7 +36,6 @@ class OutputWindowTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -52,11 +52,6 @@ private:
 
     std::unique_ptr<WindowSession> session_;
 };
-
-void OutputWindowTest::initTestCase()
-{
-    WindowStyle::apply();
-}
 
 void OutputWindowTest::init()
 {
@@ -224,5 +219,5 @@ void OutputWindowTest::backAndPrintReachTheirListenersAcrossRebuilds()
     QVERIFY(session_->services.messages.isEmpty());
 }
 
-QTEST_MAIN(OutputWindowTest)
+WINDOW_TEST_MAIN(OutputWindowTest)
 #include "OutputWindowTest.moc"

@@ -1,4 +1,5 @@
 #include "WindowSession.h"
+#include "WindowTestMain.h"
 
 #include "PdfLines.h"
 #include "ReportContent.h"
@@ -46,7 +47,6 @@ private:
 
 void PrintFromWindowsTest::initTestCase()
 {
-    WindowStyle::apply();
     QVERIFY(dir_.isValid());
 }
 
@@ -228,5 +228,5 @@ void PrintFromWindowsTest::orientationChosenInTheDialogAlwaysHolds()
     QVERIFY(!printedLandscape());
 }
 
-QTEST_MAIN(PrintFromWindowsTest)
+WINDOW_TEST_MAIN(PrintFromWindowsTest)
 #include "PrintFromWindowsTest.moc"

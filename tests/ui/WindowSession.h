@@ -1,12 +1,11 @@
 #pragma once
 
+#include "Application.h"
 #include "Form1.h"
 #include "Form2.h"
 #include "OutcomeRunner.h"
 #include "PlatformServices.h"
 #include "PrintDialog.h"
-#include "ReportPrinter.h"
-#include "WindowStyle.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -59,9 +58,9 @@ class WindowSession
 {
 public:
     WindowSession()
-        : runner(services)
-        , printer(printDialog, services)
-        , form1(runner, services, printer)
+        : application(services, printDialog)
+        , runner(application.runner())
+        , form1(application.inputWindow())
     {
         QObject::connect(&modalWatch, &QTimer::timeout, [this] {
             if (QWidget* modal = QApplication::activeModalWidget()) {
@@ -70,7 +69,7 @@ public:
             }
         });
         modalWatch.start(50);
-        form1.show();
+        application.start();
     }
 
     template <typename Control>
@@ -112,10 +111,10 @@ public:
     }
 
     FakeServices services;
-    OutcomeRunner runner;
     FakePrintDialog printDialog;
-    ReportPrinter printer;
-    Form1 form1;
+    Application application;
+    OutcomeRunner& runner;
+    Form1& form1;
     QTimer modalWatch;
     QStringList unexpectedModals;
 };

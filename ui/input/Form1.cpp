@@ -276,11 +276,13 @@ ReportContent Form1::reportContent() const
     content.pavement = selections.pavement;
     content.barrierTypeSelected = selections.barrierTypeSelected;
 
-    const Form2& form2 = runner_.outputWindow();
-    content.resultText = form2.resultText();
+    // Without an output window there is no result and no figure shown.
     DividedFiguresVisible dividedShown{};
-    for (std::size_t i = 0; i < DividedFigures.size(); ++i)
-        dividedShown[i] = form2.isFigureShown(DividedFigures[i]);
+    if (const Form2* form2 = runner_.existingOutputWindow()) {
+        content.resultText = form2->resultText();
+        for (std::size_t i = 0; i < DividedFigures.size(); ++i)
+            dividedShown[i] = form2->isFigureShown(DividedFigures[i]);
+    }
     content.figure = ReportFigure(content.configuration, dividedShown);
     return content;
 }

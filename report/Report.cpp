@@ -1,22 +1,15 @@
 #include "Report.h"
 
 #include "FigureResource.h"
-#include "PrintDialog.h"
 #include "ReportFont.h"
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 
 namespace {
-
-const QString FailurePrefix = QStringLiteral("The report could not be printed: ");
-
-PrintResult Failure(const QString& reason)
-{
-    return {PrintResult::Status::Failed, FailurePrefix + reason};
-}
 
 QString ConfigurationLine(Configuration configuration)
 {
@@ -55,12 +48,12 @@ double FigureLeft(Configuration configuration)
 class ReportPage
 {
 public:
-    ReportPage(QPainter& painter, const QPrinter& printer)
+    ReportPage(QPainter& painter, const QPaintDevice& device)
         : painter_(painter)
-        , dotsPerMmX_(printer.logicalDpiX() / 25.4)
-        , dotsPerMmY_(printer.logicalDpiY() / 25.4)
-        , dotsPerPixel_(printer.logicalDpiX() / 96.0)
-        , printableWidth_(printer.width() / dotsPerMmX_)
+        , dotsPerMmX_(device.logicalDpiX() / 25.4)
+        , dotsPerMmY_(device.logicalDpiY() / 25.4)
+        , dotsPerPixel_(device.logicalDpiX() / 96.0)
+        , printableWidth_(device.width() / dotsPerMmX_)
     {
     }
 
@@ -165,49 +158,41 @@ void DrawPage(const ReportContent& content, ReportPage& page, const QImage& figu
 
 }  // namespace
 
-PrintResult DrawReport(const ReportContent& content, QPrinter& printer)
+PrintResult PrintFailure(const QString& reason)
+{
+    return {PrintResult::Status::Failed, QStringLiteral("The report could not be printed: ") + reason};
+}
+
+PrintResult DrawReport(const ReportContent& content, QPagedPaintDevice& device)
 {
     // Loaded before anything is drawn, so a missing figure leaves no page behind.
     QImage figure;
     if (content.configuration != Configuration::None && content.figure) {
         const QString path = FigureResourcePath(*content.figure);
         if (!figure.load(path))
-            return Failure(QStringLiteral("the figure %1 could not be loaded.").arg(path));
+            return PrintFailure(QStringLiteral("the figure %1 could not be loaded.").arg(path));
     }
 
-    if (!printer.isValid())
-        return Failure(QStringLiteral("no printer is available."));
-
     QPainter painter;
-    if (!painter.begin(&printer))
-        return Failure(QStringLiteral("the printer could not be opened."));
+    if (!painter.begin(&device))
+        return PrintFailure(QStringLiteral("the printer could not be opened."));
 
     // Figures are line art: keep their pixels exact rather than JPEG-compressed.
     painter.setRenderHint(QPainter::LosslessImageRendering);
-    ReportPage page(painter, printer);
+    ReportPage page(painter, device);
     DrawPage(content, page, figure);
 
-    if (!painter.end() || printer.printerState() == QPrinter::Error)
-        return Failure(QStringLiteral("the printing service reported an error."));
+    if (!painter.end())
+        return PrintFailure(QStringLiteral("the printing service reported an error."));
     return {};
-}
-
-PrintResult PrintReportWithDialog(const ReportContent& content, PrintDialog& dialog,
-                                  QPrinter& printer)
-{
-    const std::optional<QPageLayout::Orientation> orientation = dialog.choose(printer);
-    if (!orientation)
-        return {PrintResult::Status::Cancelled, {}};
-    printer.setPageOrientation(*orientation);
-    return DrawReport(content, printer);
 }
 
 PrintResult WriteReportPdf(const ReportContent& content, const QString& filePath,
                            QPageLayout::Orientation orientation)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(filePath);
-    printer.setPageOrientation(orientation);
-    return DrawReport(content, printer);
+    QPdfWriter writer(filePath);
+    // As a high-resolution printer lays out a PDF (A4, 10 pt margins).
+    writer.setResolution(1200);
+    writer.setPageOrientation(orientation);
+    return DrawReport(content, writer);
 }

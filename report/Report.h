@@ -5,8 +5,7 @@
 #include <QPageLayout>
 #include <QString>
 
-class PrintDialog;
-class QPrinter;
+class QPagedPaintDevice;
 
 // How one print ended. A failure carries the text to show the user; nothing
 // else is to change.
@@ -25,14 +24,13 @@ struct PrintResult
     friend bool operator==(const PrintResult&, const PrintResult&) = default;
 };
 
-// Draws the one-page report on printer as it is set up (orientation, output)
-// and ends the document. Positions are from the printable area's top-left.
-PrintResult DrawReport(const ReportContent& content, QPrinter& printer);
+// Draws the one-page report on a printer or PDF writer as it is set up
+// (paper, orientation, output) and ends the document. Positions are from the
+// printable area's top-left.
+PrintResult DrawReport(const ReportContent& content, QPagedPaintDevice& device);
 
-// The Print button: shows the dialog, applies the orientation chosen there
-// (portrait too, so an earlier landscape print does not stick) and draws.
-PrintResult PrintReportWithDialog(const ReportContent& content, PrintDialog& dialog,
-                                  QPrinter& printer);
+// The failure of a print, with the text to show the user.
+PrintResult PrintFailure(const QString& reason);
 
 // Writes the report to a PDF file without a dialog or a display (a
 // QGuiApplication must exist for the fonts; the offscreen platform will do).

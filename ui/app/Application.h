@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Form1.h"
+#include "OutcomeRunner.h"
+#include "ReportPrinter.h"
+
+class PlatformServices;
+class PrintDialog;
+
+// The desktop program wired together: the outcome runner that owns the output
+// window, the printer behind the Print button and the input window, all using
+// the platform services they are given (the real ones in main, stand-ins in
+// the window tests).
+class Application
+{
+public:
+    Application(PlatformServices& services, PrintDialog& printDialog);
+
+    // Shows the input window, where the program starts.
+    void start();
+
+    Form1& inputWindow() { return form1_; }
+    OutcomeRunner& runner() { return runner_; }
+
+private:
+    OutcomeRunner runner_;
+    ReportPrinter printer_;
+    Form1 form1_;
+};

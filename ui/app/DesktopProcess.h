@@ -1,0 +1,13 @@
+#pragma once
+
+// Prepares the process as the desktop program runs, in two steps around the
+// creation of the QApplication. main and the window tests both use it, so the
+// tests see the windows as users do.
+class DesktopProcess
+{
+public:
+    // Before the QApplication exists.
+    static void beforeApplication();
+    // Right after it exists, before any window is built.
+    static void afterApplication();
+};
