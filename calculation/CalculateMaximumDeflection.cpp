@@ -3,11 +3,13 @@
 #include "AsphaltTable.h"
 #include "CalculationMessages.h"
 #include "ConcreteTable.h"
+#include "EscapedText.h"
 #include "MaxDeflection.h"
 #include "NumberFromText.h"
 #include "ResultText.h"
 #include "SinglePrecision.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -70,18 +72,42 @@ ConfigurationRule RuleFor(Configuration configuration, int n)
     return {};
 }
 
+// Reads the four texts in order and opens the outcome with a note for each
+// that was not read whole, so the user can correct it before anything else.
+std::array<double, InputBoxCount> ReadTexts(const CalculationInputs& inputs, std::string_view decimalSeparator,
+                                            CalculationOutcome& outcome)
+{
+    std::array<double, InputBoxCount> values{};
+    for (std::size_t k = 0; k < InputBoxCount; ++k) {
+        const auto box = static_cast<InputBox>(k);
+        const std::string& text = inputs.text(box);
+        const NumberReading reading = ReadNumberFromText(text);
+        values[k] = reading.value;
+        if (reading.readWhole)
+            continue;
+        ReadingNote note{box, text, SevenDigitText(reading.value, decimalSeparator)};
+        std::string message(InputBoxLabel(box));
+        message += ": \"" + EscapeControlCharacters(text) + "\" was read as " + note.valueRead;
+        outcome.actions.push_back(WithText(Kind::Note, message));
+        outcome.notes.push_back(std::move(note));
+    }
+    return values;
+}
+
 }  // namespace
 
 CalculationOutcome CalculateMaximumDeflection(const CalculationInputs& inputs, std::string_view decimalSeparator)
 {
     CalculationOutcome outcome;
-    // One allocation for the longest outcome: result, message, hide, result, show.
-    outcome.actions.reserve(5);
+    // One allocation for the longest outcome: four notes, then result,
+    // message, hide, result, show.
+    outcome.actions.reserve(InputBoxCount + 5);
 
-    const auto n = LaneCount(NumberFromText(inputs.laneCountText));
-    const auto w = RoundToSingle(NumberFromText(inputs.laneWidthText));
-    const auto l = RoundToSingle(NumberFromText(inputs.barrierOffsetText));
-    const auto vd = RoundToSingle(NumberFromText(inputs.designSpeedText));
+    const std::array<double, InputBoxCount> read = ReadTexts(inputs, decimalSeparator, outcome);
+    const auto n = LaneCount(read[static_cast<std::size_t>(InputBox::LaneCount)]);
+    const auto w = RoundToSingle(read[static_cast<std::size_t>(InputBox::LaneWidth)]);
+    const auto l = RoundToSingle(read[static_cast<std::size_t>(InputBox::BarrierOffset)]);
+    const auto vd = RoundToSingle(read[static_cast<std::size_t>(InputBox::DesignSpeed)]);
     if (!n || !w || !l || !vd) {
         return EndWith(outcome, OverflowText);
     }

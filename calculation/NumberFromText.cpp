@@ -1,5 +1,8 @@
 #include "NumberFromText.h"
 
+#include "DecimalDigit.h"
+#include "Utf8.h"
+
 #include <charconv>
 #include <cstddef>
 #include <limits>
@@ -19,9 +22,13 @@ public:
 
     bool AtEnd() const { return position_ == text_.size(); }
     char Peek() const { return text_[position_]; }
+    std::size_t Position() const { return position_; }
+    // Just past the last character taken, before any blanks that follow it.
+    std::size_t TakenEnd() const { return takenEnd_; }
     void Advance()
     {
         ++position_;
+        takenEnd_ = position_;
         SkipBlanks();
     }
 
@@ -35,13 +42,56 @@ private:
 
     std::string_view text_;
     std::size_t position_ = 0;
+    std::size_t takenEnd_ = 0;
+};
+
+bool HoldsOnlyBlanks(std::string_view text)
+{
+    for (const char c : text) {
+        if (!IsBlank(c))
+            return false;
+    }
+    return true;
+}
+
+bool HoldsDecimalDigit(std::string_view text)
+{
+    for (std::size_t at = 0; at < text.size();) {
+        const DecodedCodePoint point = DecodeUtf8(text, at);
+        if (IsDecimalDigit(point.value))
+            return true;
+        at += point.length;
+    }
+    return false;
+}
+
+// The positions of the first and the last digit taken into the number.
+struct DigitSpan
+{
+    std::size_t first = 0;
+    std::size_t last = 0;
+    bool any = false;
+
+    void Add(std::size_t position)
+    {
+        if (!any)
+            first = position;
+        last = position;
+        any = true;
+    }
 };
 
 }  // namespace
 
 double NumberFromText(std::string_view text)
 {
+    return ReadNumberFromText(text).value;
+}
+
+NumberReading ReadNumberFromText(std::string_view text)
+{
     Cursor cursor(text);
+    DigitSpan digits;
     // The number's characters without blanks, in the form from_chars reads.
     std::string number;
     bool negative = false;
@@ -65,6 +115,7 @@ double NumberFromText(std::string_view text)
             seenPoint = true;
         } else {
             seenDigit = true;
+            digits.Add(cursor.Position());
             if (!seenSignificant && c != '0') {
                 seenSignificant = true;
                 leadingPower = seenPoint ? leadingPower - 1 : 0;
@@ -78,8 +129,9 @@ double NumberFromText(std::string_view text)
         cursor.Advance();
     }
     if (!seenDigit) {
-        return 0.0;
+        return {0.0, HoldsOnlyBlanks(text)};
     }
+    std::size_t takenEnd = cursor.TakenEnd();
 
     long long exponent = 0;
     if (!cursor.AtEnd() && (cursor.Peek() == 'E' || cursor.Peek() == 'e')) {
@@ -96,6 +148,7 @@ double NumberFromText(std::string_view text)
             // strings cannot overflow the count.
             constexpr long long limit = 1'000'000'000;
             while (!afterMark.AtEnd() && IsDigit(afterMark.Peek())) {
+                digits.Add(afterMark.Position());
                 number += afterMark.Peek();
                 if (exponent < limit) {
                     exponent = exponent * 10 + (afterMark.Peek() - '0');
@@ -105,15 +158,21 @@ double NumberFromText(std::string_view text)
             if (negativeExponent) {
                 exponent = -exponent;
             }
+            takenEnd = afterMark.TakenEnd();
         }
     }
+
+    // Two cells pasted into one box come apart at a tab or a line break.
+    const std::string_view betweenDigits = text.substr(digits.first, digits.last - digits.first);
+    const bool readWhole = !HoldsDecimalDigit(text.substr(takenEnd))
+                           && betweenDigits.find_first_of("\t\n") == std::string_view::npos;
 
     double value = 0.0;
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
         const double magnitude =
             leadingPower + exponent >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
-        return negative ? -magnitude : magnitude;
+        return {negative ? -magnitude : magnitude, readWhole};
     }
-    return value;
+    return {value, readWhole};
 }

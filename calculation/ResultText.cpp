@@ -15,7 +15,11 @@ constexpr int MaxPlainExponent = 6;
 
 std::string ResultText(float value, std::string_view decimalSeparator)
 {
-    const double exact = value;
+    return SevenDigitText(value, decimalSeparator);
+}
+
+std::string SevenDigitText(double exact, std::string_view decimalSeparator)
+{
     char buffer[64];
     if (!std::isfinite(exact)) {
         const auto end = std::to_chars(buffer, buffer + sizeof buffer, exact).ptr;

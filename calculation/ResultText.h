@@ -15,3 +15,7 @@
 // Infinities and NaN, which no calculation yields, come out as "inf", "-inf"
 // and "nan".
 std::string ResultText(float value, std::string_view decimalSeparator);
+
+// Any double in the same form, for values that have not been rounded to
+// single precision (such as a number as it was read from a text).
+std::string SevenDigitText(double value, std::string_view decimalSeparator);

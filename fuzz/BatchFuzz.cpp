@@ -194,6 +194,7 @@ Record ComputedColumns(const CalculationInputs& inputs)
         case Kind::SetResultText:
             deflection = action.text;
             break;
+        case Kind::Note:  // the notes open the list, so they come first
         case Kind::Message:
             message += (message.empty() ? "" : "; ") + action.text;
             break;

@@ -9,9 +9,11 @@
 #include "AsphaltTable.h"
 #include "CalculateMaximumDeflection.h"
 #include "ConcreteTable.h"
+#include "EscapedText.h"
 #include "FuzzCheck.h"
 #include "MaxDeflection.h"
 #include "NumberFromText.h"
+#include "ReferenceReading.h"
 #include "ResultText.h"
 
 #include <array>
@@ -22,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -128,6 +131,24 @@ ExpectedOutcome Failure(std::vector<CalculationAction> before, bool checkTotalOf
     before.push_back(Act(Kind::Message));
     before.push_back(Act(Kind::EndProgram));
     return {std::move(before), checkTotalOffset, totalOffset};
+}
+
+// The notes due by the reading rule, in the order of the boxes.
+std::vector<CalculationAction> ExpectedNotes(const CalculationInputs& inputs, std::string_view separator)
+{
+    constexpr std::array<std::string_view, 4> labels = {"Number of Lanes (n)", "Lane Width (w)",
+                                                        "Barrier Offset (L)", "Design Speed (Vd)"};
+    const std::array<const std::string*, 4> texts = {&inputs.laneCountText, &inputs.laneWidthText,
+                                                     &inputs.barrierOffsetText, &inputs.designSpeedText};
+    std::vector<CalculationAction> notes;
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        if (ReadByRule(*texts[k]).readWhole) {
+            continue;
+        }
+        notes.push_back(Act(Kind::Note, std::string(labels[k]) + ": \"" + EscapeControlCharacters(*texts[k]) +
+                                            "\" was read as " + SevenDigitText(NumberFromText(*texts[k]), separator)));
+    }
+    return notes;
 }
 
 // The driver's steps, from the numbers that NumberFromText gives.
@@ -238,9 +259,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CalculationOutcome outcome = CalculateMaximumDeflection(inputs, separator);
     const ExpectedOutcome expected = Expect(inputs, separator);
 
-    Require(outcome.actions.size() == expected.actions.size(), "the actions of the driver's path");
-    for (std::size_t i = 0; i < outcome.actions.size(); ++i) {
-        const CalculationAction& actual = outcome.actions[i];
+    // A note exactly where the rule gives one, before anything else.
+    const std::vector<CalculationAction> notes = ExpectedNotes(inputs, separator);
+    Require(outcome.actions.size() >= notes.size() && outcome.notes.size() == notes.size(), "one note per box due");
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        Require(outcome.actions[i] == notes[i], "the note of each box not read whole, in order");
+    }
+    // The rest is the outcome the same texts give without any note.
+    const std::span<const CalculationAction> afterNotes(
+        outcome.actions.begin() + static_cast<std::ptrdiff_t>(notes.size()), outcome.actions.end());
+    Require(afterNotes.size() == expected.actions.size(), "the actions of the driver's path");
+    for (std::size_t i = 0; i < afterNotes.size(); ++i) {
+        const CalculationAction& actual = afterNotes[i];
         const CalculationAction& wanted = expected.actions[i];
         Require(actual.kind == wanted.kind, "each action of the path, in order");
         if (actual.kind == Kind::ShowFigure) {

@@ -15,6 +15,7 @@ using Kind = CalculationAction::Kind;
 CalculationAction Show(Figure figure) { return {Kind::ShowFigure, figure, {}}; }
 CalculationAction Result(std::string text) { return {Kind::SetResultText, Figure::Pic1, std::move(text)}; }
 CalculationAction Message(std::string_view text) { return {Kind::Message, Figure::Pic1, std::string(text)}; }
+CalculationAction Note(std::string text) { return {Kind::Note, Figure::Pic1, std::move(text)}; }
 const CalculationAction HideAll{Kind::HideAllFigures, Figure::Pic1, {}};
 const CalculationAction ShowOutput{Kind::ShowOutputWindow, Figure::Pic1, {}};
 const CalculationAction End{Kind::EndProgram, Figure::Pic1, {}};
@@ -34,7 +35,7 @@ std::ostream& operator<<(std::ostream& out, const DriverCase& c) { return out <<
 
 std::string Describe(const std::vector<CalculationAction>& actions)
 {
-    static const char* const kinds[] = {"show", "hide-all", "result", "message", "output", "end"};
+    static const char* const kinds[] = {"show", "hide-all", "result", "message", "output", "end", "note"};
     std::string text;
     for (const CalculationAction& a : actions) {
         text += kinds[static_cast<int>(a.kind)];
@@ -107,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
         DriverCase{"CommaSeparator", Road("2", "4", "2", TwoLane), {Show(Figure::Pic1), Result("22,99916"), ShowOutput}, 8, ","},
         // Texts read up to the first character that cannot continue the number.
         DriverCase{"WidthWithUnit", Road("2", "12 ft", "2", TwoLane, Pavement::None), {Show(Figure::Pic1), Result("0"), ShowOutput}, 20},
-        DriverCase{"WidthWithComma", Road("2", "12,5", "2", TwoLane, Pavement::None), {Show(Figure::Pic1), Result("0"), ShowOutput}, 20},
+        DriverCase{"WidthWithComma", Road("2", "12,5", "2", TwoLane, Pavement::None),
+                   {Note("Lane Width (w): \"12,5\" was read as 12"), Show(Figure::Pic1), Result("0"), ShowOutput}, 20},
         // Empty texts: n = 0, D = 0, Vd = 0; asphalt's lower band gives 9.14.
         DriverCase{"AllTextsEmpty", Road("", "", "", Multilane, Pavement::Asphalt, ""), {Result("9.14"), ShowOutput}, 0}),
     CaseName);
@@ -160,6 +162,43 @@ INSTANTIATE_TEST_SUITE_P(
                     DriverCase{"InsideTheModel", Road("2", "4", "1E30", TwoLane, Pavement::Asphalt, "1E30"),
                                {Show(Figure::Pic1), Message(OverflowText), End}, 1e30f}),
     CaseName);
+
+// A text not read whole opens the outcome with a note naming its box, the text
+// and the value read; the rest of the outcome is the same as without it.
+INSTANTIATE_TEST_SUITE_P(
+    Notes, CalculateCase,
+    testing::Values(
+        DriverCase{"EveryBoxInOrder", Road("2,5", "4.0.1", "2 ft 3", TwoLane, Pavement::Asphalt, "thirty"),
+                   {Note("Number of Lanes (n): \"2,5\" was read as 2"),
+                    Note("Lane Width (w): \"4.0.1\" was read as 4"),
+                    Note("Barrier Offset (L): \"2 ft 3\" was read as 2"),
+                    Note("Design Speed (Vd): \"thirty\" was read as 0"), Show(Figure::Pic1), Result("14.42"),
+                    ShowOutput},
+                   8},
+        DriverCase{"RegionalSeparatorInTheValue", Road("2", "4", "2", TwoLane, Pavement::Asphalt, "30.5.1"),
+                   {Note("Design Speed (Vd): \"30.5.1\" was read as 30,5"), Show(Figure::Pic1), Result("23,28384"),
+                    ShowOutput},
+                   8, ","},
+        DriverCase{"PastedCellsEscaped", Road("2", "1\t2", "\x1b" "2", TwoLane),
+                   {Note("Lane Width (w): \"1\\t2\" was read as 12"),
+                    Note("Barrier Offset (L): \"\\x1B2\" was read as 0"), Show(Figure::Pic1), Result("26.06667"),
+                    ShowOutput},
+                   18},
+        DriverCase{"BeforeTheWarning", Road("3,1", "2", "3", TwoLane),
+                   {Note("Number of Lanes (n): \"3,1\" was read as 3"), Show(Figure::Pic1),
+                    Message(LaneCountWarningText), End},
+                   8},
+        DriverCase{"BeforeAnOverflow", Road("2", "1E39,5", "2", TwoLane),
+                   {Note("Lane Width (w): \"1E39,5\" was read as 1E+39"), Message(OverflowText), End}, std::nullopt}),
+    CaseName);
+
+TEST(CalculateMaximumDeflection, NotesCarryTheBoxTheTextAndTheValueRead)
+{
+    const CalculationOutcome outcome = CalculateMaximumDeflection(Road("2", "12,5", "2", TwoLane), ",");
+    EXPECT_EQ(outcome.notes, (std::vector<ReadingNote>{{InputBox::LaneWidth, "12,5", "12"}}));
+    const CalculationOutcome clean = CalculateMaximumDeflection(Road("2", "12.5 ft", "2", TwoLane), ",");
+    EXPECT_TRUE(clean.notes.empty());
+}
 
 TEST(CalculateMaximumDeflection, LargestSinglesStillCalculate)
 {

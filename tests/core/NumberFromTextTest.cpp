@@ -77,4 +77,62 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"9007199254740993" + std::string(3000, '0') + "e-3000", 9007199254740992.0},
                     TextCase{"9007199254740993" + std::string(3000, '0') + "1e-3001", 9007199254740994.0}));
 
+// Whether a text was read whole: the value stays what the reading rule gives,
+// and a note is due exactly where the text held more than was read.
+struct WholeCase
+{
+    std::string text;
+    double value;
+    bool readWhole;
+
+    friend std::ostream& operator<<(std::ostream& out, const WholeCase& c) { return out << '<' << c.text << '>'; }
+};
+
+class ReadWholeCase : public testing::TestWithParam<WholeCase>
+{
+};
+
+TEST_P(ReadWholeCase, TellsWhetherTheTextWasReadWhole)
+{
+    const WholeCase& c = GetParam();
+    const NumberReading reading = ReadNumberFromText(c.text);
+    EXPECT_EQ(reading.value, c.value);
+    EXPECT_EQ(reading.readWhole, c.readWhole);
+    EXPECT_EQ(NumberFromText(c.text), c.value);
+}
+
+// Units, words and blanks after or inside a number leave nothing unread.
+INSTANTIATE_TEST_SUITE_P(ReadWhole, ReadWholeCase,
+                         testing::Values(WholeCase{"", 0, true}, WholeCase{" \t\n", 0, true},
+                                         WholeCase{"12", 12, true}, WholeCase{"12 ft", 12, true},
+                                         WholeCase{"12'", 12, true}, WholeCase{"60mph", 60, true},
+                                         WholeCase{"1 200", 1200, true}, WholeCase{" 12.5 ft\n", 12.5, true},
+                                         WholeCase{"12\t", 12, true}, WholeCase{"\t12", 12, true},
+                                         WholeCase{"1E2", 100, true}, WholeCase{"1E", 1, true},
+                                         WholeCase{"2.5E+x", 2.5, true}, WholeCase{"-3 ft.", -3, true},
+                                         WholeCase{"12.", 12, true}));
+
+// A digit of any script left after the number.
+INSTANTIATE_TEST_SUITE_P(
+    DigitLeft, ReadWholeCase,
+    testing::Values(WholeCase{"12,5", 12, false}, WholeCase{"1,200", 1, false}, WholeCase{"12.5.3", 12.5, false},
+                    WholeCase{"12 ft 6 in", 12, false}, WholeCase{"1e5e5", 100000, false},
+                    WholeCase{"\xc2\xa0" "12", 0, false},                    // a no-break space before 12
+                    WholeCase{"\xef\xbc\x91\xef\xbc\x92", 0, false},     // fullwidth 12
+                    WholeCase{"\xd9\xa1\xd9\xa2", 0, false},                // Arabic-Indic 12
+                    WholeCase{"12\xd9\xab" "5", 12, false},                  // Arabic decimal separator
+                    WholeCase{"7 \xf0\x9d\x9f\x8e", 7, false}));           // a mathematical bold 0
+
+// Text but no number.
+INSTANTIATE_TEST_SUITE_P(NoNumber, ReadWholeCase,
+                         testing::Values(WholeCase{"twelve", 0, false}, WholeCase{"-", 0, false},
+                                         WholeCase{".", 0, false}, WholeCase{"\r", 0, false},
+                                         WholeCase{"\xc2\xa0", 0, false}, WholeCase{"\xff", 0, false}));
+
+// A tab or line feed between two digits that were read: two cells in one box.
+INSTANTIATE_TEST_SUITE_P(CellsRunTogether, ReadWholeCase,
+                         testing::Values(WholeCase{"12\t2", 122, false}, WholeCase{"12\n5", 125, false},
+                                         WholeCase{"1\t.5", 1.5, false}, WholeCase{"1E\n2", 100, false},
+                                         WholeCase{"1\r\n2", 1, false}));
+
 }  // namespace
