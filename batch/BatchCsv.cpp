@@ -66,9 +66,12 @@ void WriteOutcomeColumns(CsvWriter& writer, const CalculationOutcome& outcome)
     // An outcome that ends the program never publishes a deflection.
     writer.field(outcome.endsProgram() ? std::string_view() : std::string_view(summary.resultText));
     writer.field(summary.figure ? FigureName(*summary.figure) : std::string_view());
+    // The notes first: a text not read whole explains what follows.
     std::string messages;
-    for (const std::string& message : summary.messages)
-        messages.append(messages.empty() ? "" : "; ").append(message);
+    for (const auto* list : {&summary.notes, &summary.messages}) {
+        for (const std::string& message : *list)
+            messages.append(messages.empty() ? "" : "; ").append(message);
+    }
     writer.field(messages);
 }
 

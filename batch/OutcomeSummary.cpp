@@ -17,6 +17,9 @@ OutcomeSummary SummarizeOutcome(const CalculationOutcome& outcome)
         case CalculationAction::Kind::Message:
             summary.messages.push_back(action.text);
             break;
+        case CalculationAction::Kind::Note:
+            summary.notes.push_back(action.text);
+            break;
         case CalculationAction::Kind::ShowOutputWindow:
         case CalculationAction::Kind::EndProgram:
             break;

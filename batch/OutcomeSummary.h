@@ -12,6 +12,7 @@ struct OutcomeSummary
 {
     std::string resultText;        // empty when never set
     std::optional<Figure> figure;  // the one visible figure, if any
+    std::vector<std::string> notes;     // texts not read whole, told first
     std::vector<std::string> messages;
 };
 

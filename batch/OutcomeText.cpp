@@ -16,6 +16,8 @@ std::string ActionLine(const CalculationAction& action)
         return "result " + action.text;
     case CalculationAction::Kind::Message:
         return "message " + action.text;
+    case CalculationAction::Kind::Note:
+        return "note " + action.text;
     case CalculationAction::Kind::ShowOutputWindow:
         return "show";
     case CalculationAction::Kind::EndProgram:

@@ -35,6 +35,8 @@ std::optional<std::string> WriteReportOfCalculation(const CalculationInputs& inp
     content.pavement = inputs.pavement;
     content.barrierTypeSelected = inputs.barrierTypeSelected;
     content.resultText = QString::fromStdString(summary.resultText);
+    for (const ReadingNote& note : outcome.notes)
+        content.readAs[static_cast<std::size_t>(note.box)] = QString::fromStdString(note.valueRead);
     content.figure = ReportFigure(inputs.configuration, DividedFiguresOf(summary.figure));
 
     const PrintResult result =

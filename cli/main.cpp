@@ -91,6 +91,14 @@ int RunCalc(CalcOptions options)
     const std::string separator = QLocale::system().decimalPoint().toStdString();
     const CalculationOutcome outcome = CalculateMaximumDeflection(inputs, separator);
 
+    // The notes stand among the actions; otherwise they go apart, so that the
+    // result on standard output keeps its form.
+    if (!options.actions) {
+        for (const CalculationAction& action : outcome.actions) {
+            if (action.kind == CalculationAction::Kind::Note)
+                std::cerr << "note: " << action.text << '\n';
+        }
+    }
     const int status = Emit("calc", options.actions ? OutcomeActionLines(outcome) : OutcomePersonText(outcome));
     if (status != 0)
         return status;

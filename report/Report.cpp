@@ -124,14 +124,21 @@ void DrawPage(const ReportContent& content, ReportPage& page, const QImage& figu
     font.setBold(false);
     page.setFont(font);
 
-    page.printLineAt(left, 30, QStringLiteral("Number of Lanes = ") + content.laneCountText);
+    const auto readAs = [&content](InputBox box) {
+        const QString& value = content.readAs[static_cast<std::size_t>(box)];
+        return value.isEmpty() ? QString() : QStringLiteral(" (read as %1)").arg(value);
+    };
+    page.printLineAt(left, 30,
+                     QStringLiteral("Number of Lanes = ") + content.laneCountText + readAs(InputBox::LaneCount));
     page.printLineAt(left, 40,
-                     QStringLiteral("Lane Width (w)= ") + content.laneWidthText + QStringLiteral(" ft"));
+                     QStringLiteral("Lane Width (w)= ") + content.laneWidthText + QStringLiteral(" ft")
+                         + readAs(InputBox::LaneWidth));
     page.printLineAt(left, 50,
-                     QStringLiteral("Barrier Offset (L2) = ") + content.barrierOffsetText
-                         + QStringLiteral(" ft"));
+                     QStringLiteral("Barrier Offset (L2) = ") + content.barrierOffsetText + QStringLiteral(" ft")
+                         + readAs(InputBox::BarrierOffset));
     page.printLineAt(left, 60,
-                     QStringLiteral("Design Speed = ") + content.designSpeedText + QStringLiteral(" Mph"));
+                     QStringLiteral("Design Speed = ") + content.designSpeedText + QStringLiteral(" Mph")
+                         + readAs(InputBox::DesignSpeed));
 
     if (content.configuration != Configuration::None) {
         page.printLineAt(left, 70, ConfigurationLine(content.configuration));

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <array>
 #include <optional>
 
 // What the report prints, gathered from the two windows at the moment of the
@@ -21,6 +22,9 @@ struct ReportContent
     Pavement pavement = Pavement::None;
     bool barrierTypeSelected = false;
     QString resultText;
+    // For each input box whose text the calculation did not read whole, the
+    // value it read (empty for the others); printed beside the text.
+    std::array<QString, InputBoxCount> readAs;
     // Chosen with ReportFigure; empty prints no figure.
     std::optional<Figure> figure;
 };

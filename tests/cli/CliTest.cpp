@@ -180,7 +180,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "--pavement", "asphalt", "--barrier"},
                  "figure M1\nmessage " + Overflow + "\nend\n",
                  1},
-        CalcCase{"NothingGiven", {}, "result 0\nshow\n", 0}),
+        CalcCase{"NothingGiven", {}, "result 0\nshow\n", 0},
+        CalcCase{"NotesOpenTheActions",
+                 {"--lanes", "2", "--width", "12,5", "--offset", "2", "--speed", "60\t5", "--config", "2-lane-2-way",
+                  "--pavement", "asphalt", "--barrier"},
+                 "note Lane Width (w): \"12,5\" was read as 12\nnote Design Speed (Vd): \"60\\t5\" was read as 605\n"
+                 "figure Pic1\nresult 238.86\nshow\n",
+                 0}),
     [](const testing::TestParamInfo<CalcCase>& info) { return info.param.name; });
 
 TEST_F(Cli, CalcReadsLikeAPerson)
@@ -193,6 +199,20 @@ TEST_F(Cli, CalcReadsLikeAPerson)
     const Finished ended = cli({"calc", "--lanes", "3", "--config", "2-lane-2-way"});
     EXPECT_NE(ended.out.find(LaneWarning), std::string::npos);
     EXPECT_EQ(ended.out.find("Maximum deflection"), std::string::npos);
+    EXPECT_EQ(ended.status, 1);
+}
+
+// Notes go to standard error; the result and the exit status stay as they are.
+TEST_F(Cli, CalcTellsNotesApart)
+{
+    const Finished result = cli({"calc", "--lanes", "2", "--width", "12,5", "--offset", "2", "--speed", "60",
+                                 "--config", "2-lane-2-way", "--pavement", "asphalt", "--barrier"});
+    EXPECT_EQ(result.out, "Figure: Pic1\nMaximum deflection: 35.89044 in\n");
+    EXPECT_EQ(result.err, "note: Lane Width (w): \"12,5\" was read as 12\n");
+    EXPECT_EQ(result.status, 0);
+
+    const Finished ended = cli({"calc", "--lanes", "3,5", "--config", "2-lane-2-way"});
+    EXPECT_EQ(ended.err, "note: Number of Lanes (n): \"3,5\" was read as 3\n");
     EXPECT_EQ(ended.status, 1);
 }
 
@@ -272,6 +292,23 @@ TEST_F(Cli, BatchFromAFileOrStandardInput)
     const Finished named = cli({"batch", file("sites.csv").string()});
     EXPECT_EQ(named.out, output);
     EXPECT_EQ(named.status, 0);
+}
+
+// A number not read whole is noted in the message column, before the
+// calculation's own message.
+TEST_F(Cli, BatchNotesTextsNotReadWhole)
+{
+    const std::string input = Header + "\n"
+                                       "A,2,\"12,5\",2,60,2-lane-2-way,asphalt,yes\n"
+                                       "B,\"3,5\",12,2,60,2-lane-2-way,asphalt,yes\n";
+    const Finished result = cli({"batch"}, input);
+    EXPECT_EQ(result.out, Header + ",total_offset,deflection,figure,message\n"
+                                   "A,2,\"12,5\",2,60,2-lane-2-way,asphalt,yes,20,35.89044,Pic1,"
+                                   "\"Lane Width (w): \"\"12,5\"\" was read as 12\"\n"
+                                   "B,\"3,5\",12,2,60,2-lane-2-way,asphalt,yes,32,,Pic1,"
+                                   "\"Number of Lanes (n): \"\"3,5\"\" was read as 3; " +
+                                   LaneWarning + "\"\n");
+    EXPECT_EQ(result.status, 0);
 }
 
 struct MalformedCase
@@ -428,6 +465,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "Pavement Type = Concrete", "OUTPUT PARAMETERS", "The maximum PCB deflection = 0 in"},
                    1, "595 x 842"}),
     [](const testing::TestParamInfo<ReportCase>& info) { return info.param.name; });
+
+TEST_F(Cli, ReportSaysWhatATextWasReadAs)
+{
+    const Finished calc = cli({"calc", "--report", file("report.pdf").string(), "--lanes", "2", "--width", "12,5",
+                               "--offset", "2", "--speed", "60", "--config", "2-lane-2-way", "--pavement", "asphalt",
+                               "--barrier"});
+    ASSERT_EQ(calc.status, 0) << calc.err;
+    const std::vector<std::string> lines = TextLines(run("pdftotext", {file("report.pdf").string(), "-"}).out);
+    ASSERT_GE(lines.size(), 6u);
+    EXPECT_EQ(lines[2], "Number of Lanes = 2");
+    EXPECT_EQ(lines[3], "Lane Width (w)= 12,5 ft (read as 12)");
+    EXPECT_EQ(lines[4], "Barrier Offset (L2) = 2 ft");
+}
 
 TEST_F(Cli, NoReportWhenTheCalculationEndsTheProgram)
 {

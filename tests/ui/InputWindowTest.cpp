@@ -4,6 +4,9 @@
 #include "CalculationMessages.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -61,6 +64,9 @@ private slots:
     void editedResultStaysUntilTheNextCalculation();
     void resultUsesTheRegionalDecimalSeparator();
     void explanationsShowsTheNoteAndChangesNothing();
+    void textsNotReadWholeAreToldBeforeTheResult();
+    void pasteKeepsTheFirstCell_data();
+    void pasteKeepsTheFirstCell();
     void scrollBarsPanTheContent();
     void closingTheInputWindowEndsTheProgram();
 
@@ -372,6 +378,68 @@ void InputWindowTest::resultUsesTheRegionalDecimalSeparator()
     session_->select("optPCB1");
     session_->click("Command1");
     QCOMPARE(resultText(), QStringLiteral("22,99916"));
+}
+
+// Each note comes as a message box before anything else of the outcome; then
+// the calculation goes on with the numbers read.
+void InputWindowTest::textsNotReadWholeAreToldBeforeTheResult()
+{
+    QStringList shownWithNotes;
+    session_->services.onMessage = [this, &shownWithNotes](const QString&) {
+        shownWithNotes << (session_->runner.existingOutputWindow() ? resultText() : QStringLiteral("no window"));
+    };
+    session_->calculate("2", "12,5", "2", "60 mph", {"optLane1", "optPav1", "optPCB1"});
+    QCOMPARE(session_->services.messages, QStringList{QStringLiteral("Lane Width (w): \"12,5\" was read as 12")});
+    QCOMPARE(shownWithNotes, QStringList{QStringLiteral("no window")});
+    QCOMPARE(resultText(), QStringLiteral("35.89044"));
+    QCOMPARE(session_->services.endRequests, 0);
+
+    // A clean text gives no note.
+    session_->services.messages.clear();
+    session_->type("txtWidth", QStringLiteral(" 12.5 ft"));
+    session_->click("Command1");
+    QVERIFY(session_->services.messages.isEmpty());
+    QCOMPARE(resultText(), QStringLiteral("36.10625"));
+}
+
+void InputWindowTest::pasteKeepsTheFirstCell_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("selectionStart");
+    QTest::addColumn<int>("selectionLength");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("tab") << "" << 0 << 0 << "12\t2" << "12";
+    QTest::newRow("line feed") << "" << 0 << 0 << "12\n5" << "12";
+    QTest::newRow("Windows line end") << "" << 0 << 0 << "12\r\n" << "12";
+    QTest::newRow("one cell") << "" << 0 << 0 << "12.5" << "12.5";
+    QTest::newRow("into a text") << "1" << 1 << 0 << "2\t3" << "12";
+    QTest::newRow("over a selection") << "1x3" << 1 << 1 << "2\n" << "123";
+    QTest::newRow("empty first cell") << "9" << 1 << 0 << "\t4" << "9";
+}
+
+void InputWindowTest::pasteKeepsTheFirstCell()
+{
+    QFETCH(QString, before);
+    QFETCH(int, selectionStart);
+    QFETCH(int, selectionLength);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, after);
+
+    for (const char* name : {"txtLane", "txtWidth", "txtL", "txtVd", "txtPro"}) {
+        auto* box = session_->inForm1<QLineEdit>(name);
+        QVERIFY(box);
+        box->setText(before);
+        box->setFocus();
+        box->setSelection(selectionStart, selectionLength);
+        QGuiApplication::clipboard()->setText(clipboard);
+        QTest::keySequence(box, QKeySequence::Paste);
+        QCOMPARE(box->text(), after);
+    }
+    // Typing is as before.
+    session_->type("txtWidth", QStringLiteral("1 2"));
+    QCOMPARE(session_->inForm1<QLineEdit>("txtWidth")->text(), QStringLiteral("1 2"));
 }
 
 void InputWindowTest::explanationsShowsTheNoteAndChangesNothing()

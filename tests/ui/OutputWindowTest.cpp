@@ -122,7 +122,7 @@ void OutputWindowTest::carriesOutActionsInOrderAndStopsAtTheEnd()
         {Kind::EndProgram, Figure::Pic1, {}},
         {Kind::Message, Figure::Pic1, "after the end"},
         {Kind::ShowOutputWindow, Figure::Pic1, {}},
-    }, std::nullopt};
+    }, std::nullopt, {}};
     session_->runner.run(outcome);
     Form2* form2 = session_->runner.existingOutputWindow();
     QVERIFY(form2);

@@ -34,6 +34,7 @@ private slots:
     void figureFollowsTheWindows();
     void cancelPrintsNothing();
     void failureIsToldAndChangesNothing();
+    void printsTheValueReadBesideATextNotReadWhole();
     void orientationChosenInTheDialogAlwaysHolds();
 
 private:
@@ -96,14 +97,7 @@ bool PrintFromWindowsTest::printedLandscape()
 
 void PrintFromWindowsTest::printsTheInputsAsTheyStandBesideTheOldResult()
 {
-    session_->type("txtLane", QStringLiteral("2"));
-    session_->type("txtWidth", QStringLiteral("12"));
-    session_->type("txtL", QStringLiteral("2"));
-    session_->type("txtVd", QStringLiteral("50"));
-    session_->select("optLane1");
-    session_->select("optPav1");
-    session_->select("optPCB1");
-    session_->click("Command1");
+    session_->calculate("2", "12", "2", "50", {"optLane1", "optPav1", "optPCB1"});
     const QString result = session_->inForm2<QLineEdit>("txtdef")->text();
     QVERIFY(!result.isEmpty() && result != QLatin1String("0"));
 
@@ -214,6 +208,36 @@ void PrintFromWindowsTest::failureIsToldAndChangesNothing()
     print();
     QVERIFY(session_->services.messages.isEmpty());
     QVERIFY(printedTexts().contains(QStringLiteral("Number of Lanes = 2")));
+}
+
+// The notes of the calculation behind the printed result, for the texts that
+// still stand in their boxes.
+void PrintFromWindowsTest::printsTheValueReadBesideATextNotReadWhole()
+{
+    session_->calculate("2", "12,5", "2", "60,2", {"optLane1", "optPav1", "optPCB1"});
+    print();
+    QStringList texts = printedTexts();
+    QVERIFY(texts.contains(QStringLiteral("Number of Lanes = 2")));
+    QVERIFY(texts.contains(QStringLiteral("Lane Width (w)= 12,5 ft (read as 12)")));
+    QVERIFY(texts.contains(QStringLiteral("Barrier Offset (L2) = 2 ft")));
+    QVERIFY(texts.contains(QStringLiteral("Design Speed = 60,2 Mph (read as 60)")));
+    QVERIFY(texts.contains(QStringLiteral("The maximum PCB deflection = 35.89044 in")));
+
+    // A text changed since is not what the note was about.
+    session_->type("txtVd", QStringLiteral("60,3"));
+    print();
+    texts = printedTexts();
+    QVERIFY(texts.contains(QStringLiteral("Lane Width (w)= 12,5 ft (read as 12)")));
+    QVERIFY(texts.contains(QStringLiteral("Design Speed = 60,3 Mph")));
+
+    // Clean texts print their lines as they are.
+    session_->type("txtWidth", QStringLiteral("12"));
+    session_->type("txtVd", QStringLiteral("60"));
+    session_->click("Command1");
+    print();
+    texts = printedTexts();
+    QVERIFY(texts.contains(QStringLiteral("Lane Width (w)= 12 ft")));
+    QVERIFY(texts.contains(QStringLiteral("Design Speed = 60 Mph")));
 }
 
 void PrintFromWindowsTest::orientationChosenInTheDialogAlwaysHolds()

@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -24,10 +26,17 @@
 class FakeServices : public PlatformServices
 {
 public:
-    void showMessage(const QString& text) override { messages << text; }
+    void showMessage(const QString& text) override
+    {
+        messages << text;
+        if (onMessage)
+            onMessage(text);
+    }
     void endProgram() override { ++endRequests; }
 
     QStringList messages;
+    // Looks at the windows while a message is open.
+    std::function<void(const QString&)> onMessage;
     int endRequests = 0;
 };
 
@@ -101,6 +110,19 @@ public:
         auto* pushButton = inForm1<QPushButton>(button);
         QVERIFY(pushButton);
         QTest::mouseClick(pushButton, Qt::LeftButton);
+    }
+
+    // Types the four numbers, selects the options and presses Calculate.
+    void calculate(const QString& lanes, const QString& width, const QString& offset, const QString& speed,
+                   std::initializer_list<const char*> options)
+    {
+        type("txtLane", lanes);
+        type("txtWidth", width);
+        type("txtL", offset);
+        type("txtVd", speed);
+        for (const char* option : options)
+            select(option);
+        click("Command1");
     }
 
     template <typename Control>

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "FirstCellPaste.h"
 #include "Twips.h"
 #include "WindowFont.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -39,6 +41,16 @@ inline QLabel* AddLabel(QWidget* parent, const char* name, const QString& captio
     label->setAlignment(alignment | Qt::AlignTop);
     label->setWordWrap(true);
     return label;
+}
+
+// A text box that takes the first cell of what is pasted into it.
+inline QLineEdit* AddTextBox(QWidget* parent, const char* name, int left, int top, int width, int height,
+                             Qt::Alignment alignment = Qt::AlignLeft)
+{
+    auto* box = AddControl<QLineEdit>(parent, name, left, top, width, height);
+    box->setAlignment(alignment);
+    new FirstCellPaste(box);
+    return box;
 }
 
 inline QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption, int left, int top,

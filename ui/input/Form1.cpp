@@ -34,11 +34,9 @@ const QString ExplanationsNote = QStringLiteral(
     "(calculated from Lane Width) and design speed value. However the most common values for the Lane Width are "
     "from 9 to 14 ft and for the speed are 30, 40, 50, 60, 70, 80 Mph.");
 
-QLineEdit* AddTextBox(QWidget* parent, const char* name, int left, int top, int width, int height)
+QLineEdit* AddCentredBox(QWidget* parent, const char* name, int left, int top, int width, int height)
 {
-    auto* box = AddControl<QLineEdit>(parent, name, left, top, width, height);
-    box->setAlignment(Qt::AlignCenter);
-    return box;
+    return AddTextBox(parent, name, left, top, width, height, Qt::AlignCenter);
 }
 
 QRadioButton* AddOption(QWidget* frame, QButtonGroup* group, int id, const char* name, const QString& caption,
@@ -98,7 +96,7 @@ Form1::Form1(OutcomeRunner& runner, PlatformServices& services, ReportPrinter& p
 void Form1::buildContent()
 {
     QWidget* panel = picture1_;
-    auto* text1 = AddControl<QLineEdit>(panel, "Text1", 2880, 0, 6495, 495);
+    auto* text1 = AddTextBox(panel, "Text1", 2880, 0, 6495, 495);
     text1->setFont(WindowFont::make(12, true));
     text1->setText(QStringLiteral(" Calculation of Portable Concrete Barrier Deflection"));
     text1->setCursorPosition(0);
@@ -112,7 +110,7 @@ void Form1::buildContent()
 
     AddLabel(panel, "Label30", QStringLiteral("Project No:"), 600, 360, 1215, 255)
         ->setFont(WindowFont::make(9.75, true));
-    txtPro_ = AddTextBox(panel, "txtPro", 480, 720, 1455, 375);
+    txtPro_ = AddCentredBox(panel, "txtPro", 480, 720, 1455, 375);
     AddLabel(panel, "Label2", QStringLiteral("Input Form"), 9960, 360, 1575, 375)
         ->setFont(WindowFont::make(12, true));
 
@@ -122,20 +120,20 @@ void Form1::buildContent()
 
     const QFont bold = WindowFont::make(8.25, true);
     AddLabel(panel, "Label1", QStringLiteral("Number of Lanes (n) "), 960, 3120, 1935, 255)->setFont(bold);
-    txtLane_ = AddTextBox(panel, "txtLane", 3000, 3000, 1335, 435);
+    txtLane_ = AddCentredBox(panel, "txtLane", 3000, 3000, 1335, 435);
     AddLabel(panel, "Label13", QStringLiteral("If undivided road, n=total number of lanes"), 4800, 3000, 3015, 255);
     AddLabel(panel, "Label14", QStringLiteral("If divided road, n= number of lanes in one direction"), 4800, 3240,
              3615, 255);
     AddLabel(panel, "Label3", QStringLiteral("Lane Width (w)"), 960, 3720, 1455, 255)->setFont(bold);
-    txtWidth_ = AddTextBox(panel, "txtWidth", 3000, 3600, 1335, 405);
+    txtWidth_ = AddCentredBox(panel, "txtWidth", 3000, 3600, 1335, 405);
     AddLabel(panel, "Label12", QStringLiteral("ft"), 4560, 3720, 255, 255)->setFont(bold);
     AddLabel(panel, "Label6", QStringLiteral("Barrier Offset (L)"), 720, 4320, 1695, 255, Qt::AlignRight)
         ->setFont(bold);
-    txtL_ = AddTextBox(panel, "txtL", 3000, 4200, 1335, 405);
+    txtL_ = AddCentredBox(panel, "txtL", 3000, 4200, 1335, 405);
     AddLabel(panel, "Label11", QStringLiteral("ft"), 4560, 4320, 255, 255)->setFont(bold);
     AddLabel(panel, "Label4", QStringLiteral("Design Speed (Vd)"), 600, 4920, 1935, 255, Qt::AlignRight)
         ->setFont(bold);
-    txtVd_ = AddTextBox(panel, "txtVd", 3000, 4800, 1335, 405);
+    txtVd_ = AddCentredBox(panel, "txtVd", 3000, 4800, 1335, 405);
     AddLabel(panel, "Label9", QStringLiteral("Mph"), 4560, 4920, 375, 255)->setFont(bold);
 
     // The bracket from the lane-count box to its two notes.
@@ -280,6 +278,11 @@ ReportContent Form1::reportContent() const
     DividedFiguresVisible dividedShown{};
     if (const Form2* form2 = runner_.existingOutputWindow()) {
         content.resultText = form2->resultText();
+        // A note of the calculation applies while its box still holds the text it was about.
+        for (const ReadingNote& note : form2->readingNotes()) {
+            if (selections.text(note.box) == note.text)
+                content.readAs[static_cast<std::size_t>(note.box)] = QString::fromStdString(note.valueRead);
+        }
         for (std::size_t i = 0; i < DividedFigures.size(); ++i)
             dividedShown[i] = form2->isFigureShown(DividedFigures[i]);
     }

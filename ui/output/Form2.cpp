@@ -69,9 +69,8 @@ void Form2::buildContent()
     auto* back = AddButton(picture1_, "Back", QStringLiteral("Back"), 1200, 960, 1815, 495);
     AddLabel(picture1_, "Label1", QStringLiteral("Maximum Barrier Deflection"), 3240, 1080, 2895, 375)
         ->setFont(WindowFont::make(9.75, true));
-    txtdef_ = AddControl<QLineEdit>(picture1_, "txtdef", 6120, 960, 615, 525);
+    txtdef_ = AddTextBox(picture1_, "txtdef", 6120, 960, 615, 525, Qt::AlignCenter);
     txtdef_->setFont(WindowFont::make(9.75, true));
-    txtdef_->setAlignment(Qt::AlignCenter);
     AddLabel(picture1_, "Label3", QStringLiteral("in"), 6840, 1080, 255, 255)->setFont(WindowFont::make(9.75, true));
     auto* print = AddButton(picture1_, "cmdPrinter", QStringLiteral("Print"), 7200, 960, 1695, 495);
     auto* exit = AddButton(picture1_, "Exit", QStringLiteral("Exit"), 9000, 960, 1695, 495);
@@ -134,8 +133,9 @@ bool Form2::isFigureShown(Figure figure) const
     return !figureBoxes_[static_cast<std::size_t>(figure)]->isHidden();
 }
 
-void Form2::setResultText(const QString& text)
+void Form2::setResultText(const QString& text, std::vector<ReadingNote> notes)
 {
+    readingNotes_ = std::move(notes);
     txtdef_->setText(text);
     // A result wider than the box shows its leading digits, never its tail alone.
     txtdef_->setCursorPosition(0);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "CalculationOutcome.h"
 #include "Figure.h"
 
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 class FigureBox;
 class PlatformServices;
@@ -27,8 +29,10 @@ public:
     // Whether the figure's box is set visible, whether or not the window is shown.
     bool isFigureShown(Figure figure) const;
 
-    void setResultText(const QString& text);
+    // The result of a calculation with the notes of the texts it did not read whole.
+    void setResultText(const QString& text, std::vector<ReadingNote> notes = {});
     QString resultText() const;
+    const std::vector<ReadingNote>& readingNotes() const { return readingNotes_; }
 
 signals:
     void backRequested();
@@ -52,6 +56,7 @@ private:
     QFrame* picture2_ = nullptr;
     QLineEdit* txtdef_ = nullptr;
     std::array<FigureBox*, AllFigures.size()> figureBoxes_{};
+    std::vector<ReadingNote> readingNotes_;
     // The panel's position in twips, kept in single precision as the layout units are.
     float panelLeft_ = 0;
     float panelTop_ = 0;

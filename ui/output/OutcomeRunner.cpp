@@ -26,9 +26,11 @@ void OutcomeRunner::run(const CalculationOutcome& outcome)
             outputWindow().hideAllFigures();
             break;
         case Kind::SetResultText:
-            outputWindow().setResultText(QString::fromStdString(action.text));
+            // The notes go with the result, for the report to print.
+            outputWindow().setResultText(QString::fromStdString(action.text), outcome.notes);
             break;
         case Kind::Message:
+        case Kind::Note:
             services_.showMessage(QString::fromStdString(action.text));
             break;
         case Kind::ShowOutputWindow:
