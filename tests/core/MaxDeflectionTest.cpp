@@ -73,7 +73,9 @@ INSTANTIATE_TEST_SUITE_P(Asphalt, MaxDeflectionResult,
                                          ResultCase{A, 65, 40, "36.17", 36.17f},
                                          ResultCase{A, 100, 60, "49.5", 49.5f},
                                          ResultCase{A, 35, 72.5f, "42.905", 42.905f},
-                                         ResultCase{A, 0, 0, "9.14", 9.14f}));
+                                         ResultCase{A, 0, 0, "9.14", 9.14f},
+                                         // A fifth power one bit too large, as MinGW-w64's pow gives, makes this 49.6215172.
+                                         ResultCase{A, 56, 79.7658234f, "49.62152", 49.621521f}));
 
 INSTANTIATE_TEST_SUITE_P(Concrete, MaxDeflectionResult,
                          testing::Values(ResultCase{C, 8, 30, "16.64115", {}},
