@@ -1,9 +1,9 @@
 #include "MaxDeflection.h"
 
 #include "SinglePrecision.h"
+#include "SpeedPowers.h"
 
 #include <array>
-#include <cmath>
 #include <cstddef>
 
 namespace {
@@ -16,14 +16,16 @@ using Profile = std::array<double, SpeedCount>;
 constexpr double GridOffset(std::size_t i) { return 8.0 + 6.0 * static_cast<double>(i); }
 constexpr double GridSpeed(std::size_t j) { return 30.0 + 10.0 * static_cast<double>(j); }
 
-double SpeedCurve(const std::array<double, 6>& c, double v)
+double SpeedCurve(const std::array<double, 6>& c, float speed)
 {
-    return c[0] * std::pow(v, 5.0) + c[1] * std::pow(v, 4.0) + c[2] * std::pow(v, 3.0)
-           + c[3] * std::pow(v, 2.0) + c[4] * v + c[5];
+    const SpeedPowers power = PowersOfSpeed(speed);
+    const double v = speed;
+    return c[0] * power.fifth + c[1] * power.fourth + c[2] * power.third + c[3] * power.second + c[4] * v + c[5];
 }
 
-std::optional<float> OnGridOffset(std::size_t i, double v, const PavementTable& table)
+std::optional<float> OnGridOffset(std::size_t i, float designSpeed, const PavementTable& table)
 {
+    const double v = designSpeed;
     const auto& row = table.grid[i];
     if (v > 80) {
         return RoundToSingle(row[5] + ((v - 80) * table.highSpeedSteps[i]) / 10);
@@ -31,7 +33,7 @@ std::optional<float> OnGridOffset(std::size_t i, double v, const PavementTable& 
     if (v < 30) {
         return RoundToSingle(row[0] - ((30 - v) * table.lowSpeedSteps[i]) / 10);
     }
-    return RoundToSingle(SpeedCurve(table.curves[i], v));
+    return RoundToSingle(SpeedCurve(table.curves[i], designSpeed));
 }
 
 }  // namespace
@@ -43,7 +45,7 @@ std::optional<float> MaxDeflection(float totalOffset, float designSpeed, const P
 
     for (std::size_t i = 0; i < OffsetCount; ++i) {
         if (d == GridOffset(i)) {
-            return OnGridOffset(i, v, table);
+            return OnGridOffset(i, designSpeed, table);
         }
     }
 
