@@ -60,6 +60,15 @@ TEST(DeflectionGrid, DecimalStepsReachTheEnd)
     EXPECT_EQ(table[11][0], "9");
 }
 
+// FROM + i * STEP rounds twice, as written: fused into one multiply-add it
+// would give 2.0816682e-14 here.
+TEST(DeflectionGrid, EachValueIsRoundedAsWritten)
+{
+    const Table table = GridOf("-1000:1000:0.01", "30:30:1");
+    ASSERT_EQ(table.size(), 200'002u);
+    EXPECT_EQ(table[1 + 100'000][0], "0");
+}
+
 TEST(DeflectionGrid, StepPastTheEndStopsBeforeIt)
 {
     const Table table = GridOf("8:20:5", "30:40:10");
