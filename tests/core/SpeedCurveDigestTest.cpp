@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -24,7 +26,7 @@ struct CurveCase
 
     friend std::ostream& operator<<(std::ostream& out, const CurveCase& c)
     {
-        return out << (c.table == &AsphaltTable ? "asphalt" : "concrete") << " row " << c.row;
+        return out << (c.table == &AsphaltTable ? "asphalt " : "concrete ") << 8 + 6 * c.row << " ft";
     }
 };
 
@@ -43,31 +45,30 @@ TEST_P(SpeedCurveDigest, EveryFloatSpeedFrom30To80)
     EXPECT_EQ(digest.value(), c.digest) << std::hex << "digest 0x" << digest.value();
 }
 
-const PavementTable* const A = &AsphaltTable;
-const PavementTable* const C = &ConcreteTable;
+// One digest per grid offset, 8 to 62 ft.
+constexpr std::array<std::uint64_t, PavementTable::OffsetCount> AsphaltDigests = {
+    0xdb0ec5828aaec2fc, 0x7e3a2f1b20bc1a41, 0x8d33d6853e7deb41, 0xe0dc9281157c1913,
+    0x5ecc061d4e8f0d75, 0x6f701944c21818cf, 0x0e5e894a991ca2dc, 0xc16931d3ec21cfdf,
+    0xef5edc82d8d2c60e, 0xa97078cc6af07019,
+};
 
-INSTANTIATE_TEST_SUITE_P(Asphalt, SpeedCurveDigest,
-                         testing::Values(CurveCase{A, 0, 0xdb0ec5828aaec2fc},
-                                         CurveCase{A, 1, 0x7e3a2f1b20bc1a41},
-                                         CurveCase{A, 2, 0x8d33d6853e7deb41},
-                                         CurveCase{A, 3, 0xe0dc9281157c1913},
-                                         CurveCase{A, 4, 0x5ecc061d4e8f0d75},
-                                         CurveCase{A, 5, 0x6f701944c21818cf},
-                                         CurveCase{A, 6, 0x0e5e894a991ca2dc},
-                                         CurveCase{A, 7, 0xc16931d3ec21cfdf},
-                                         CurveCase{A, 8, 0xef5edc82d8d2c60e},
-                                         CurveCase{A, 9, 0xa97078cc6af07019}));
+constexpr std::array<std::uint64_t, PavementTable::OffsetCount> ConcreteDigests = {
+    0x5c1afa499be3927f, 0x39ed2af12076e661, 0xcc0bb1e25b1910dd, 0xadfbc12cb480b63a,
+    0xf95fb21d57120e76, 0x8fdda64987db5feb, 0xaa2f5676ea68a27a, 0x56c1b06af05c22d7,
+    0xa90236daa9b1bdf9, 0x446f8c4784590533,
+};
 
-INSTANTIATE_TEST_SUITE_P(Concrete, SpeedCurveDigest,
-                         testing::Values(CurveCase{C, 0, 0x5c1afa499be3927f},
-                                         CurveCase{C, 1, 0x39ed2af12076e661},
-                                         CurveCase{C, 2, 0xcc0bb1e25b1910dd},
-                                         CurveCase{C, 3, 0xadfbc12cb480b63a},
-                                         CurveCase{C, 4, 0xf95fb21d57120e76},
-                                         CurveCase{C, 5, 0x8fdda64987db5feb},
-                                         CurveCase{C, 6, 0xaa2f5676ea68a27a},
-                                         CurveCase{C, 7, 0x56c1b06af05c22d7},
-                                         CurveCase{C, 8, 0xa90236daa9b1bdf9},
-                                         CurveCase{C, 9, 0x446f8c4784590533}));
+std::vector<CurveCase> Curves(const PavementTable& table,
+                              const std::array<std::uint64_t, PavementTable::OffsetCount>& digests)
+{
+    std::vector<CurveCase> cases;
+    for (std::size_t row = 0; row < digests.size(); ++row) {
+        cases.push_back({&table, row, digests[row]});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Asphalt, SpeedCurveDigest, testing::ValuesIn(Curves(AsphaltTable, AsphaltDigests)));
+INSTANTIATE_TEST_SUITE_P(Concrete, SpeedCurveDigest, testing::ValuesIn(Curves(ConcreteTable, ConcreteDigests)));
 
 }  // namespace
