@@ -44,8 +44,9 @@ void MaxDeflectionAt(benchmark::State& state, const PavementTable& table, const 
 // The grid rows of the OnGridCurve offsets.
 constexpr std::array<std::size_t, 8> OnGridCurveRows = {0, 1, 2, 3, 4, 5, 7, 9};
 
-// The least work the curve path can do: the six terms of one row with the same
-// std::pow calls, summed and rounded to single. Same points as OnGridCurve.
+// The six terms of one row with the platform's std::pow, summed and rounded to
+// single: the curve path's work with a general power function in place of its
+// exact powers. Same points as OnGridCurve.
 void BareSpeedCurve(benchmark::State& state, const PavementTable& table)
 {
     std::size_t k = 0;
