@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QIcon>
+
 // Prepares the process as the desktop program runs, in two steps around the
 // creation of the QApplication. main and the window tests both use it, so the
 // tests see the windows as users do.
@@ -10,4 +12,8 @@ public:
     static void beforeApplication();
     // Right after it exists, before any window is built.
     static void afterApplication();
+
+    // The program's icon from the desktop's icon theme where it is installed,
+    // else the one built into the program.
+    static QIcon windowIcon();
 };
