@@ -1,32 +1,30 @@
 #include "Application.h"
+#include "DesktopCommandLine.h"
 #include "DesktopProcess.h"
+#include "DisplayConnection.h"
 #include "QtPlatformServices.h"
 #include "QtPrintDialog.h"
 
 #include <QApplication>
 
 #include <cstdio>
-
-namespace
-{
-
-// Without a display Qt would abort with a plugin error that names no cause.
-bool DisplayAvailable()
-{
-    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
-           qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
-}
-
-}  // namespace
+#include <optional>
 
 int main(int argc, char* argv[])
 {
-    if (!DisplayAvailable()) {
-        std::fputs("No display found: the calculator is a desktop program and needs one.\n", stderr);
-        return 1;
-    }
     DesktopProcess::beforeApplication();
-    QApplication qApplication(argc, argv);
+    DesktopCommandLine commandLine(argc, argv);
+    std::optional<DisplayConnection> display;
+    if (!commandLine.asksForTextOnly()) {
+        display.emplace(argc, argv);
+        if (display->failure()) {
+            std::fprintf(stderr, "%s\n", display->failure()->c_str());
+            return 1;
+        }
+    }
+    QApplication qApplication(commandLine.count(), commandLine.arguments());
+    display.reset();  // Qt has its own connection now.
+    commandLine.process(qApplication);
     DesktopProcess::afterApplication();
 
     QtPlatformServices services(QApplication::applicationName());
