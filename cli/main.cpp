@@ -159,6 +159,7 @@ int main(int argc, char** argv)
     CLI::App app{"Maximum deflection of a portable concrete barrier in a highway work zone."};
     app.name("pcb-deflection-cli");
     app.require_subcommand(1);
+    app.set_version_flag("--version", std::string("pcb-deflection-cli ") + PCB_VERSION);
     const std::vector<std::string> configurations = Names(ConfigurationNames);
     const std::vector<std::string> pavements = Names(PavementNames);
 
