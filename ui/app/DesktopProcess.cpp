@@ -1,5 +1,6 @@
 #include "DesktopProcess.h"
 
+#include "ToolkitTranslations.h"
 #include "WindowStyle.h"
 
 #include <QApplication>
@@ -48,6 +49,7 @@ void DesktopProcess::afterApplication()
 {
     QApplication::setWindowIcon(windowIcon());
     WindowStyle::apply();
+    LoadToolkitTranslations();
 }
 
 QIcon DesktopProcess::windowIcon()
