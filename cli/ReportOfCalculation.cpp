@@ -22,7 +22,8 @@ DividedFiguresVisible DividedFiguresOf(const std::optional<Figure>& visible)
 std::optional<std::string> WriteReportOfCalculation(const CalculationInputs& inputs,
                                                     const CalculationOutcome& outcome,
                                                     const std::string& projectNumber,
-                                                    const std::string& pdfPath, bool landscape)
+                                                    const std::string& pdfPath, QPageSize::PageSizeId paper,
+                                                    bool landscape)
 {
     const OutcomeSummary summary = SummarizeOutcome(outcome);
     ReportContent content;
@@ -40,9 +41,9 @@ std::optional<std::string> WriteReportOfCalculation(const CalculationInputs& inp
     content.figure = ReportFigure(inputs.configuration, DividedFiguresOf(summary.figure));
 
     const PrintResult result =
-        WriteReportPdf(content, QFile::decodeName(pdfPath.c_str()),
-                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        WriteReportPdf(SingleReport(content), QFile::decodeName(pdfPath.c_str()),
+                       ReportPdfLayout(paper, landscape ? QPageLayout::Landscape : QPageLayout::Portrait));
     if (result.status == PrintResult::Status::Printed)
         return std::nullopt;
-    return result.message.isEmpty() ? "the report could not be written to " + pdfPath : result.message.toStdString();
+    return result.message.toStdString();
 }

@@ -1,5 +1,6 @@
 #include "BatchCsv.h"
 #include "CalculateMaximumDeflection.h"
+#include "DefaultPaper.h"
 #include "DeflectionGrid.h"
 #include "ModelLines.h"
 #include "OutcomeText.h"
@@ -36,6 +37,7 @@ struct CalcOptions
     bool actions = false;
     std::string reportPath;  // empty: no report
     std::string projectNumber;
+    std::string paper;  // empty: the user's default
     bool landscape = false;
 };
 
@@ -109,8 +111,11 @@ int RunCalc(CalcOptions options)
         return EndsProgramStatus;
     }
     if (report) {
+        const QPageSize::PageSizeId paper = options.paper.empty() ? DefaultPaper()
+                                            : options.paper == "letter" ? QPageSize::Letter
+                                                                        : QPageSize::A4;
         const auto failure = WriteReportOfCalculation(inputs, outcome, options.projectNumber, options.reportPath,
-                                                      options.landscape);
+                                                      paper, options.landscape);
         if (failure) {
             std::cerr << "pcb-deflection-cli calc: " << *failure << '\n';
             return WriteFailedStatus;
@@ -184,6 +189,10 @@ int main(int argc, char** argv)
     calc->add_option("--project", calcOptions.projectNumber, "Project number printed on the report")->needs(report);
     calc->add_flag("--landscape", calcOptions.landscape, "Lay the report out in landscape (portrait otherwise)")
         ->needs(report);
+    calc->add_option("--paper", calcOptions.paper,
+                     "Paper of the report (default: Letter where the locale's country uses it, else A4)")
+        ->check(CLI::IsMember({"letter", "a4"}))
+        ->needs(report);
 
     std::string batchPath;
     CLI::App* batch = app.add_subcommand("batch", "Calculate every site of a CSV file (standard input without FILE).");
@@ -222,8 +231,11 @@ int main(int argc, char** argv)
         int argumentCount = static_cast<int>(arguments.size());
         arguments.push_back(nullptr);
         std::optional<QGuiApplication> application;
-        if (!calcOptions.reportPath.empty())
+        if (!calcOptions.reportPath.empty()) {
             application.emplace(argumentCount, arguments.data());
+            // The report's creator.
+            QGuiApplication::setApplicationName(QStringLiteral("pcb-deflection-cli"));
+        }
         return RunCalc(calcOptions);
     }
     if (*batch)

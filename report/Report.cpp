@@ -2,12 +2,19 @@
 
 #include "FigureResource.h"
 #include "ReportFont.h"
+#include "WholeFile.h"
 
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+
+#include <map>
+#include <optional>
 
 namespace {
 
@@ -106,11 +113,10 @@ private:
     double y_ = 0.0;
 };
 
-void DrawPage(const ReportContent& content, ReportPage& page, const QImage& figure)
+void DrawPage(const ReportContent& content, ReportPage& page, QFont font, const QImage& figure)
 {
     constexpr double left = 20.0;
 
-    QFont font = ReportFont();
     font.setBold(true);
     page.setFont(font);
 
@@ -163,43 +169,96 @@ void DrawPage(const ReportContent& content, ReportPage& page, const QImage& figu
                          + QStringLiteral(" in"));
 }
 
-}  // namespace
+using Figures = std::map<Figure, QImage>;
 
-PrintResult PrintFailure(const QString& reason)
+// Every figure the pages show, loaded before anything is drawn so that a
+// missing one leaves no page behind; one image each, so that a document of
+// many pages embeds a figure once.
+std::optional<QString> LoadFigures(const ReportDocument& document, Figures& figures)
 {
-    return {PrintResult::Status::Failed, QStringLiteral("The report could not be printed: ") + reason};
+    for (const ReportContent& content : document.pages) {
+        if (content.configuration == Configuration::None || !content.figure || figures.contains(*content.figure))
+            continue;
+        const QString path = FigureResourcePath(*content.figure);
+        QImage image;
+        if (!image.load(path))
+            return QStringLiteral("the figure %1 could not be loaded").arg(path);
+        figures.emplace(*content.figure, image);
+    }
+    return std::nullopt;
 }
 
-PrintResult DrawReport(const ReportContent& content, QPagedPaintDevice& device)
+// Draws the pages and ends the document; the reason when it could not.
+std::optional<QString> DrawPages(const ReportDocument& document, QPagedPaintDevice& device)
 {
-    // Loaded before anything is drawn, so a missing figure leaves no page behind.
-    QImage figure;
-    if (content.configuration != Configuration::None && content.figure) {
-        const QString path = FigureResourcePath(*content.figure);
-        if (!figure.load(path))
-            return PrintFailure(QStringLiteral("the figure %1 could not be loaded.").arg(path));
-    }
+    Figures figures;
+    if (auto failure = LoadFigures(document, figures))
+        return failure;
+    // Without a font the text would come out as black bars.
+    const QFont font = ReportFont();
+    if (!ReportFontUsable(font))
+        return QStringLiteral("no installed font can draw its text");
 
     QPainter painter;
     if (!painter.begin(&device))
-        return PrintFailure(QStringLiteral("the printer could not be opened."));
+        return QStringLiteral("the printer could not be opened");
 
     // Figures are line art: keep their pixels exact rather than JPEG-compressed.
     painter.setRenderHint(QPainter::LosslessImageRendering);
     ReportPage page(painter, device);
-    DrawPage(content, page, figure);
+    for (qsizetype i = 0; i < document.pages.size(); ++i) {
+        if (i > 0 && !device.newPage())
+            return QStringLiteral("page %1 could not be started").arg(i + 1);
+        const ReportContent& content = document.pages[i];
+        const bool drawsFigure = content.configuration != Configuration::None && content.figure;
+        DrawPage(content, page, font, drawsFigure ? figures.at(*content.figure) : QImage());
+    }
 
     if (!painter.end())
-        return PrintFailure(QStringLiteral("the printing service reported an error."));
+        return QStringLiteral("the printing service reported an error");
+    return std::nullopt;
+}
+
+}  // namespace
+
+PrintResult PrintFailure(const QString& reason)
+{
+    return {PrintResult::Status::Failed, QStringLiteral("The report could not be printed: %1.").arg(reason)};
+}
+
+PrintResult DrawReport(const ReportDocument& document, QPagedPaintDevice& device)
+{
+    if (auto failure = DrawPages(document, device))
+        return PrintFailure(*failure);
     return {};
 }
 
-PrintResult WriteReportPdf(const ReportContent& content, const QString& filePath,
-                           QPageLayout::Orientation orientation)
+QPageLayout ReportPdfLayout(QPageSize::PageSizeId paper, QPageLayout::Orientation orientation)
 {
-    QPdfWriter writer(filePath);
-    // As a high-resolution printer lays out a PDF (A4, 10 pt margins).
-    writer.setResolution(1200);
-    writer.setPageOrientation(orientation);
-    return DrawReport(content, writer);
+    return QPageLayout(QPageSize(paper), orientation, QMarginsF(10, 10, 10, 10), QPageLayout::Point);
+}
+
+PrintResult WriteReportPdf(const ReportDocument& document, const QString& filePath, const QPageLayout& layout,
+                           int resolution)
+{
+    // Qt's PDF writer ignores write errors, so the document is made in memory
+    // and written out with every step checked.
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    std::optional<QString> failure;
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(resolution);
+        writer.setPageLayout(layout);
+        writer.setTitle(document.title);
+        writer.setCreator(QCoreApplication::applicationName());
+        failure = DrawPages(document, writer);
+    }
+    if (!failure)
+        failure = WriteWholeFile(filePath, pdf);
+    if (!failure)
+        return {};
+    return {PrintResult::Status::Failed, QStringLiteral("The report could not be written to %1: %2.")
+                                             .arg(QDir::toNativeSeparators(filePath), *failure)};
 }

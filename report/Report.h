@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReportContent.h"
+#include "ReportDocument.h"
 
 #include <QPageLayout>
 #include <QString>
@@ -14,25 +14,32 @@ struct PrintResult
     enum class Status
     {
         Printed,
+        Held,  // accepted by the print service, which holds it; the message says why
         Cancelled,  // nothing drawn, no page
         Failed,
     };
 
     Status status = Status::Printed;
-    QString message;  // Failed only
+    QString message;  // Held and Failed only
 
     friend bool operator==(const PrintResult&, const PrintResult&) = default;
 };
 
-// Draws the one-page report on a printer or PDF writer as it is set up
+// Draws the document's pages on a printer or PDF writer as it is set up
 // (paper, orientation, output) and ends the document. Positions are from the
 // printable area's top-left.
-PrintResult DrawReport(const ReportContent& content, QPagedPaintDevice& device);
+PrintResult DrawReport(const ReportDocument& document, QPagedPaintDevice& device);
 
 // The failure of a print, with the text to show the user.
 PrintResult PrintFailure(const QString& reason);
 
-// Writes the report to a PDF file without a dialog or a display (a
-// QGuiApplication must exist for the fonts; the offscreen platform will do).
-PrintResult WriteReportPdf(const ReportContent& content, const QString& filePath,
-                           QPageLayout::Orientation orientation);
+// The page of a PDF file as a high-resolution printer lays it out: the paper
+// and orientation given, 10 pt margins.
+QPageLayout ReportPdfLayout(QPageSize::PageSizeId paper, QPageLayout::Orientation orientation);
+
+// Writes the document to a PDF file without a dialog or a display (a
+// QGuiApplication must exist for the fonts; the offscreen platform will do),
+// titled and signed by the program. The file is replaced only by a whole
+// document; a failure names the file and the reason.
+PrintResult WriteReportPdf(const ReportDocument& document, const QString& filePath, const QPageLayout& layout,
+                           int resolution = 1200);

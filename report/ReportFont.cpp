@@ -1,10 +1,27 @@
 #include "ReportFont.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 
 QFont ReportFont()
 {
     const QString verdana = QStringLiteral("Verdana");
     const QString family = QFontDatabase::hasFamily(verdana) ? verdana : QStringLiteral("DejaVu Sans");
-    return QFont(family, 12);
+    QFont font(family, 12);
+    // Qt 6.4 has no switch for font features, but leaves ligatures out of any
+    // text with a letter spacing set; 100 percent keeps every advance, kerning
+    // included, as it was.
+    font.setLetterSpacing(QFont::PercentageSpacing, 100);
+    return font;
+}
+
+bool ReportFontUsable(const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789.,:;=()-");
+    for (const QChar letter : letters) {
+        if (!metrics.inFont(letter))
+            return false;
+    }
+    return true;
 }

@@ -4,6 +4,7 @@
 #include "DisplayConnection.h"
 #include "QtPlatformServices.h"
 #include "QtPrintDialog.h"
+#include "SystemPrintService.h"
 
 #include <QApplication>
 
@@ -29,7 +30,8 @@ int main(int argc, char* argv[])
 
     QtPlatformServices services(QApplication::applicationName());
     QtPrintDialog printDialog;
-    Application application(services, printDialog);
+    SystemPrintService printService;
+    Application application(services, printDialog, printService);
     application.start();
     return QApplication::exec();
 }

@@ -1,3 +1,5 @@
+#include "SmallFileSystem.h"
+
 #include <gtest/gtest.h>
 
 #include <spawn.h>
@@ -8,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -54,8 +57,9 @@ protected:
 
     fs::path file(const std::string& name) const { return dir_ / name; }
 
+    // The locale and whatever else the program is to see comes in environment.
     Finished run(const std::string& program, const std::vector<std::string>& args, const std::string& input = {},
-                 const std::string& locale = "C") const
+                 const std::vector<std::string>& environment = {"LC_ALL=C"}) const
     {
         {
             std::ofstream(file("stdin"), std::ios::binary) << input;
@@ -68,7 +72,7 @@ protected:
                 variable.rfind("QT_QPA_PLATFORM=", 0) != 0)
                 env.push_back(variable);
         }
-        env.push_back("LC_ALL=" + locale);
+        env.insert(env.end(), environment.begin(), environment.end());
 
         std::vector<std::string> argv = {program};
         argv.insert(argv.end(), args.begin(), args.end());
@@ -105,7 +109,7 @@ protected:
     Finished cli(const std::vector<std::string>& args, const std::string& input = {},
                  const std::string& locale = "C") const
     {
-        return run(PCB_CLI, args, input, locale);
+        return run(PCB_CLI, args, input, {"LC_ALL=" + locale});
     }
 
 private:
@@ -252,6 +256,8 @@ INSTANTIATE_TEST_SUITE_P(
                     std::vector<std::string>{"calc", "--lanes"}, std::vector<std::string>{"calc", "--landscape"},
                     std::vector<std::string>{"calc", "--project", "P-1"},
                     std::vector<std::string>{"calc", "--report", ""}, std::vector<std::string>{"calc", "--colour"},
+                    std::vector<std::string>{"calc", "--paper", "letter"},
+                    std::vector<std::string>{"calc", "--report", "r.pdf", "--paper", "legal"},
                     std::vector<std::string>{"batch", "/no/such/file.csv"}, std::vector<std::string>{"model"},
                     std::vector<std::string>{"model", "--pavement", "ice"},
                     std::vector<std::string>{"grid", "--pavement", "asphalt", "--offsets", "8:20:6"},
@@ -384,20 +390,10 @@ TEST_F(Cli, GridShapeAndCell)
 
 // --- report -------------------------------------------------------------
 
-std::string WithoutLigatures(std::string text)
-{
-    for (const auto& [ligature, letters] : {std::pair<std::string, std::string>{"\xEF\xAC\x80", "ff"},
-                                           {"\xEF\xAC\x81", "fi"}, {"\xEF\xAC\x82", "fl"}}) {
-        for (auto at = text.find(ligature); at != std::string::npos; at = text.find(ligature))
-            text.replace(at, ligature.size(), letters);
-    }
-    return text;
-}
-
 std::vector<std::string> TextLines(const std::string& text)
 {
     std::vector<std::string> lines;
-    std::istringstream in(WithoutLigatures(text));
+    std::istringstream in(text);
     for (std::string line; std::getline(in, line);) {
         if (line.find_first_not_of(" \f") != std::string::npos)
             lines.push_back(line);
@@ -487,11 +483,142 @@ TEST_F(Cli, NoReportWhenTheCalculationEndsTheProgram)
     EXPECT_NE(result.err.find("no report"), std::string::npos);
 }
 
-TEST_F(Cli, AReportThatCannotBeWrittenFails)
+TEST_F(Cli, ReportIsNamedAfterTheProject)
 {
-    const Finished result = cli({"calc", "--report", file("missing/report.pdf").string(), "--lanes", "2"});
-    EXPECT_EQ(result.status, 3);
-    EXPECT_NE(result.err, "");
+    const Finished calc = cli({"calc", "--report", file("report.pdf").string(), "--project", "P-17", "--lanes", "2"});
+    ASSERT_EQ(calc.status, 0) << calc.err;
+    const std::string info = run("pdfinfo", {file("report.pdf").string()}).out;
+    EXPECT_NE(info.find("Title:           PCB deflection report \u2013 P-17\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("Creator:         pcb-deflection-cli\n"), std::string::npos) << info;
+}
+
+// --paper, or else the paper of the user's locale, LC_ALL before LC_PAPER
+// before LANG as the C library reads them.
+struct PaperCase
+{
+    const char* name;
+    std::vector<std::string> environment;
+    std::vector<std::string> args;
+    const char* pageSize;
+};
+
+void PrintTo(const PaperCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ReportPaper : public Cli, public testing::WithParamInterface<PaperCase>
+{
+};
+
+TEST_P(ReportPaper, AsAskedOrAsTheLocaleHasIt)
+{
+    std::vector<std::string> args = {"calc", "--report", file("report.pdf").string(), "--lanes", "2"};
+    args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+    const Finished calc = run(PCB_CLI, args, {}, GetParam().environment);
+    ASSERT_EQ(calc.status, 0) << calc.err;
+    const std::string info = run("pdfinfo", {file("report.pdf").string()}).out;
+    EXPECT_NE(info.find(std::string("Page size:       ") + GetParam().pageSize + " pts"), std::string::npos) << info;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, ReportPaper,
+    testing::Values(PaperCase{"LetterAsked", {"LC_ALL=de_DE.UTF-8"}, {"--paper", "letter"}, "612 x 792"},
+                    PaperCase{"A4Asked", {"LC_ALL=en_US.UTF-8"}, {"--paper", "a4"}, "595 x 842"},
+                    PaperCase{"LandscapeLetter", {"LANG=en_US.UTF-8"}, {"--landscape"}, "792 x 612"},
+                    PaperCase{"PaperSettingOfTheUnitedStates", {"LC_PAPER=en_US.UTF-8", "LANG=de_DE.UTF-8"}, {},
+                              "612 x 792"},
+                    PaperCase{"PaperSettingOfGermany", {"LC_PAPER=de_DE.UTF-8", "LANG=en_US.UTF-8"}, {},
+                              "595 x 842"},
+                    PaperCase{"CanadianLocale", {"LANG=fr_CA.UTF-8"}, {}, "612 x 792"},
+                    PaperCase{"BritishLocale", {"LANG=en_GB.UTF-8"}, {}, "595 x 842"},
+                    PaperCase{"LocaleWithoutCountry", {"LANG=C.UTF-8"}, {}, "595 x 842"},
+                    PaperCase{"AllCategoriesFirst", {"LC_ALL=es_MX.UTF-8", "LC_PAPER=de_DE.UTF-8"}, {},
+                              "612 x 792"}),
+    [](const testing::TestParamInfo<PaperCase>& info) { return info.param.name; });
+
+// --- report write failures ----------------------------------------------
+
+const std::vector<std::string> ReportedCalculation = {"--lanes", "2", "--width", "12", "--offset", "2", "--speed",
+                                                      "60", "--config", "2-lane-2-way", "--pavement", "asphalt",
+                                                      "--barrier"};
+const std::string OldReport = "%PDF-1.4 the report written before\n";
+
+class ReportWriteFailure : public Cli
+{
+protected:
+    // Runs calc with the report going to target: the result is still given,
+    // the failure named with the file and the reason, and the status is 3.
+    void expectFailure(const fs::path& target, const std::string& reason,
+                       const std::vector<std::string>& environment = {"LC_ALL=C"})
+    {
+        std::vector<std::string> args = {"calc", "--report", target.string()};
+        args.insert(args.end(), ReportedCalculation.begin(), ReportedCalculation.end());
+        const Finished calc = run(PCB_CLI, args, {}, environment);
+        EXPECT_EQ(calc.status, 3);
+        EXPECT_EQ(calc.out, "Figure: Pic1\nMaximum deflection: 35.89044 in\n");
+        // Qt may say something of its own before.
+        const std::string message =
+            "pcb-deflection-cli calc: The report could not be written to " + target.string() + ": " + reason + ".\n";
+        EXPECT_TRUE(calc.err.ends_with(message)) << calc.err;
+    }
+
+    // What stands in folder, each file with its content.
+    static std::map<std::string, std::string> Contents(const fs::path& folder)
+    {
+        std::map<std::string, std::string> contents;
+        for (const auto& entry : fs::directory_iterator(folder))
+            contents[entry.path().filename().string()] = FileText(entry.path());
+        return contents;
+    }
+};
+
+TEST_F(ReportWriteFailure, MissingFolder)
+{
+    expectFailure(file("missing/report.pdf"), "No such file or directory");
+    EXPECT_FALSE(fs::exists(file("missing")));
+}
+
+// As root a rename over /dev/full would replace the device itself.
+TEST_F(ReportWriteFailure, DeviceWithoutSpace)
+{
+    expectFailure("/dev/full", "No space left on device");
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
+// A nearly full disk takes the first part of the PDF and then refuses: the
+// part goes, the report already there stays as it was.
+TEST_F(ReportWriteFailure, FullDisk)
+{
+    SmallFileSystem disk(file("disk"), 8);
+    if (!disk.mounted())
+        GTEST_SKIP() << "mounting a small file system needs root";
+    std::ofstream(file("disk/report.pdf"), std::ios::binary) << OldReport;
+    expectFailure(file("disk/report.pdf"), "No space left on device");
+    EXPECT_EQ(Contents(file("disk")), (std::map<std::string, std::string>{{"report.pdf", OldReport}}));
+}
+
+TEST_F(ReportWriteFailure, ReadOnlyDisk)
+{
+    SmallFileSystem disk(file("disk"), 64);
+    if (!disk.mounted())
+        GTEST_SKIP() << "mounting a small file system needs root";
+    std::ofstream(file("disk/report.pdf"), std::ios::binary) << OldReport;
+    ASSERT_TRUE(disk.makeReadOnly());
+    expectFailure(file("disk/report.pdf"), "Read-only file system");
+    EXPECT_EQ(Contents(file("disk")), (std::map<std::string, std::string>{{"report.pdf", OldReport}}));
+}
+
+// Without a font the text would come out as black bars: no report at all.
+TEST_F(ReportWriteFailure, NoFontInstalled)
+{
+    std::ofstream(file("fonts.conf")) << "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" << file("font-cache").string()
+                                      << "</cachedir></fontconfig>\n";
+    fs::create_directory(file("out"));
+    std::ofstream(file("out/report.pdf"), std::ios::binary) << OldReport;
+    expectFailure(file("out/report.pdf"), "no installed font can draw its text",
+                  {"LC_ALL=C", "FONTCONFIG_FILE=" + file("fonts.conf").string()});
+    EXPECT_EQ(Contents(file("out")), (std::map<std::string, std::string>{{"report.pdf", OldReport}}));
 }
 
 }  // namespace

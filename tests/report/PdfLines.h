@@ -14,8 +14,9 @@ struct PdfLine
     bool bold;
 };
 
-// Text lines of a one-page PDF as poppler reads them back, spaces and weight
-// included, in millimetres from the page's top-left corner.
+// Text lines of a PDF as poppler reads them back, letter for letter with
+// spaces and weight, in millimetres from their page's top-left corner, page
+// after page.
 inline QList<PdfLine> ReadLines(const QString& pdfPath)
 {
     constexpr double zoom = 3.0;
@@ -44,8 +45,6 @@ inline QList<PdfLine> ReadLines(const QString& pdfPath)
             if (xml.isCharacters())
                 line.text += xml.text();
         }
-        // The typesetter joins "ff", "fi", "fl" into single glyphs.
-        line.text = line.text.normalized(QString::NormalizationForm_KC);
         lines.append(line);
     }
     return lines;

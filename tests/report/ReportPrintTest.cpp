@@ -5,8 +5,11 @@
 #include "ReportFont.h"
 #include "ReportPrinter.h"
 #include "PdfLines.h"
+#include "SilentPrintService.h"
 
+#include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPrinter>
@@ -95,6 +98,37 @@ QImage EmbeddedImage(const QString& pdfPath)
     return QImage(prefix + QStringLiteral("-000.png"));
 }
 
+// A field of pdfinfo's report on the file, such as "Title" or "Pages".
+QString PdfInfo(const QString& pdfPath, const QString& field)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), {pdfPath});
+    if (!process.waitForFinished() || process.exitCode() != 0)
+        qFatal("pdfinfo failed on %s", qPrintable(pdfPath));
+    for (const QString& row : QString::fromUtf8(process.readAllStandardOutput()).split('\n')) {
+        if (row.startsWith(field + QLatin1Char(':')))
+            return row.mid(field.size() + 1).trimmed();
+    }
+    return {};
+}
+
+// How many distinct images the PDF stores.
+int EmbeddedImageCount(const QString& pdfPath)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdfimages"), {"-list", pdfPath});
+    if (!process.waitForFinished() || process.exitCode() != 0)
+        qFatal("pdfimages failed on %s", qPrintable(pdfPath));
+    QSet<QString> objects;
+    const QStringList rows = QString::fromUtf8(process.readAllStandardOutput()).split('\n');
+    for (const QString& row : rows.mid(2)) {
+        const QStringList columns = row.split(' ', Qt::SkipEmptyParts);
+        if (columns.size() > 11)
+            objects.insert(columns[10]);
+    }
+    return int(objects.size());
+}
+
 QImage FigureImage(Figure figure)
 {
     const QImage image(FigureResourcePath(figure));
@@ -148,6 +182,19 @@ private:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
         return &printer;
+    }
+
+    // The Print button's work on a file, where the print service has no say.
+    static PrintResult print(const ReportContent& content, PrintDialog& dialog, QPrinter* printer)
+    {
+        SilentPrintService service;
+        return PrintReportWithDialog(content, dialog, service, *printer);
+    }
+
+    static PrintResult writePdf(const ReportContent& content, const QString& path,
+                                QPageLayout::Orientation orientation = QPageLayout::Portrait)
+    {
+        return WriteReportPdf(SingleReport(content), path, ReportPdfLayout(QPageSize::A4, orientation));
     }
 
     static double inputHeadingTop(const QPrinter& printer)
@@ -290,7 +337,7 @@ private slots:
         QPrinter printer(QPrinter::HighResolution);
         const QString path = newPdfPath();
         FakePrintDialog dialog(QPageLayout::Portrait);
-        QCOMPARE(PrintReportWithDialog(content, dialog, *pdfPrinter(printer, path)), PrintResult{});
+        QCOMPARE(print(content, dialog, pdfPrinter(printer, path)), PrintResult{});
         QCOMPARE(dialog.shown, 1);
 
         lines[1].y = inputHeadingTop(printer);
@@ -339,7 +386,7 @@ private slots:
         QPrinter printer(QPrinter::HighResolution);
         const QString path = newPdfPath();
         FakePrintDialog dialog(QPageLayout::Portrait);
-        QCOMPARE(PrintReportWithDialog(content, dialog, *pdfPrinter(printer, path)), PrintResult{});
+        QCOMPARE(print(content, dialog, pdfPrinter(printer, path)), PrintResult{});
         QCOMPARE(ReadLines(path).at(6).text, line);
         QCOMPARE(EmbeddedImage(path).convertToFormat(QImage::Format_RGB32),
                  FigureImage(figure).convertToFormat(QImage::Format_RGB32));
@@ -349,7 +396,7 @@ private slots:
     void printsBoldAndRegularInReportFont()
     {
         const QString path = newPdfPath();
-        QCOMPARE(WriteReportPdf(FullContent(), path, QPageLayout::Portrait), PrintResult{});
+        QCOMPARE(writePdf(FullContent(), path), PrintResult{});
         const QString family = ReportFont().family().remove(' ');
         QStringList fonts = FontNames(path);
         fonts.sort();
@@ -363,7 +410,7 @@ private slots:
         QPrinter printer(QPrinter::HighResolution);
         const QString path = newPdfPath();
         FakePrintDialog dialog(QPageLayout::Landscape);
-        QCOMPARE(PrintReportWithDialog(content, dialog, *pdfPrinter(printer, path)), PrintResult{});
+        QCOMPARE(print(content, dialog, pdfPrinter(printer, path)), PrintResult{});
 
         const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Millimeter);
         QVERIFY(printable.width() > printable.height());
@@ -389,12 +436,12 @@ private slots:
     {
         QPrinter printer(QPrinter::HighResolution);
         FakePrintDialog landscape(QPageLayout::Landscape);
-        QCOMPARE(PrintReportWithDialog(FullContent(), landscape, *pdfPrinter(printer, newPdfPath())),
+        QCOMPARE(print(FullContent(), landscape, pdfPrinter(printer, newPdfPath())),
                  PrintResult{});
 
         const QString path = newPdfPath();
         FakePrintDialog portrait(QPageLayout::Portrait);
-        QCOMPARE(PrintReportWithDialog(FullContent(), portrait, *pdfPrinter(printer, path)), PrintResult{});
+        QCOMPARE(print(FullContent(), portrait, pdfPrinter(printer, path)), PrintResult{});
 
         const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Millimeter);
         QVERIFY(printable.height() > printable.width());
@@ -410,25 +457,79 @@ private slots:
         QPrinter printer(QPrinter::HighResolution);
         const QString path = newPdfPath();
         FakePrintDialog dialog(std::nullopt);
-        const PrintResult result = PrintReportWithDialog(FullContent(), dialog, *pdfPrinter(printer, path));
+        const PrintResult result = print(FullContent(), dialog, pdfPrinter(printer, path));
         QCOMPARE(result.status, PrintResult::Status::Cancelled);
         QVERIFY(result.message.isEmpty());
         QCOMPARE(dialog.shown, 1);
         QVERIFY(!QFile::exists(path));
     }
 
-    void failureIsReported()
+    // A file that cannot be written is named with the system's reason, by the
+    // Print button and the no-dialog path alike, and nothing is left behind.
+    void failureNamesTheFileAndTheReason()
     {
         const QString path = dir_.filePath(QStringLiteral("missing-folder/report.pdf"));
+        const PrintResult expected{PrintResult::Status::Failed,
+                                   QStringLiteral("The report could not be written to %1: No such file or directory.")
+                                       .arg(QDir::toNativeSeparators(path))};
         QPrinter printer(QPrinter::HighResolution);
         FakePrintDialog dialog(QPageLayout::Portrait);
-        const PrintResult printed = PrintReportWithDialog(FullContent(), dialog, *pdfPrinter(printer, path));
-        QCOMPARE(printed.status, PrintResult::Status::Failed);
-        QVERIFY(printed.message.startsWith(QStringLiteral("The report could not be printed: ")));
-
-        const PrintResult written = WriteReportPdf(FullContent(), path, QPageLayout::Portrait);
-        QCOMPARE(written.status, PrintResult::Status::Failed);
+        QCOMPARE(print(FullContent(), dialog, pdfPrinter(printer, path)), expected);
+        QCOMPARE(writePdf(FullContent(), path), expected);
         QVERIFY(!QFile::exists(path));
+    }
+
+    // The title names the project, the creator the program, whichever way the
+    // file is made.
+    void namesTheDocument()
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("PCB Deflection Calculator"));
+        ReportContent content = FullContent();
+        content.projectNumber = QStringLiteral(" P-17 ");
+        QPrinter printer(QPrinter::HighResolution);
+        const QString printedPath = newPdfPath();
+        FakePrintDialog dialog(QPageLayout::Portrait);
+        QCOMPARE(print(content, dialog, pdfPrinter(printer, printedPath)), PrintResult{});
+        const QString writtenPath = newPdfPath();
+        QCOMPARE(writePdf(content, writtenPath), PrintResult{});
+        for (const QString& path : {printedPath, writtenPath}) {
+            QCOMPARE(PdfInfo(path, "Title"), QStringLiteral("PCB deflection report \u2013 P-17"));
+            QCOMPARE(PdfInfo(path, "Creator"), QStringLiteral("PCB Deflection Calculator"));
+        }
+
+        content.projectNumber.clear();
+        const QString untitledPath = newPdfPath();
+        QCOMPARE(writePdf(content, untitledPath), PrintResult{});
+        QCOMPARE(PdfInfo(untitledPath, "Title"), QStringLiteral("PCB deflection report"));
+    }
+
+    // A document of several reports: one page each, in order, under its title.
+    void writesOnePagePerReport()
+    {
+        ReportDocument document{QStringLiteral("Sites"), {}};
+        for (const QString& site : {QStringLiteral("North"), QStringLiteral("South"), QStringLiteral("East")}) {
+            ReportContent content = FullContent();
+            content.projectNumber = site;
+            document.pages.append(content);
+        }
+        document.pages[1].configuration = Configuration::MultilaneDivided;
+        document.pages[1].figure = Figure::M3;
+        const QString path = newPdfPath();
+        QCOMPARE(WriteReportPdf(document, path, ReportPdfLayout(QPageSize::Letter, QPageLayout::Portrait)),
+                 PrintResult{});
+
+        QCOMPARE(PdfInfo(path, "Pages"), QStringLiteral("3"));
+        QCOMPARE(PdfInfo(path, "Title"), QStringLiteral("Sites"));
+        QVERIFY(PdfInfo(path, "Page size").startsWith(QStringLiteral("612 x 792 pts")));
+        const QList<PdfLine> lines = ReadLines(path);
+        QCOMPARE(lines.size(), 3 * 11);
+        for (qsizetype page = 0; page < 3; ++page) {
+            QCOMPARE(lines[page * 11].text, QStringLiteral("Project Number :  ") + document.pages[page].projectNumber);
+            QCOMPARE(lines[page * 11 + 6].text, page == 1 ? QStringLiteral("Highway Config. = MultiLane Divided")
+                                                          : QStringLiteral("Highway Config. = 2 Lane 2 Way"));
+        }
+        // Each figure once, however many pages show it.
+        QCOMPARE(EmbeddedImageCount(path), 2);
     }
 
     // The no-dialog path lays the page out exactly as the Print button does.
@@ -438,10 +539,10 @@ private slots:
             QPrinter printer(QPrinter::HighResolution);
             const QString printedPath = newPdfPath();
             FakePrintDialog dialog(orientation);
-            QCOMPARE(PrintReportWithDialog(FullContent(), dialog, *pdfPrinter(printer, printedPath)),
+            QCOMPARE(print(FullContent(), dialog, pdfPrinter(printer, printedPath)),
                      PrintResult{});
             const QString writtenPath = newPdfPath();
-            QCOMPARE(WriteReportPdf(FullContent(), writtenPath, orientation), PrintResult{});
+            QCOMPARE(writePdf(FullContent(), writtenPath, orientation), PrintResult{});
             QCOMPARE(Render(writtenPath), Render(printedPath));
         }
     }

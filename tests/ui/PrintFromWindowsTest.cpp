@@ -3,7 +3,9 @@
 
 #include "PdfLines.h"
 #include "ReportContent.h"
+#include "SmallFileSystem.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QLocale>
@@ -14,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 
 Q_DECLARE_METATYPE(std::optional<Figure>)
 
@@ -34,6 +37,8 @@ private slots:
     void figureFollowsTheWindows();
     void cancelPrintsNothing();
     void failureIsToldAndChangesNothing();
+    void printToFileFailsWhole_data();
+    void printToFileFailsWhole();
     void printsTheValueReadBesideATextNotReadWhole();
     void orientationChosenInTheDialogAlwaysHolds();
 
@@ -195,8 +200,9 @@ void PrintFromWindowsTest::failureIsToldAndChangesNothing()
     session_->printDialog.pdfPath = dir_.filePath(QStringLiteral("missing-folder/report.pdf"));
     print();
 
-    QCOMPARE(session_->services.messages.size(), 1);
-    QVERIFY(session_->services.messages.first().startsWith(QLatin1String("The report could not be printed")));
+    QCOMPARE(session_->services.messages,
+             QStringList(QStringLiteral("The report could not be written to %1: No such file or directory.")
+                             .arg(session_->printDialog.pdfPath)));
     QCOMPARE(session_->services.endRequests, 0);
     QCOMPARE(session_->inForm2<QLineEdit>("txtdef")->text(), QStringLiteral("0"));
     QVERIFY(!session_->inForm2<QWidget>("Pic1")->isHidden());
@@ -208,6 +214,60 @@ void PrintFromWindowsTest::failureIsToldAndChangesNothing()
     print();
     QVERIFY(session_->services.messages.isEmpty());
     QVERIFY(printedTexts().contains(QStringLiteral("Number of Lanes = 2")));
+}
+
+enum class Disk
+{
+    WithoutSpace,  // /dev/full
+    Full,
+    ReadOnly,
+};
+Q_DECLARE_METATYPE(Disk)
+
+void PrintFromWindowsTest::printToFileFailsWhole_data()
+{
+    QTest::addColumn<Disk>("disk");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("device without space") << Disk::WithoutSpace << "No space left on device";
+    QTest::newRow("nearly full disk") << Disk::Full << "No space left on device";
+    QTest::newRow("read-only disk") << Disk::ReadOnly << "Read-only file system";
+}
+
+// Qt's own PDF output would leave a truncated file and say nothing: the file
+// is written whole or not at all, and the failure is told.
+void PrintFromWindowsTest::printToFileFailsWhole()
+{
+    QFETCH(Disk, disk);
+    QFETCH(QString, reason);
+
+    const QByteArray oldReport = "%PDF-1.4 the report printed before\n";
+    const QString folder = dir_.filePath(QStringLiteral("disk"));
+    std::optional<SmallFileSystem> smallDisk;
+    if (disk == Disk::WithoutSpace) {
+        session_->printDialog.pdfPath = QStringLiteral("/dev/full");
+    } else {
+        smallDisk.emplace(folder.toStdString(), disk == Disk::Full ? 8 : 64);
+        if (!smallDisk->mounted())
+            QSKIP("mounting a small file system needs root");
+        session_->printDialog.pdfPath = folder + QStringLiteral("/report.pdf");
+        QFile old(session_->printDialog.pdfPath);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write(oldReport) == oldReport.size());
+        old.close();
+        if (disk == Disk::ReadOnly)
+            QVERIFY(smallDisk->makeReadOnly());
+    }
+    session_->click("Command2");
+    print();
+
+    QCOMPARE(session_->services.messages, QStringList(QStringLiteral("The report could not be written to %1: %2.")
+                                                          .arg(session_->printDialog.pdfPath, reason)));
+    if (disk != Disk::WithoutSpace) {
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList(QStringLiteral("report.pdf")));
+        QFile old(session_->printDialog.pdfPath);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), oldReport);
+    }
 }
 
 // The notes of the calculation behind the printed result, for the texts that

@@ -6,12 +6,14 @@
 #include "OutcomeRunner.h"
 #include "PlatformServices.h"
 #include "PrintDialog.h"
+#include "SilentPrintService.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
@@ -40,34 +42,42 @@ public:
     int endRequests = 0;
 };
 
-// Answers the printer dialog for the user: cancels, or prints to the PDF file
-// named in pdfPath with the orientation in choice.
+// Answers the printer dialog for the user: cancels, or prints with the
+// orientation in choice to the system printer named in printerName, or when
+// that is empty to the PDF file named in pdfPath.
 class FakePrintDialog : public PrintDialog
 {
 public:
     std::optional<QPageLayout::Orientation> choose(QPrinter& printer) override
     {
         ++shown;
-        if (choice) {
+        if (choice && printerName.isEmpty()) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdfPath);
+        } else if (choice) {
+            printer.setOutputFormat(QPrinter::NativeFormat);
+            printer.setPrinterName(printerName);
+            // As the platform's dialog does on choosing a printer: its paper.
+            printer.setPageSize(QPrinterInfo(printer).defaultPageSize());
         }
         return choice;
     }
 
     std::optional<QPageLayout::Orientation> choice = QPageLayout::Portrait;
     QString pdfPath;
+    QString printerName;
     int shown = 0;
 };
 
-// The program as main builds it, with the fake services, the input window shown
-// and a watch that closes any modal window a test did not expect, so that such a
-// window fails the test instead of hanging it.
+// The program as main builds it, with the fake services, the print service
+// given (by default one that asks nothing, enough for prints to files), the
+// input window shown and a watch that closes any modal window a test did not
+// expect, so that such a window fails the test instead of hanging it.
 class WindowSession
 {
 public:
-    WindowSession()
-        : application(services, printDialog)
+    explicit WindowSession(PrintService* systemPrintService = nullptr)
+        : application(services, printDialog, systemPrintService ? *systemPrintService : printService)
         , runner(application.runner())
         , form1(application.inputWindow())
     {
@@ -134,6 +144,7 @@ public:
 
     FakeServices services;
     FakePrintDialog printDialog;
+    SilentPrintService printService;
     Application application;
     OutcomeRunner& runner;
     Form1& form1;

@@ -1,8 +1,8 @@
 #include "Application.h"
 
-Application::Application(PlatformServices& services, PrintDialog& printDialog)
+Application::Application(PlatformServices& services, PrintDialog& printDialog, PrintService& printService)
     : runner_(services)
-    , printer_(printDialog, services)
+    , printer_(printDialog, printService, services)
     , form1_(runner_, services, printer_)
 {
 }

@@ -6,15 +6,16 @@
 
 class PlatformServices;
 class PrintDialog;
+class PrintService;
 
 // The desktop program wired together: the outcome runner that owns the output
 // window, the printer behind the Print button and the input window, all using
-// the platform services they are given (the real ones in main, stand-ins in
-// the window tests).
+// the platform services, printer dialog and print service they are given (the
+// real ones in main, stand-ins in the window tests).
 class Application
 {
 public:
-    Application(PlatformServices& services, PrintDialog& printDialog);
+    Application(PlatformServices& services, PrintDialog& printDialog, PrintService& printService);
 
     // Shows the input window, where the program starts.
     void start();

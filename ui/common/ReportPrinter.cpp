@@ -2,31 +2,70 @@
 
 #include "PlatformServices.h"
 #include "PrintDialog.h"
+#include "PrintService.h"
 
-PrintResult PrintReportWithDialog(const ReportContent& content, PrintDialog& dialog, QPrinter& printer)
+#include <QCoreApplication>
+
+namespace {
+
+PrintResult PrintOnSystemPrinter(const ReportDocument& document, PrintService& service, QPrinter& printer)
+{
+    if (!printer.isValid())
+        return PrintFailure(QStringLiteral("no printer is available"));
+    const QString name = printer.printerName();
+    const PrintService::Answer before = service.beforeJob(name);
+    if (before.kind == PrintService::Answer::Kind::Refused)
+        return PrintFailure(before.reason);
+
+    const PrintResult drawn = DrawReport(document, printer);
+    if (drawn.status != PrintResult::Status::Printed)
+        return drawn;
+    if (printer.printerState() == QPrinter::Error)
+        return PrintFailure(QStringLiteral("the printing service reported an error"));
+
+    const PrintService::Answer after = service.afterJob(name, document.title);
+    switch (after.kind) {
+    case PrintService::Answer::Kind::Accepted:
+        break;
+    case PrintService::Answer::Kind::Held:
+        return {PrintResult::Status::Held, QStringLiteral("The report is held in the print queue: %1.").arg(after.reason)};
+    case PrintService::Answer::Kind::Refused:
+        return PrintFailure(after.reason);
+    }
+    return {};
+}
+
+}  // namespace
+
+PrintResult PrintReportWithDialog(const ReportContent& content, PrintDialog& dialog, PrintService& service,
+                                  QPrinter& printer)
 {
     const std::optional<QPageLayout::Orientation> orientation = dialog.choose(printer);
     if (!orientation)
         return {PrintResult::Status::Cancelled, {}};
     printer.setPageOrientation(*orientation);
-    if (!printer.isValid())
-        return PrintFailure(QStringLiteral("no printer is available."));
-    const PrintResult drawn = DrawReport(content, printer);
-    if (drawn.status == PrintResult::Status::Printed && printer.printerState() == QPrinter::Error)
-        return PrintFailure(QStringLiteral("the printing service reported an error."));
-    return drawn;
+
+    const ReportDocument document = SingleReport(content);
+    printer.setDocName(document.title);
+    printer.setCreator(QCoreApplication::applicationName());
+    // Qt's own PDF output ignores write errors, so a file goes the checked way,
+    // laid out as the dialog left the printer.
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return WriteReportPdf(document, printer.outputFileName(), printer.pageLayout(), printer.resolution());
+    return PrintOnSystemPrinter(document, service, printer);
 }
 
-ReportPrinter::ReportPrinter(PrintDialog& dialog, PlatformServices& services)
+ReportPrinter::ReportPrinter(PrintDialog& dialog, PrintService& printService, PlatformServices& services)
     : dialog_(dialog)
+    , printService_(printService)
     , services_(services)
 {
 }
 
 PrintResult ReportPrinter::print(const ReportContent& content)
 {
-    const PrintResult result = PrintReportWithDialog(content, dialog_, printer_);
-    if (result.status == PrintResult::Status::Failed)
+    const PrintResult result = PrintReportWithDialog(content, dialog_, printService_, printer_);
+    if (result.status == PrintResult::Status::Failed || result.status == PrintResult::Status::Held)
         services_.showMessage(result.message);
     return result;
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ReportContent.h"
+
+#include <QList>
+#include <QString>
+
+// What one PDF file or print job holds: report pages in order, one page each,
+// under a title that names the document and its print job.
+struct ReportDocument
+{
+    QString title;
+    QList<ReportContent> pages;
+};
+
+// The one-page report of content, titled after its project.
+ReportDocument SingleReport(const ReportContent& content);

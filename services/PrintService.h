@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+// The system's print service, asked about a printer's queue around each print:
+// the toolkit hands a job over without telling whether the queue took it.
+class PrintService
+{
+public:
+    // What the service says of a queue before a job, or of the job after.
+    struct Answer
+    {
+        enum class Kind
+        {
+            Accepted,
+            Held,  // taken, but waiting: the queue is paused or holds the job
+            Refused,
+        };
+
+        Kind kind = Kind::Accepted;
+        QString reason;  // Held and Refused: why, naming the printer
+
+        friend bool operator==(const Answer&, const Answer&) = default;
+    };
+
+    virtual ~PrintService() = default;
+
+    // Whether printer takes jobs now. Notes the jobs already there, so that
+    // afterJob can tell the next one apart.
+    virtual Answer beforeJob(const QString& printer) = 0;
+
+    // Whether the job named jobName, handed over since beforeJob, reached the
+    // queue of printer, and whether it waits there.
+    virtual Answer afterJob(const QString& printer, const QString& jobName) = 0;
+};

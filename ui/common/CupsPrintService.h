@@ -1,0 +1,16 @@
+#pragma once
+
+#include "PrintService.h"
+
+// The print service of CUPS, asked through libcups on the server that
+// CUPS_SERVER or the client configuration names.
+class CupsPrintService : public PrintService
+{
+public:
+    Answer beforeJob(const QString& printer) override;
+    Answer afterJob(const QString& printer, const QString& jobName) override;
+
+private:
+    // The newest of this user's jobs on the printer before the print.
+    int lastJobId_ = 0;
+};

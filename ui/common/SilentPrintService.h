@@ -1,0 +1,12 @@
+#pragma once
+
+#include "PrintService.h"
+
+// The print service where the build found none to ask: every queue is taken
+// to accept, and the toolkit's own report of a print is all there is.
+class SilentPrintService : public PrintService
+{
+public:
+    Answer beforeJob(const QString&) override { return {}; }
+    Answer afterJob(const QString&, const QString&) override { return {}; }
+};
