@@ -364,7 +364,7 @@ void InputWindowTest::editedResultStaysUntilTheNextCalculation()
     session_->select("optPav2");
     session_->click("Command1");
     QCOMPARE(resultText(), QStringLiteral("16.64115"));
-    // The box is narrower than seven digits: it must show how the number starts.
+    // Were a result wider than the box, it would show how the number starts.
     QCOMPARE(txtdef->cursorPosition(), 0);
 }
 

@@ -3,12 +3,17 @@
 
 #include "CalculationOutcome.h"
 #include "FigureBox.h"
+#include "ResultText.h"
+#include "WindowFont.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
+#include <limits>
 #include <memory>
 
 namespace
@@ -29,6 +34,14 @@ const BoxPlace BoxPlaces[] = {
     {Figure::M5, {56, 160, 705, 169}, {699, 168}},
 };
 
+// Where the cursor stands in box, after the box has drawn itself with the cursor at position.
+int CursorX(QLineEdit* box, int position)
+{
+    box->setCursorPosition(position);
+    box->grab();
+    return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+}
+
 }  // namespace
 
 class OutputWindowTest : public QObject
@@ -40,6 +53,8 @@ private slots:
     void cleanup();
 
     void isCreatedHiddenInItsDesignedState();
+    void resultBoxIsWidenedAndTheControlsRightOfItMoveAlong();
+    void everyResultTextFitsTheResultBox();
     void tabVisitsTheControlsInDesignedOrder();
     void carriesOutActionsInOrderAndStopsAtTheEnd();
     void scrollBarsPanTheContent();
@@ -98,6 +113,68 @@ void OutputWindowTest::isCreatedHiddenInItsDesignedState()
         QVERIFY2(box->isHidden(), qPrintable(name));
         QCOMPARE(box->geometry(), place.geometry.translated(2, 2));
         QCOMPARE(box->picture().size(), place.picture);
+    }
+}
+
+// The result box is 855 twips wider than drawn, to show every result whole;
+// the controls to its right move by as much and nothing else moves.
+void OutputWindowTest::resultBoxIsWidenedAndTheControlsRightOfItMoveAlong()
+{
+    Form2& form2 = session_->runner.outputWindow();
+    const auto geometry = [&form2](const char* name) { return form2.findChild<QWidget*>(name)->geometry(); };
+    // In pixels from the panel's outer corner: its border is 2 pixels wide.
+    QCOMPARE(geometry("Back"), QRect(82, 66, 121, 33));
+    QCOMPARE(geometry("Label1"), QRect(218, 74, 193, 25));
+    QCOMPARE(geometry("txtdef"), QRect(410, 66, 98, 35));
+    QCOMPARE(geometry("Label3"), QRect(515, 74, 17, 17));
+    QCOMPARE(geometry("cmdPrinter"), QRect(539, 66, 113, 33));
+    QCOMPARE(geometry("Exit"), QRect(659, 66, 113, 33));
+    // Exit still lies inside the panel and clear of the vertical scroll bar.
+    const QRect panel = form2.findChild<QFrame*>("Picture1")->contentsRect();
+    QVERIFY(panel.contains(geometry("Exit")));
+    QVERIFY(geometry("Exit").right() < geometry("VScroll2").left());
+}
+
+void OutputWindowTest::everyResultTextFitsTheResultBox()
+{
+    auto* txtdef = session_->runner.outputWindow().findChild<QLineEdit*>("txtdef");
+    QCOMPARE(txtdef->font(), WindowFont::make(9.75, true));
+    const QFontMetricsF metrics(txtdef->font());
+
+    // The widest digit stands for every digit, so each text below is at least as
+    // wide as any result of its form: seven significant digits with a minus
+    // sign, in exponent form (a single-precision exponent has two digits) and
+    // in the longest plain forms, with either decimal separator.
+    QChar widest = u'0';
+    for (char16_t digit = u'1'; digit <= u'9'; ++digit) {
+        if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(widest))
+            widest = QChar(digit);
+    }
+    const auto digits = [widest](int count) { return QString(count, widest); };
+    QStringList bounds;
+    for (const QString& separator : {QStringLiteral("."), QStringLiteral(",")}) {
+        for (const QString& exponentSign : {QStringLiteral("+"), QStringLiteral("-")})
+            bounds << "-" + digits(1) + separator + digits(6) + "E" + exponentSign + digits(2);
+        bounds << "-0" + separator + "000" + digits(7) << "-" + digits(6) + separator + digits(1);
+    }
+    // A line edit centres a text that fits inside its frame and its 2-pixel
+    // margins with a pixel to spare for the cursor; a longer one it scrolls.
+    QStyleOptionFrame frame;
+    frame.initFrom(txtdef);
+    frame.lineWidth = txtdef->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, txtdef);
+    const int room = txtdef->style()->subElementRect(QStyle::SE_LineEditContents, &frame, txtdef).width() - 2 * 2;
+    for (const QString& text : bounds) {
+        const int width = qRound(metrics.horizontalAdvance(text)) + 1;
+        QVERIFY2(width <= room, qPrintable(QStringLiteral("%1: %2 px in %3").arg(text).arg(width).arg(room)));
+    }
+
+    // The widest results themselves: the box does not scroll them, so the
+    // cursor travels their whole width from the first character to the last.
+    for (const char* separator : {".", ","}) {
+        const QString text = QString::fromStdString(ResultText(-std::numeric_limits<float>::max(), separator));
+        QCOMPARE(text.size(), 13);
+        txtdef->setText(text);
+        QCOMPARE(CursorX(txtdef, int(text.size())) - CursorX(txtdef, 0), qRound(metrics.horizontalAdvance(text)));
     }
 }
 

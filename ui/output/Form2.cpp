@@ -29,6 +29,12 @@ constexpr std::array<FigurePlace, AllFigures.size()> FigurePlaces = {{
     {Figure::M5, 840, 2400, 10575, 2535},
 }};
 
+// The result box is wide enough for the longest result text, a negative
+// number in exponent form ("-3.402823E+38"), in its bold window font; the
+// controls to its right stand this much further right to make room for it.
+constexpr int ResultBoxWidth = 1470;
+constexpr int RoomForResult = ResultBoxWidth - 615;
+
 // A thumb drag moves the panel by value × travel / 750 twips.
 constexpr double DragDivisor = 750.0;
 
@@ -69,11 +75,12 @@ void Form2::buildContent()
     auto* back = AddButton(picture1_, "Back", QStringLiteral("Back"), 1200, 960, 1815, 495);
     AddLabel(picture1_, "Label1", QStringLiteral("Maximum Barrier Deflection"), 3240, 1080, 2895, 375)
         ->setFont(WindowFont::make(9.75, true));
-    txtdef_ = AddTextBox(picture1_, "txtdef", 6120, 960, 615, 525, Qt::AlignCenter);
+    txtdef_ = AddTextBox(picture1_, "txtdef", 6120, 960, ResultBoxWidth, 525, Qt::AlignCenter);
     txtdef_->setFont(WindowFont::make(9.75, true));
-    AddLabel(picture1_, "Label3", QStringLiteral("in"), 6840, 1080, 255, 255)->setFont(WindowFont::make(9.75, true));
-    auto* print = AddButton(picture1_, "cmdPrinter", QStringLiteral("Print"), 7200, 960, 1695, 495);
-    auto* exit = AddButton(picture1_, "Exit", QStringLiteral("Exit"), 9000, 960, 1695, 495);
+    AddLabel(picture1_, "Label3", QStringLiteral("in"), 6840 + RoomForResult, 1080, 255, 255)
+        ->setFont(WindowFont::make(9.75, true));
+    auto* print = AddButton(picture1_, "cmdPrinter", QStringLiteral("Print"), 7200 + RoomForResult, 960, 1695, 495);
+    auto* exit = AddButton(picture1_, "Exit", QStringLiteral("Exit"), 9000 + RoomForResult, 960, 1695, 495);
     picture2_ = AddPictureBox(picture1_, "Picture2", 960, 5400, 1695, 1575, false);
 
     for (const FigurePlace& place : FigurePlaces) {
@@ -137,7 +144,8 @@ void Form2::setResultText(const QString& text, std::vector<ReadingNote> notes)
 {
     readingNotes_ = std::move(notes);
     txtdef_->setText(text);
-    // A result wider than the box shows its leading digits, never its tail alone.
+    // Should a result not fit the box after all (another font), it shows its
+    // leading digits, never its tail alone.
     txtdef_->setCursorPosition(0);
 }
 
