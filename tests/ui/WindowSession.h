@@ -152,6 +152,14 @@ public:
     QStringList unexpectedModals;
 };
 
+// Ends a test's session; a modal window that the test did not expect fails it.
+inline void EndSession(std::unique_ptr<WindowSession>& session)
+{
+    const QStringList unexpected = session->unexpectedModals;
+    session.reset();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(QStringLiteral("unexpected modal windows: ") + unexpected.join(", ")));
+}
+
 // The names of the widgets that Tab visits in window, in order.
 inline QStringList TabOrder(QWidget& window)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FirstCellPaste.h"
+#include "PictureBox.h"
 #include "Twips.h"
 #include "WindowFont.h"
 
@@ -10,7 +11,9 @@
 #include <QScrollBar>
 
 // Building blocks shared by the two windows, which place every control by its
-// layout position in twips and name it so it can be found by name.
+// layout position in twips and name it so it can be found by name. Controls
+// that show no caption of their own get an accessible name here or from their
+// label, so that a screen reader can tell what each one is.
 
 // A fixed-size top-level window with a title bar and a close button only.
 inline void MakeFixedWindow(QWidget& window, const QString& name, int widthTwips, int heightTwips)
@@ -43,6 +46,20 @@ inline QLabel* AddLabel(QWidget* parent, const char* name, const QString& captio
     return label;
 }
 
+// Makes label the caption of control, as a label names its buddy: to
+// assistive technology the control is called by the caption without its
+// trailing colon and spaces ("Project No:" names "Project No"), and described
+// by description (a unit, say). The caption shows as it is, without a mnemonic.
+inline void LabelControl(QLabel* label, QWidget* control, const QString& description = {})
+{
+    label->setBuddy(control);
+    QString name = label->text().trimmed();
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    control->setAccessibleName(name.trimmed());
+    control->setAccessibleDescription(description);
+}
+
 // A text box that takes the first cell of what is pasted into it.
 inline QLineEdit* AddTextBox(QWidget* parent, const char* name, int left, int top, int width, int height,
                              Qt::Alignment alignment = Qt::AlignLeft)
@@ -62,12 +79,15 @@ inline QPushButton* AddButton(QWidget* parent, const char* name, const QString& 
     return button;
 }
 
-// Range 0 to 100 in steps of 10, both for the arrows and for the track.
+// Range 0 to 100 in steps of 10, both for the arrows and for the track; named
+// after the way it moves the window's content.
 inline QScrollBar* AddScrollBar(QWidget* parent, const char* name, Qt::Orientation orientation, int left, int top,
                                 int width, int height)
 {
     auto* bar = AddControl<QScrollBar>(parent, name, left, top, width, height);
     bar->setOrientation(orientation);
+    bar->setAccessibleName(orientation == Qt::Horizontal ? QStringLiteral("Scroll Left and Right")
+                                                         : QStringLiteral("Scroll Up and Down"));
     bar->setRange(0, 100);
     bar->setSingleStep(10);
     bar->setPageStep(10);
@@ -75,13 +95,12 @@ inline QScrollBar* AddScrollBar(QWidget* parent, const char* name, Qt::Orientati
     return bar;
 }
 
-// A picture box: bordered or not, it takes the keyboard focus like a control.
-inline QFrame* AddPictureBox(QWidget* parent, const char* name, int left, int top, int width, int height,
-                             bool bordered)
+// A picture box, bordered or not.
+inline PictureBox* AddPictureBox(QWidget* parent, const char* name, int left, int top, int width, int height,
+                                 bool bordered)
 {
-    auto* box = AddControl<QFrame>(parent, name, left, top, width, height);
-    if (bordered)
-        box->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    box->setFocusPolicy(Qt::StrongFocus);
+    auto* box = new PictureBox(bordered, parent);
+    box->setObjectName(QLatin1String(name));
+    PlaceInTwips(*box, left, top, width, height);
     return box;
 }

@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "AccessibleGraphic.h"
 #include "CalculateMaximumDeflection.h"
 #include "Form2.h"
 #include "FormControls.h"
@@ -53,6 +54,8 @@ QGroupBox* AddFrame(QWidget* parent, const char* name, const QString& caption, i
 {
     auto* frame = AddControl<QGroupBox>(parent, name, left, top, width, height);
     frame->setTitle(caption);
+    // The caption's padding is for the eye only.
+    frame->setAccessibleName(caption.trimmed());
     return frame;
 }
 
@@ -79,6 +82,7 @@ Form1::Form1(OutcomeRunner& runner, PlatformServices& services, ReportPrinter& p
 
     // The panel first, so that the bars stay on top where they touch it.
     picture1_ = AddPictureBox(this, "Picture1", 0, 0, 11775, 6615, true);
+    picture1_->setAccessibleName(QStringLiteral("Input Form"));
     hScroll1_ = AddScrollBar(this, "HScroll1", Qt::Horizontal, 0, 6600, 11775, 242);
     vScroll1_ = AddScrollBar(this, "VScroll1", Qt::Vertical, 11760, 0, 255, 6615);
     buildContent();
@@ -100,6 +104,7 @@ void Form1::buildContent()
     text1->setFont(WindowFont::make(12, true));
     text1->setText(QStringLiteral(" Calculation of Portable Concrete Barrier Deflection"));
     text1->setCursorPosition(0);
+    text1->setAccessibleName(QStringLiteral("Title"));
 
     auto* label21 = AddLabel(panel, "Label21", QStringLiteral("PCB Deflection Calculator"), 2880, 600, 6495, 375,
                              Qt::AlignHCenter);
@@ -108,33 +113,43 @@ void Form1::buildContent()
     label21->setBackgroundRole(QPalette::Base);
     label21->setAutoFillBackground(true);
 
-    AddLabel(panel, "Label30", QStringLiteral("Project No:"), 600, 360, 1215, 255)
-        ->setFont(WindowFont::make(9.75, true));
+    auto* label30 = AddLabel(panel, "Label30", QStringLiteral("Project No:"), 600, 360, 1215, 255);
+    label30->setFont(WindowFont::make(9.75, true));
     txtPro_ = AddCentredBox(panel, "txtPro", 480, 720, 1455, 375);
+    LabelControl(label30, txtPro_);
     AddLabel(panel, "Label2", QStringLiteral("Input Form"), 9960, 360, 1575, 375)
         ->setFont(WindowFont::make(12, true));
 
     buildOptions();
 
     auto* command3 = AddButton(panel, "Command3", QStringLiteral("Explanations"), 4920, 2400, 3255, 495);
+    command3->setAccessibleDescription(QStringLiteral("Shows a note on the values the calculation is made for"));
 
     const QFont bold = WindowFont::make(8.25, true);
-    AddLabel(panel, "Label1", QStringLiteral("Number of Lanes (n) "), 960, 3120, 1935, 255)->setFont(bold);
+    const auto boldLabel = [panel, &bold](const char* name, const QString& caption, int left, int top, int width,
+                                          Qt::Alignment alignment = Qt::AlignLeft) {
+        auto* label = AddLabel(panel, name, caption, left, top, width, 255, alignment);
+        label->setFont(bold);
+        return label;
+    };
+    // Each box is named after its label and described by its unit; the lane
+    // count, which has none, by the two notes beside it.
+    auto* label1 = boldLabel("Label1", QStringLiteral("Number of Lanes (n) "), 960, 3120, 1935);
     txtLane_ = AddCentredBox(panel, "txtLane", 3000, 3000, 1335, 435);
-    AddLabel(panel, "Label13", QStringLiteral("If undivided road, n=total number of lanes"), 4800, 3000, 3015, 255);
-    AddLabel(panel, "Label14", QStringLiteral("If divided road, n= number of lanes in one direction"), 4800, 3240,
-             3615, 255);
-    AddLabel(panel, "Label3", QStringLiteral("Lane Width (w)"), 960, 3720, 1455, 255)->setFont(bold);
+    auto* label13 =
+        AddLabel(panel, "Label13", QStringLiteral("If undivided road, n=total number of lanes"), 4800, 3000, 3015, 255);
+    auto* label14 = AddLabel(panel, "Label14", QStringLiteral("If divided road, n= number of lanes in one direction"),
+                             4800, 3240, 3615, 255);
+    LabelControl(label1, txtLane_, label13->text() + QStringLiteral("; ") + label14->text());
+    auto* label3 = boldLabel("Label3", QStringLiteral("Lane Width (w)"), 960, 3720, 1455);
     txtWidth_ = AddCentredBox(panel, "txtWidth", 3000, 3600, 1335, 405);
-    AddLabel(panel, "Label12", QStringLiteral("ft"), 4560, 3720, 255, 255)->setFont(bold);
-    AddLabel(panel, "Label6", QStringLiteral("Barrier Offset (L)"), 720, 4320, 1695, 255, Qt::AlignRight)
-        ->setFont(bold);
+    LabelControl(label3, txtWidth_, boldLabel("Label12", QStringLiteral("ft"), 4560, 3720, 255)->text());
+    auto* label6 = boldLabel("Label6", QStringLiteral("Barrier Offset (L)"), 720, 4320, 1695, Qt::AlignRight);
     txtL_ = AddCentredBox(panel, "txtL", 3000, 4200, 1335, 405);
-    AddLabel(panel, "Label11", QStringLiteral("ft"), 4560, 4320, 255, 255)->setFont(bold);
-    AddLabel(panel, "Label4", QStringLiteral("Design Speed (Vd)"), 600, 4920, 1935, 255, Qt::AlignRight)
-        ->setFont(bold);
+    LabelControl(label6, txtL_, boldLabel("Label11", QStringLiteral("ft"), 4560, 4320, 255)->text());
+    auto* label4 = boldLabel("Label4", QStringLiteral("Design Speed (Vd)"), 600, 4920, 1935, Qt::AlignRight);
     txtVd_ = AddCentredBox(panel, "txtVd", 3000, 4800, 1335, 405);
-    AddLabel(panel, "Label9", QStringLiteral("Mph"), 4560, 4920, 375, 255)->setFont(bold);
+    LabelControl(label4, txtVd_, boldLabel("Label9", QStringLiteral("Mph"), 4560, 4920, 375)->text());
 
     // The bracket from the lane-count box to its two notes.
     AddLine(panel, "Line16", {4440, 3240}, {4680, 3240});
@@ -146,10 +161,12 @@ void Form1::buildContent()
 
     auto* command1 = AddButton(panel, "Command1", QStringLiteral("Calculate Maximum Deflection"), 720, 5400, 3375, 375);
     auto* command2 = AddButton(panel, "Command2", QStringLiteral("Forward"), 720, 5880, 3375, 375);
+    command2->setAccessibleDescription(QStringLiteral("Shows the output window"));
     AddLabel(panel, "Label5", QStringLiteral("Assumption: A minimum of 200 ft of barrier is used."), 5280, 6000, 5535,
              255)
         ->setFont(WindowFont::make(9.75, true));
     picture2_ = AddPictureBox(panel, "Picture2", 120, 1440, 1335, 1215, false);
+    picture2_->setAccessibleName(QStringLiteral("Blank Picture"));
 
     connect(command1, &QPushButton::clicked, this, &Form1::calculate);
     connect(command2, &QPushButton::clicked, &runner_, &OutcomeRunner::showOutputWindow);
@@ -226,6 +243,12 @@ void Form1::buildSketch(QWidget* frame4)
     line("Line14", {1080, 1080}, {600, 1320});
     line("Line15", {1080, 1800}, {600, 1560});
     AddLabel(frame4, "Label10", QStringLiteral("Lane Widths"), 120, 1200, 495, 495);
+
+    // Its lines, circles and labels are one picture to a screen reader.
+    AccessibleGraphic::present(
+        *frame4, QStringLiteral("Sketch of the barrier offset and lane widths"),
+        QStringLiteral("Plan view of a portable concrete barrier (PCB) beside two traffic lanes: the offset (L) runs "
+                       "from the barrier to the edge of the nearer lane, a lane width (w) across each lane"));
 }
 
 void Form1::chainTabOrder()

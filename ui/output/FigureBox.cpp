@@ -1,18 +1,19 @@
 #include "FigureBox.h"
 
+#include "AccessibleGraphic.h"
+
 #include <QPainter>
 
-FigureBox::FigureBox(const QPixmap& picture, QWidget* parent)
-    : QFrame(parent)
+FigureBox::FigureBox(const QPixmap& picture, const QString& description, QWidget* parent)
+    : PictureBox(true, parent)
     , picture_(picture)
 {
-    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    AccessibleGraphic::present(*this, QStringLiteral("Highway Configuration"), description);
+    setToolTip(description);
 }
 
-void FigureBox::paintEvent(QPaintEvent* event)
+void FigureBox::paintPicture(QPainter& painter)
 {
-    QFrame::paintEvent(event);
-    QPainter painter(this);
     painter.setClipRect(contentsRect());
     painter.drawPixmap(contentsRect().topLeft(), picture_);
 }

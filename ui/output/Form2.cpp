@@ -14,19 +14,20 @@ struct FigurePlace
 {
     Figure figure;
     int left, top, width, height;
+    const char* road;  // told to those who cannot see the figure
 };
 
-// Where each figure box sits on the panel, in twips.
+// Where each figure box sits on the panel, in twips, and the road its figure shows.
 constexpr std::array<FigurePlace, AllFigures.size()> FigurePlaces = {{
-    {Figure::Pic1, 960, 3600, 10335, 1215},
-    {Figure::Pic2, 3480, 1680, 5175, 3255},
-    {Figure::Pic3, 3480, 1680, 5175, 4815},
-    {Figure::Pic4, 3480, 1680, 5295, 5655},
-    {Figure::M1, 960, 2400, 10455, 1335},
-    {Figure::M2, 960, 2400, 10455, 1695},
-    {Figure::M3, 960, 2400, 10455, 1815},
-    {Figure::M4, 960, 2400, 10455, 2055},
-    {Figure::M5, 840, 2400, 10575, 2535},
+    {Figure::Pic1, 960, 3600, 10335, 1215, "2 Lane 2 Way Road, one lane each way"},
+    {Figure::Pic2, 3480, 1680, 5175, 3255, "3-lane Undivided Road, one lane each way and a shared turn lane"},
+    {Figure::Pic3, 3480, 1680, 5175, 4815, "4-lane Undivided Road, two lanes each way"},
+    {Figure::Pic4, 3480, 1680, 5295, 5655, "5-lane Undivided Road, two lanes each way and a shared turn lane"},
+    {Figure::M1, 960, 2400, 10455, 1335, "Multilane divided highway, 1 lane per direction"},
+    {Figure::M2, 960, 2400, 10455, 1695, "Multilane divided highway, 2 lanes per direction"},
+    {Figure::M3, 960, 2400, 10455, 1815, "Multilane divided highway, 3 lanes per direction"},
+    {Figure::M4, 960, 2400, 10455, 2055, "Multilane divided highway, 4 lanes per direction"},
+    {Figure::M5, 840, 2400, 10575, 2535, "Multilane divided highway, 5 lanes per direction"},
 }};
 
 // The result box is wide enough for the longest result text, a negative
@@ -49,6 +50,7 @@ Form2::Form2(PlatformServices& services)
 
     // The panel first, so that the bars stay on top where they touch it.
     picture1_ = AddPictureBox(this, "Picture1", 0, 0, 12135, 7575, true);
+    picture1_->setAccessibleName(QStringLiteral("Output Form"));
     hScroll2_ = AddScrollBar(this, "HScroll2", Qt::Horizontal, 0, 7560, 12135, 255);
     vScroll2_ = AddScrollBar(this, "VScroll2", Qt::Vertical, 12120, 0, 255, 7575);
     buildContent();
@@ -73,21 +75,26 @@ void Form2::buildContent()
     AddLabel(picture1_, "Label2", QStringLiteral("Output Form"), 5280, 120, 1575, 375)
         ->setFont(WindowFont::make(12, true));
     auto* back = AddButton(picture1_, "Back", QStringLiteral("Back"), 1200, 960, 1815, 495);
-    AddLabel(picture1_, "Label1", QStringLiteral("Maximum Barrier Deflection"), 3240, 1080, 2895, 375)
-        ->setFont(WindowFont::make(9.75, true));
+    back->setAccessibleDescription(QStringLiteral("Shows the input window"));
+    auto* label1 = AddLabel(picture1_, "Label1", QStringLiteral("Maximum Barrier Deflection"), 3240, 1080, 2895, 375);
+    label1->setFont(WindowFont::make(9.75, true));
     txtdef_ = AddTextBox(picture1_, "txtdef", 6120, 960, ResultBoxWidth, 525, Qt::AlignCenter);
     txtdef_->setFont(WindowFont::make(9.75, true));
-    AddLabel(picture1_, "Label3", QStringLiteral("in"), 6840 + RoomForResult, 1080, 255, 255)
-        ->setFont(WindowFont::make(9.75, true));
+    auto* label3 = AddLabel(picture1_, "Label3", QStringLiteral("in"), 6840 + RoomForResult, 1080, 255, 255);
+    label3->setFont(WindowFont::make(9.75, true));
+    LabelControl(label1, txtdef_, label3->text());
     auto* print = AddButton(picture1_, "cmdPrinter", QStringLiteral("Print"), 7200 + RoomForResult, 960, 1695, 495);
+    print->setAccessibleDescription(QStringLiteral("Prints a report of the calculation"));
     auto* exit = AddButton(picture1_, "Exit", QStringLiteral("Exit"), 9000 + RoomForResult, 960, 1695, 495);
+    exit->setAccessibleDescription(QStringLiteral("Ends the program"));
     picture2_ = AddPictureBox(picture1_, "Picture2", 960, 5400, 1695, 1575, false);
+    picture2_->setAccessibleName(QStringLiteral("Blank Picture"));
 
     for (const FigurePlace& place : FigurePlaces) {
-        auto* box = new FigureBox(QPixmap(FigureResourcePath(place.figure)), picture1_);
+        auto* box =
+            new FigureBox(QPixmap(FigureResourcePath(place.figure)), QString::fromLatin1(place.road), picture1_);
         box->setObjectName(FigureQtName(place.figure));
         PlaceInTwips(*box, place.left, place.top, place.width, place.height);
-        box->setFocusPolicy(Qt::StrongFocus);
         box->hide();
         figureBoxes_[static_cast<std::size_t>(place.figure)] = box;
     }

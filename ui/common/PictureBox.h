@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QFrame>
+
+class QPainter;
+
+// A picture box: a plain or bordered area that takes the keyboard focus like
+// a control. To assistive technology it is a panel.
+class PictureBox : public QFrame
+{
+    Q_OBJECT
+
+public:
+    PictureBox(bool bordered, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    // Draws what the box shows, inside its border.
+    virtual void paintPicture(QPainter& painter);
+};
