@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -69,6 +70,36 @@ private slots:
         QCOMPARE(icon, QMessageBox::NoIcon);
         QCOMPARE(modality, Qt::ApplicationModal);
         QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
+    }
+
+    // After the box the keyboard goes on where it was: on the control that had
+    // the focus, in the window that was active, whatever the window system
+    // brought forward while the box was open.
+    void focusReturnsToTheControlOfTheActiveWindow()
+    {
+        QtPlatformServices services(QStringLiteral("PCB Deflection Calculator"));
+        QWidget window;
+        // Activating the window would focus the first box; the user is in the second.
+        new QLineEdit(&window);
+        auto* second = new QLineEdit(&window);
+        second->move(0, 40);
+        QWidget other;
+        window.show();
+        other.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        second->setFocus();
+        QCOMPARE(QApplication::focusWidget(), second);
+
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            other.activateWindow();
+            box->button(QMessageBox::Ok)->click();
+        });
+        services.showMessage(QStringLiteral("Lane width read as 12"));
+
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
+        QCOMPARE(QApplication::focusWidget(), second);
     }
 
     // Closing every window makes the input window ask to end once more; the

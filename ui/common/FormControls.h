@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommandButton.h"
 #include "FirstCellPaste.h"
 #include "PictureBox.h"
 #include "Twips.h"
@@ -7,7 +8,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QScrollBar>
 
 // Building blocks shared by the two windows, which place every control by its
@@ -70,10 +70,11 @@ inline QLineEdit* AddTextBox(QWidget* parent, const char* name, int left, int to
     return box;
 }
 
+// A button that acts on Space and on Enter.
 inline QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption, int left, int top,
                               int width, int height)
 {
-    auto* button = AddControl<QPushButton>(parent, name, left, top, width, height);
+    auto* button = AddControl<CommandButton>(parent, name, left, top, width, height);
     button->setText(caption);
     button->setFont(WindowFont::make(9.75, true));
     return button;

@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace
 {
@@ -34,7 +36,17 @@ void PictureBox::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event);
     QPainter painter(this);
+    painter.save();
     paintPicture(painter);
+    painter.restore();
+    if (!hasFocus())
+        return;
+    // The dotted rectangle the style draws around a focused button's caption,
+    // here just inside the border.
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = contentsRect().adjusted(1, 1, -1, -1);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
 }
 
 void PictureBox::paintPicture(QPainter&)

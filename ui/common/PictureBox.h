@@ -5,7 +5,8 @@
 class QPainter;
 
 // A picture box: a plain or bordered area that takes the keyboard focus like
-// a control. To assistive technology it is a panel.
+// a control and, like every control, shows when it has it. To assistive
+// technology it is a panel.
 class PictureBox : public QFrame
 {
     Q_OBJECT
@@ -15,6 +16,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    // Draws what the box shows, inside its border.
+    // Draws what the box shows, inside its border and under the focus mark.
     virtual void paintPicture(QPainter& painter);
 };

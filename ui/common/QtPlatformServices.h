@@ -3,7 +3,8 @@
 #include "PlatformServices.h"
 
 // The services on a real desktop: message boxes titled with the application's
-// title, and closing every window before leaving the event loop.
+// title that leave the focus where they found it, and closing every window
+// before leaving the event loop.
 class QtPlatformServices : public PlatformServices
 {
 public:

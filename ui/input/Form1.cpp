@@ -4,6 +4,7 @@
 #include "CalculateMaximumDeflection.h"
 #include "Form2.h"
 #include "FormControls.h"
+#include "OptionButton.h"
 #include "OutcomeRunner.h"
 #include "PlatformServices.h"
 #include "ReportContent.h"
@@ -43,7 +44,7 @@ QLineEdit* AddCentredBox(QWidget* parent, const char* name, int left, int top, i
 QRadioButton* AddOption(QWidget* frame, QButtonGroup* group, int id, const char* name, const QString& caption,
                         int left, int top, int width, int height)
 {
-    auto* option = AddControl<QRadioButton>(frame, name, left, top, width, height);
+    auto* option = AddControl<OptionButton>(frame, name, left, top, width, height);
     option->setText(caption);
     group->addButton(option, id);
     return option;
