@@ -1,120 +1,142 @@
 #include "BatchCsv.h"
 
+#include "BatchColumns.h"
 #include "CalculateMaximumDeflection.h"
 #include "CsvReader.h"
 #include "CsvWriter.h"
-#include "FloatText.h"
-#include "OutcomeSummary.h"
+#include "EscapedText.h"
+#include "OutcomeColumns.h"
 #include "SelectionNames.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 namespace
 {
 
-constexpr std::array<std::string_view, 8> InputColumns = {
-    "site", "lanes", "width", "offset", "speed", "config", "pavement", "barrier",
-};
-constexpr std::array<std::string_view, 4> OutputColumns = {
-    "total_offset", "deflection", "figure", "message",
-};
+using Input = BatchColumns::Input;
 
-std::string HeaderText()
+template <typename Value, std::size_t Count>
+std::string Spellings(const std::array<std::pair<std::string_view, Value>, Count>& spellings)
 {
     std::string text;
-    for (const std::string_view name : InputColumns)
-        text.append(name).push_back(',');
-    text.pop_back();
+    for (const auto& entry : spellings)
+        text.append(entry.first).append(", ");
     return text;
 }
 
-template <typename Value, std::size_t Count>
-std::string Choices(const std::array<std::pair<std::string_view, Value>, Count>& names)
+// The option a field selects by any of the spellings in the lists; none when
+// it is blank.
+template <typename Value, std::size_t... Counts>
+std::optional<Value> OptionSpelled(std::string_view field,
+                                   const std::array<std::pair<std::string_view, Value>, Counts>&... lists)
 {
-    std::string text;
-    for (const auto& entry : names)
-        text.append(entry.first).append(", ");
-    return text + "or empty";
+    field = WithoutSurroundingBlanks(field);
+    return field.empty() ? Value::None : ValueSpelled(field, lists...);
 }
 
-// The selections of a row, or why they are refused.
-std::optional<BatchCsvError> ReadSelections(const std::vector<std::string>& f, std::size_t line,
-                                            CalculationInputs& inputs)
+// The selections of a row into inputs, or why they are refused.
+std::optional<BatchCsvError> ReadSelections(const std::vector<std::string_view>& fields, const BatchColumns& columns,
+                                            std::size_t line, CalculationInputs& inputs)
 {
-    const auto configuration = SelectionNamed(ConfigurationNames, f[5]);
-    if (!configuration)
-        return BatchCsvError{line, "unknown config \"" + f[5] + "\" (expected " + Choices(ConfigurationNames) + ")"};
-    const auto pavement = SelectionNamed(PavementNames, f[6]);
+    const auto field = [&](Input column) { return fields[columns.position(column)]; };
+    const auto unknown = [&](Input column, std::string_view what, const std::string& expected) {
+        return BatchCsvError{line, columns.label(columns.position(column)),
+                             "unknown " + std::string(what) + " \"" + EscapeControlCharacters(field(column)) +
+                                 "\" (expected " + expected + ")"};
+    };
+    const auto configuration = OptionSpelled(field(Input::Config), ConfigurationNames, ConfigurationCaptions);
+    if (!configuration) {
+        return unknown(Input::Config, "config",
+                       Spellings(ConfigurationNames) + Spellings(ConfigurationCaptions) + "in any case, or empty");
+    }
+    const auto pavement = OptionSpelled(field(Input::Pavement), PavementNames);
     if (!pavement)
-        return BatchCsvError{line, "unknown pavement \"" + f[6] + "\" (expected " + Choices(PavementNames) + ")"};
-    if (f[7] != "yes" && f[7] != "no")
-        return BatchCsvError{line, "unknown barrier \"" + f[7] + "\" (expected yes or no)"};
+        return unknown(Input::Pavement, "pavement", Spellings(PavementNames) + "in any case, or empty");
+    const auto barrier = ValueSpelled(field(Input::Barrier), BarrierSpellings);
+    if (!barrier)
+        return unknown(Input::Barrier, "barrier", Spellings(BarrierSpellings) + "in any case");
     inputs.configuration = *configuration;
     inputs.pavement = *pavement;
-    inputs.barrierTypeSelected = f[7] == "yes";
+    inputs.barrierTypeSelected = *barrier;
     return std::nullopt;
 }
 
-// The four output columns: what the output window would end up showing.
-void WriteOutcomeColumns(CsvWriter& writer, const CalculationOutcome& outcome)
+// The error of the reader, naming the column where it can.
+BatchCsvError SyntaxError(const CsvSyntaxError& error, const BatchColumns* columns)
 {
-    const OutcomeSummary summary = SummarizeOutcome(outcome);
-    writer.field(outcome.totalOffset ? FloatText(*outcome.totalOffset) : std::string());
-    // An outcome that ends the program never publishes a deflection.
-    writer.field(outcome.endsProgram() ? std::string_view() : std::string_view(summary.resultText));
-    writer.field(summary.figure ? FigureName(*summary.figure) : std::string_view());
-    // The notes first: a text not read whole explains what follows.
-    std::string messages;
-    for (const auto* list : {&summary.notes, &summary.messages}) {
-        for (const std::string& message : *list)
-            messages.append(messages.empty() ? "" : "; ").append(message);
+    const std::size_t position = error.field - 1;
+    return {error.line, columns != nullptr ? columns->label(position) : std::to_string(error.field), error.message};
+}
+
+// The fields of the record last read, carried through as they stand.
+void WriteFields(CsvWriter& writer, const CsvReader& reader, const std::vector<std::string_view>& fields)
+{
+    if (const auto text = reader.unquotedRecord()) {
+        writer.fields(*text);
+        return;
     }
-    writer.field(messages);
+    for (const std::string_view field : fields)
+        writer.field(field);
 }
 
 }  // namespace
 
-// Rows are computed as they are read, into an output that is dropped as a
-// whole if a later line is malformed.
-BatchCsvResult BatchCsv(std::string_view input)
+// Rows are computed and written as they are read; a CSV reader and writer
+// with bounded buffers keep memory small however long the file.
+std::optional<BatchCsvError> BatchCsv(std::istream& input, std::ostream& output)
 {
     CsvReader reader(input);
-    std::vector<std::string> fields;
-    if (!reader.next(fields) || !std::equal(fields.begin(), fields.end(), InputColumns.begin(), InputColumns.end())) {
+    std::vector<std::string_view> fields;
+    if (!reader.next(fields)) {
         if (const CsvSyntaxError* error = reader.error())
-            return BatchCsvError{error->line, error->message};
-        return BatchCsvError{1, "the header row must be " + HeaderText()};
+            return SyntaxError(*error, nullptr);
+        return BatchCsvError{1, {}, "no header row; the file is empty"};
     }
+    auto header = BatchColumns::FromHeader(fields, reader.recordLine());
+    if (auto* error = std::get_if<BatchCsvError>(&header))
+        return std::move(*error);
+    const BatchColumns& columns = std::get<BatchColumns>(header);
 
-    CsvWriter writer;
-    for (const std::string_view name : InputColumns)
-        writer.field(name);
-    for (const std::string_view name : OutputColumns)
+    CsvWriter writer(output, reader.delimiter());
+    WriteFields(writer, reader, fields);
+    for (const std::string_view name : OutcomeColumnNames)
         writer.field(name);
     writer.endRecord();
 
     CalculationInputs inputs;
     while (reader.next(fields)) {
         const std::size_t line = reader.recordLine();
-        if (fields.size() != InputColumns.size()) {
-            return BatchCsvError{line, "expected " + std::to_string(InputColumns.size()) + " fields, found " +
-                                           std::to_string(fields.size())};
+        if (fields.size() != columns.count()) {
+            // Name the first field missing, or the first too many.
+            return BatchCsvError{line, columns.label(std::min(fields.size(), columns.count())),
+                                 "the row has " + std::to_string(fields.size()) + " fields, the header " +
+                                     std::to_string(columns.count())};
         }
-        if (auto error = ReadSelections(fields, line, inputs))
-            return *std::move(error);
-        inputs.laneCountText = fields[1];
-        inputs.laneWidthText = fields[2];
-        inputs.barrierOffsetText = fields[3];
-        inputs.designSpeedText = fields[4];
-        for (const std::string& field : fields)
-            writer.field(field);
-        WriteOutcomeColumns(writer, CalculateMaximumDeflection(inputs, "."));
+        if (auto error = ReadSelections(fields, columns, line, inputs))
+            return error;
+        inputs.laneCountText.assign(fields[columns.position(Input::Lanes)]);
+        inputs.laneWidthText.assign(fields[columns.position(Input::Width)]);
+        inputs.barrierOffsetText.assign(fields[columns.position(Input::Offset)]);
+        inputs.designSpeedText.assign(fields[columns.position(Input::Speed)]);
+        // The columns view the outcome's texts, so it lives to the end of the row.
+        const CalculationOutcome outcome = CalculateMaximumDeflection(inputs, ".");
+        const OutcomeColumns computed = ColumnsOfOutcome(inputs, outcome);
+
+        WriteFields(writer, reader, fields);
+        writer.field(computed.totalOffset);
+        writer.field(computed.deflection);
+        writer.field(computed.figure);
+        writer.field(computed.message);
         writer.endRecord();
     }
     if (const CsvSyntaxError* error = reader.error())
-        return BatchCsvError{error->line, error->message};
-    return writer.take();
+        return SyntaxError(*error, &columns);
+    writer.flush();
+    return std::nullopt;
 }

@@ -1,25 +1,24 @@
 #pragma once
 
-#include <cstddef>
-#include <string>
-#include <string_view>
-#include <variant>
+#include "BatchCsvError.h"
 
-// Why a batch file was refused: the 1-based line of the input where the fault
-// lies, and what is wrong there.
-struct BatchCsvError
-{
-    std::size_t line;
-    std::string message;
-};
+#include <istream>
+#include <optional>
+#include <ostream>
 
-// Either the whole output CSV text or the reason the input was refused; a
-// refused input yields no output at all.
-using BatchCsvResult = std::variant<std::string, BatchCsvError>;
-
-// Computes every site of a CSV text (header row
-// site,lanes,width,offset,speed,config,pavement,barrier; CRLF or LF line ends)
-// independently and returns the input columns followed by
+// Computes every site of a CSV file independently, as the Calculate action
+// would, and writes the file's columns followed by
 // total_offset,deflection,figure,message, with '.' as the decimal point
 // whatever the locale.
-BatchCsvResult BatchCsv(std::string_view input);
+//
+// The file is read as spreadsheets write it (see CsvReader): its header names
+// the columns site, lanes, width, offset, speed, config, pavement and barrier
+// in any order, whatever their case and surrounding blanks, among others that
+// are carried through; config and pavement take the command line's names or
+// the window's captions in any case, or nothing; barrier takes yes/no,
+// true/false, 1/0 or y/n. The output uses the file's delimiter.
+//
+// The output is written as the rows are read, with memory bounded whatever
+// the size of the file. A malformed file is refused with the first fault
+// found; what was written by then must be thrown away.
+std::optional<BatchCsvError> BatchCsv(std::istream& input, std::ostream& output);

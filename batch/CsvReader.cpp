@@ -1,102 +1,253 @@
 #include "CsvReader.h"
 
-bool CsvReader::next(std::vector<std::string>& fields)
+#include <algorithm>
+#include <cstring>
+
+namespace
 {
-    if (failed_ || pos_ == text_.size())
-        return false;
-    recordLine_ = line_;
-    std::size_t count = 0;
-    for (;;) {
-        if (count == fields.size())
-            fields.emplace_back();
-        std::string& field = fields[count++];
-        field.clear();
-        if (text_[pos_] == '"') {
-            if (!readQuoted(field))
+
+constexpr std::size_t ChunkSize = std::size_t{64} << 10;
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+// Follows the bytes read: a byte that ends an unquoted field, so that a scan
+// need not watch the end.
+constexpr char Sentinel = '\n';
+
+}  // namespace
+
+CsvReader::CsvReader(std::istream& input) : input_(input)
+{
+    // Until the first record has shown its delimiter, both may end a field.
+    for (const char c : {'\n', '\r', '"', ',', ';'})
+        special_[static_cast<unsigned char>(c)] = true;
+}
+
+bool CsvReader::next(std::vector<std::string_view>& fields)
+{
+    while (!failed_) {
+        switch (readRecord(fields)) {
+        case Pass::Record:
+            return true;
+        case Pass::NeedMore:
+            fieldsRead_ = fields.size();
+            if (!fillBuffer())
                 return false;
-        } else {
-            readUnquoted(field);
-        }
-        if (pos_ == text_.size())
             break;
-        const char c = text_[pos_];
-        if (c == ',') {
-            ++pos_;
-            if (pos_ == text_.size()) {
-                // A final empty field with no line end after it.
-                if (count == fields.size())
-                    fields.emplace_back();
-                fields[count++].clear();
-                break;
+        case Pass::Blank:
+            break;
+        case Pass::End:
+        case Pass::Failed:
+            return false;
+        }
+    }
+    return false;
+}
+
+// One attempt at the record that starts at start_. It commits its progress
+// only when it gets through, so that after NeedMore it can start over.
+CsvReader::Pass CsvReader::readRecord(std::vector<std::string_view>& fields)
+{
+    if (atStart_) {
+        if (end_ - start_ < ByteOrderMark.size() && !inputEnded_)
+            return Pass::NeedMore;
+        if (std::string_view(buffer_.data() + start_, end_ - start_).starts_with(ByteOrderMark))
+            start_ += ByteOrderMark.size();
+        atStart_ = false;
+    }
+    if (const Pass blank = skipBlankLine(); blank != Pass::Record)
+        return blank;
+
+    std::size_t pos = start_;
+    std::size_t line = line_;
+    fields.clear();
+    poolUsed_ = 0;
+    const char* bytes = buffer_.data();
+    bool quoted = false;
+    std::size_t textEnd = pos;
+    for (;;) {
+        if (fields.size() == MaxFields)
+            return fail(line, fields.size() + 1, "more than " + std::to_string(MaxFields) + " fields");
+        if (bytes[pos] == '"') {
+            quoted = true;
+            if (const Pass field = readQuoted(fields, pos, line); field != Pass::Record)
+                return field;
+        } else {
+            const std::size_t begin = pos;
+            // The sentinel after the bytes read ends the scan at the latest.
+            while (!special_[static_cast<unsigned char>(bytes[pos])])
+                ++pos;
+            if (pos - begin > MaxFieldLength)
+                return failFieldTooLong(line, fields.size() + 1);
+            // Most fields end at the delimiter, which is never the sentinel.
+            if (bytes[pos] == delimiter_) {
+                fields.emplace_back(bytes + begin, pos - begin);
+                ++pos;
+                continue;
             }
+            if (pos == end_ && !inputEnded_)
+                return Pass::NeedMore;
+            if (bytes[pos] == '"')
+                return fail(line, fields.size() + 1, "quote inside a field that does not start with a quote");
+            fields.emplace_back(bytes + begin, pos - begin);
+        }
+        textEnd = pos;
+        bool recordEnds = false;
+        if (const Pass after = readAfterField(fields, pos, line, recordEnds); after != Pass::Record)
+            return after;
+        if (recordEnds)
+            break;
+    }
+    recordBegin_ = start_;
+    recordEnd_ = textEnd;
+    recordQuoted_ = quoted;
+    if (delimiter_ == 0)
+        decideDelimiter(',');
+    recordLine_ = line_;
+    line_ = line;
+    start_ = pos;
+    return Pass::Record;
+}
+
+CsvReader::Pass CsvReader::skipBlankLine()
+{
+    std::size_t at = start_;
+    while (at < end_ && (buffer_[at] == ' ' || buffer_[at] == '\t'))
+        ++at;
+    if (at == end_) {
+        if (!inputEnded_)
+            return Pass::NeedMore;
+        const bool blanks = at != start_;
+        start_ = end_;
+        return blanks ? Pass::Blank : Pass::End;
+    }
+    std::size_t lineEnd = 0;
+    if (buffer_[at] == '\n') {
+        lineEnd = 1;
+    } else if (buffer_[at] == '\r') {
+        if (at + 1 == end_ && !inputEnded_)
+            return Pass::NeedMore;
+        if (at + 1 < end_ && buffer_[at + 1] == '\n')
+            lineEnd = 2;
+    }
+    if (lineEnd == 0)
+        return Pass::Record;
+    start_ = at + lineEnd;
+    ++line_;
+    return Pass::Blank;
+}
+
+CsvReader::Pass CsvReader::readQuoted(std::vector<std::string_view>& fields, std::size_t& pos, std::size_t& line)
+{
+    const std::size_t openingLine = line;
+    const std::size_t begin = pos + 1;
+    const char* bytes = buffer_.data();
+    std::string* unquoted = nullptr;  // only once a doubled quote is met
+    for (std::size_t at = begin;;) {
+        const void* found = std::memchr(bytes + at, '"', end_ - at);
+        const std::size_t quote = found ? static_cast<std::size_t>(static_cast<const char*>(found) - bytes) : end_;
+        if (quote - begin > MaxFieldLength)
+            return failFieldTooLong(openingLine, fields.size() + 1);
+        if (quote + 1 >= end_ && !inputEnded_)
+            return Pass::NeedMore;
+        if (quote == end_)
+            return fail(openingLine, fields.size() + 1, "quoted field is not closed");
+        line += static_cast<std::size_t>(std::count(bytes + at, bytes + quote, '\n'));
+        const bool doubled = quote + 1 < end_ && bytes[quote + 1] == '"';
+        if (doubled && unquoted == nullptr) {
+            if (poolUsed_ == pool_.size())
+                pool_.emplace_back();
+            unquoted = &pool_[poolUsed_++];
+            unquoted->clear();
+        }
+        if (unquoted != nullptr)
+            unquoted->append(bytes + at, quote + (doubled ? 1 : 0) - at);
+        if (doubled) {
+            at = quote + 2;
             continue;
         }
-        if (c == '"')
-            return fail("quote inside a field that does not start with a quote");
-        if (!readLineEnd())
-            return false;
-        break;
+        if (unquoted != nullptr)
+            fields.emplace_back(*unquoted);
+        else
+            fields.emplace_back(bytes + begin, quote - begin);
+        pos = quote + 1;
+        return Pass::Record;
     }
-    fields.resize(count);
+}
+
+CsvReader::Pass CsvReader::readAfterField(const std::vector<std::string_view>& fields, std::size_t& pos,
+                                          std::size_t& line, bool& recordEnds)
+{
+    recordEnds = true;
+    if (pos == end_)
+        return inputEnded_ ? Pass::Record : Pass::NeedMore;
+    const char c = buffer_[pos];
+    if (c == '\n') {
+        ++pos;
+        ++line;
+        return Pass::Record;
+    }
+    if (c == '\r') {
+        if (pos + 1 == end_ && !inputEnded_)
+            return Pass::NeedMore;
+        if (pos + 1 == end_ || buffer_[pos + 1] != '\n')
+            return fail(line, fields.size(), "carriage return not followed by a line feed");
+        pos += 2;
+        ++line;
+        return Pass::Record;
+    }
+    if (delimiter_ != 0 ? c == delimiter_ : c == ',' || c == ';') {
+        decideDelimiter(c);
+        ++pos;
+        recordEnds = false;
+        return Pass::Record;
+    }
+    // An unquoted field only ends at a byte handled above.
+    return fail(line, fields.size(), "unexpected character after a closing quote");
+}
+
+bool CsvReader::fillBuffer()
+{
+    if (end_ - start_ >= MaxRecordLength) {
+        fail(line_, fieldsRead_ + 1, "row longer than " + std::to_string(MaxRecordLength) + " bytes");
+        return false;
+    }
+    // Keep the record begun, at the front, and read after it.
+    std::copy(buffer_.begin() + static_cast<std::ptrdiff_t>(start_), buffer_.begin() + static_cast<std::ptrdiff_t>(end_),
+              buffer_.begin());
+    end_ -= start_;
+    start_ = 0;
+    // Grow only for a record that fills half of it: reads stay large. The
+    // last byte is kept for the sentinel.
+    const std::size_t room = buffer_.empty() ? 0 : buffer_.size() - 1;
+    if (room == 0 || end_ > room / 2)
+        buffer_.resize(std::max(ChunkSize, room * 2) + 1);
+    const std::size_t wanted = buffer_.size() - 1 - end_;
+    input_.read(buffer_.data() + end_, static_cast<std::streamsize>(wanted));
+    if (input_.bad()) {
+        fail(line_, fieldsRead_ + 1, "cannot read the input");
+        return false;
+    }
+    const auto count = static_cast<std::size_t>(input_.gcount());
+    end_ += count;
+    buffer_[end_] = Sentinel;
+    // A short read means the end of the input.
+    inputEnded_ = count < wanted;
     return true;
 }
 
-void CsvReader::readUnquoted(std::string& field)
+void CsvReader::decideDelimiter(char delimiter)
 {
-    const std::size_t start = pos_;
-    while (pos_ < text_.size()) {
-        const char c = text_[pos_];
-        if (c == ',' || c == '\n' || c == '\r' || c == '"')
-            break;
-        ++pos_;
-    }
-    field.assign(text_.substr(start, pos_ - start));
+    delimiter_ = delimiter;
+    special_[static_cast<unsigned char>(delimiter == ',' ? ';' : ',')] = false;
 }
 
-bool CsvReader::readQuoted(std::string& field)
+CsvReader::Pass CsvReader::failFieldTooLong(std::size_t line, std::size_t field)
 {
-    const std::size_t openingLine = line_;
-    ++pos_;
-    for (;;) {
-        const std::size_t quote = text_.find('"', pos_);
-        if (quote == std::string_view::npos) {
-            line_ = openingLine;
-            return fail("quoted field is not closed");
-        }
-        const std::string_view part = text_.substr(pos_, quote - pos_);
-        for (const char c : part)
-            line_ += c == '\n';
-        field.append(part);
-        pos_ = quote + 1;
-        if (pos_ == text_.size() || text_[pos_] != '"')
-            break;
-        // A doubled quote stands for one.
-        field.push_back('"');
-        ++pos_;
-    }
-    if (pos_ < text_.size()) {
-        const char c = text_[pos_];
-        if (c != ',' && c != '\n' && c != '\r')
-            return fail("unexpected character after a closing quote");
-    }
-    return true;
+    return fail(line, field, "field longer than " + std::to_string(MaxFieldLength) + " bytes");
 }
 
-bool CsvReader::readLineEnd()
-{
-    if (text_[pos_] == '\r') {
-        ++pos_;
-        if (pos_ == text_.size() || text_[pos_] != '\n')
-            return fail("carriage return not followed by a line feed");
-    }
-    ++pos_;
-    ++line_;
-    return true;
-}
-
-bool CsvReader::fail(std::string message)
+CsvReader::Pass CsvReader::fail(std::size_t line, std::size_t field, std::string message)
 {
     failed_ = true;
-    error_ = {line_, std::move(message)};
-    return false;
+    error_ = {line, field, std::move(message)};
+    return Pass::Failed;
 }

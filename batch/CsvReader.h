@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <deque>
+#include <istream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,39 +12,92 @@
 struct CsvSyntaxError
 {
     std::size_t line;
+    std::size_t field;  // 1-based position in its record
     std::string message;
 };
 
-// Reads RFC 4180 text one record at a time. Line ends are CRLF or LF, the last
-// line may lack one; a carriage return elsewhere outside quotes is an error,
+// Reads RFC 4180 text from a stream one record at a time, as spreadsheets
+// write it: a UTF-8 byte order mark at the start is skipped; line ends are
+// CRLF or LF, the last line may lack one; blank lines (nothing but spaces or
+// tabs) hold no record; the delimiter is ',' or ';', whichever the first
+// record uses first. A carriage return elsewhere outside quotes is an error,
 // since it is neither data nor a line end.
+//
+// Memory stays bounded whatever the input: the stream is read in chunks, and a
+// field, a record and the number of fields in a record are capped.
 class CsvReader
 {
 public:
-    explicit CsvReader(std::string_view text) : text_(text) {}
-    // The reader only looks at the text, which must outlive it.
-    explicit CsvReader(std::string&&) = delete;
+    static constexpr std::size_t MaxFieldLength = std::size_t{1} << 20;
+    static constexpr std::size_t MaxRecordLength = std::size_t{16} << 20;
+    static constexpr std::size_t MaxFields = 16384;
 
-    // Reads the next record into fields, reusing their storage. False at the
-    // end of the text, and on a syntax error, which error() then describes.
-    bool next(std::vector<std::string>& fields);
+    explicit CsvReader(std::istream& input);
+
+    // Reads the next record into fields, which view storage of the reader and
+    // stay valid until the next call. False at the end of the input, and on an
+    // error, which error() then describes.
+    bool next(std::vector<std::string_view>& fields);
+
+    // The record last read as it stands in the input, without its line end,
+    // when none of its fields is quoted: such fields hold no delimiter, quote
+    // or line break, so written again with the same delimiter they read the
+    // same, byte for byte. Nothing for a record with a quoted field.
+    std::optional<std::string_view> unquotedRecord() const
+    {
+        if (recordQuoted_)
+            return std::nullopt;
+        return std::string_view(buffer_.data() + recordBegin_, recordEnd_ - recordBegin_);
+    }
 
     // The 1-based line on which the record last read begins (a quoted field
     // may span lines, so records and lines differ).
     std::size_t recordLine() const { return recordLine_; }
 
+    // The delimiter of the first record; ',' before it is read or when it has
+    // one field only.
+    char delimiter() const { return delimiter_ == 0 ? ',' : delimiter_; }
+
     const CsvSyntaxError* error() const { return failed_ ? &error_ : nullptr; }
 
 private:
-    bool readQuoted(std::string& field);
-    void readUnquoted(std::string& field);
-    bool readLineEnd();
-    bool fail(std::string message);
+    enum class Pass
+    {
+        Record,    // a whole record read
+        Blank,     // a blank line passed over
+        End,       // no more input
+        NeedMore,  // the buffer ended inside the record: read more and start it again
+        Failed,
+    };
 
-    std::string_view text_;
-    std::size_t pos_ = 0;
+    Pass readRecord(std::vector<std::string_view>& fields);
+    Pass skipBlankLine();
+    Pass readQuoted(std::vector<std::string_view>& fields, std::size_t& pos, std::size_t& line);
+    Pass readAfterField(const std::vector<std::string_view>& fields, std::size_t& pos, std::size_t& line,
+                        bool& recordEnds);
+    bool fillBuffer();
+    void decideDelimiter(char delimiter);
+    Pass failFieldTooLong(std::size_t line, std::size_t field);
+    Pass fail(std::size_t line, std::size_t field, std::string message);
+
+    std::istream& input_;
+    std::vector<char> buffer_;
+    std::size_t start_ = 0;  // where the next record begins
+    std::size_t end_ = 0;    // the end of the bytes read so far
+    bool inputEnded_ = false;
+    bool atStart_ = true;    // a byte order mark may still come
     std::size_t line_ = 1;
     std::size_t recordLine_ = 0;
+    std::size_t recordBegin_ = 0;
+    std::size_t recordEnd_ = 0;
+    bool recordQuoted_ = false;
+    char delimiter_ = 0;     // 0 until the first record shows it
+    std::array<bool, 256> special_{};  // the bytes that end an unquoted field
+    // Fields whose doubled quotes were undone; a deque, so that views into
+    // them stay valid as more are added.
+    std::deque<std::string> pool_;
+    std::size_t poolUsed_ = 0;
+    std::size_t fieldsRead_ = 0;  // of a record the buffer did not hold, for errors
     bool failed_ = false;
     CsvSyntaxError error_{};
 };

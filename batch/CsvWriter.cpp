@@ -1,38 +1,76 @@
 #include "CsvWriter.h"
 
+#include <algorithm>
+
 namespace
 {
 
-bool NeedsQuotes(std::string_view text)
-{
-    for (const char c : text) {
-        if (c == ',' || c == '"' || c == '\r' || c == '\n')
-            return true;
-    }
-    return false;
-}
+constexpr std::size_t WriteSize = std::size_t{64} << 10;
 
 }  // namespace
 
+CsvWriter::CsvWriter(std::ostream& output, char delimiter)
+    : output_(output), delimiter_(delimiter), buffer_(2 * WriteSize)
+{
+    for (const char c : {',', ';', '"', '\r', '\n'})
+        special_[static_cast<unsigned char>(c)] = true;
+}
+
+void CsvWriter::grow(std::size_t count)
+{
+    buffer_.resize(std::max(2 * buffer_.size(), used_ + count));
+}
+
+// Copies the field as it stands while looking for a byte that needs quotes,
+// and only then, rarely, writes it again quoted.
 void CsvWriter::field(std::string_view text)
 {
+    // The delimiter, two quotes and every quote doubled at most.
+    char* const start = room(2 * text.size() + 3);
+    char* out = start;
     if (recordStarted_)
-        text_.push_back(',');
+        *out++ = delimiter_;
     recordStarted_ = true;
-    if (!NeedsQuotes(text)) {
-        text_.append(text);
-        return;
+    char* const begin = out;
+    bool quoted = false;
+    for (const char c : text) {
+        quoted |= special_[static_cast<unsigned char>(c)];
+        *out++ = c;
     }
-    text_.push_back('"');
-    for (std::size_t quote = text.find('"'); quote != std::string_view::npos; quote = text.find('"')) {
-        text_.append(text.substr(0, quote + 1)).push_back('"');
-        text.remove_prefix(quote + 1);
+    if (quoted) {
+        out = begin;
+        *out++ = '"';
+        for (const char c : text) {
+            if (c == '"')
+                *out++ = '"';
+            *out++ = c;
+        }
+        *out++ = '"';
     }
-    text_.append(text).push_back('"');
+    used_ += static_cast<std::size_t>(out - start);
+}
+
+void CsvWriter::fields(std::string_view csv)
+{
+    char* out = room(csv.size() + 1);
+    if (recordStarted_)
+        *out++ = delimiter_;
+    recordStarted_ = true;
+    std::copy(csv.begin(), csv.end(), out);
+    used_ += static_cast<std::size_t>(out - (buffer_.data() + used_)) + csv.size();
 }
 
 void CsvWriter::endRecord()
 {
-    text_.push_back('\n');
+    *room(1) = '\n';
+    ++used_;
     recordStarted_ = false;
+    if (used_ >= WriteSize)
+        flush();
+}
+
+void CsvWriter::flush()
+{
+    output_.write(buffer_.data(), static_cast<std::streamsize>(used_));
+    used_ = 0;
 }

@@ -1,20 +1,42 @@
 #pragma once
 
-#include <string>
+#include <array>
+#include <cstddef>
+#include <ostream>
 #include <string_view>
+#include <vector>
 
-// Builds CSV text record by record, each ending in a line feed. A field
-// holding a comma, a quote or a line break is quoted, its quotes doubled
-// (RFC 4180).
+// Writes CSV text record by record to a stream, each record ending in a line
+// feed. A field holding a comma or a semicolon (either may be the delimiter,
+// and a reader that takes the first it meets must meet the right one), a
+// quote or a line break is quoted, its quotes doubled (RFC 4180). Records are
+// gathered into large writes; flush() hands over the rest.
 class CsvWriter
 {
 public:
-    void field(std::string_view text);
-    void endRecord();
+    explicit CsvWriter(std::ostream& output, char delimiter = ',');
 
-    std::string take() { return std::move(text_); }
+    void field(std::string_view text);
+    // Fields already written as CSV with this writer's delimiter, as a
+    // record without quotes reads: copied as they stand.
+    void fields(std::string_view csv);
+    void endRecord();
+    void flush();
 
 private:
-    std::string text_;
+    // Room for count more bytes; a field larger than the buffer grows it.
+    char* room(std::size_t count)
+    {
+        if (buffer_.size() - used_ < count)
+            grow(count);
+        return buffer_.data() + used_;
+    }
+    void grow(std::size_t count);
+
+    std::ostream& output_;
+    char delimiter_;
+    std::array<bool, 256> special_{};  // the bytes that make a field quoted
+    std::vector<char> buffer_;
+    std::size_t used_ = 0;
     bool recordStarted_ = false;
 };

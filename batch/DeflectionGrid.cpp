@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <sstream>
 #include <vector>
 
 namespace
@@ -77,7 +78,8 @@ std::variant<std::string, DeflectionGridError> DeflectionGrid(std::string_view o
     if (offsetValues.size() > MaxGridCells / speedValues.size())
         return DeflectionGridError{"the grid would have more than " + std::to_string(MaxGridCells) + " cells"};
 
-    CsvWriter writer;
+    std::ostringstream text;
+    CsvWriter writer(text);
     writer.field("offset");
     for (const float speed : speedValues)
         writer.field(FloatText(speed));
@@ -90,5 +92,6 @@ std::variant<std::string, DeflectionGridError> DeflectionGrid(std::string_view o
         }
         writer.endRecord();
     }
-    return writer.take();
+    writer.flush();
+    return std::move(text).str();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CalculationInputs.h"
+#include "Spelling.h"
 
 #include <array>
 #include <optional>
@@ -22,6 +23,28 @@ inline constexpr std::array<std::pair<std::string_view, Pavement>, 2> PavementNa
     {"concrete", Pavement::Concrete},
 }};
 
+// The captions of the input window's configuration options, which batch files
+// accept beside the names. The pavement captions are the names capitalised.
+inline constexpr std::array<std::pair<std::string_view, Configuration>, 5> ConfigurationCaptions = {{
+    {"2 Lane 2 Way", Configuration::TwoLaneTwoWay},
+    {"3 Lane Undivided", Configuration::ThreeLaneUndivided},
+    {"4 Lane Undivided", Configuration::FourLaneUndivided},
+    {"5 Lane Undivided", Configuration::FiveLaneUndivided},
+    {"Multilane Divided", Configuration::MultilaneDivided},
+}};
+
+// How batch files say whether the barrier type is selected.
+inline constexpr std::array<std::pair<std::string_view, bool>, 8> BarrierSpellings = {{
+    {"yes", true},
+    {"no", false},
+    {"true", true},
+    {"false", false},
+    {"1", true},
+    {"0", false},
+    {"y", true},
+    {"n", false},
+}};
+
 // The option a name selects: none for the empty name, nothing for an unknown one.
 template <typename Value, std::size_t Count>
 constexpr std::optional<Value> SelectionNamed(const std::array<std::pair<std::string_view, Value>, Count>& names,
@@ -34,4 +57,24 @@ constexpr std::optional<Value> SelectionNamed(const std::array<std::pair<std::st
             return value;
     }
     return std::nullopt;
+}
+
+// The value a batch field spells, whatever its case and surrounding blanks;
+// nothing for a spelling not in the lists. Files mostly repeat one spelling
+// as listed, so that is looked for first.
+template <typename Value, std::size_t... Counts>
+constexpr std::optional<Value> ValueSpelled(std::string_view text,
+                                            const std::array<std::pair<std::string_view, Value>, Counts>&... lists)
+{
+    text = WithoutSurroundingBlanks(text);
+    std::optional<Value> found;
+    const auto search = [&](const auto& list, auto same) {
+        for (const auto& [spelling, value] : list) {
+            if (!found && same(spelling, text))
+                found = value;
+        }
+    };
+    (search(lists, [](std::string_view a, std::string_view b) { return a == b; }), ...);
+    (search(lists, EqualIgnoringCase), ...);
+    return found;
 }

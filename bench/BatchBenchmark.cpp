@@ -3,14 +3,17 @@
 // reading and writing CSV shows as a ratio.
 #include "BatchCsv.h"
 #include "CalculateMaximumDeflection.h"
+#include "OutputSpool.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <istream>
+#include <ostream>
+#include <streambuf>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace {
@@ -63,16 +66,57 @@ const std::string& Csv()
     return csv;
 }
 
+// Reads a text in place, as a file's stream would give it.
+class TextBuffer : public std::streambuf
+{
+public:
+    explicit TextBuffer(const std::string& text)
+    {
+        char* begin = const_cast<char*>(text.data());
+        setg(begin, begin, begin + text.size());
+    }
+};
+
+// Takes every byte and keeps none.
+class DiscardBuffer : public std::streambuf
+{
+protected:
+    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+};
+
+// The batch alone: the output handed over and dropped.
 void Batch(benchmark::State& state)
 {
     const std::string& csv = Csv();
+    DiscardBuffer discard;
+    std::ostream output(&discard);
     for (auto _ : state) {
-        BatchCsvResult result = BatchCsv(csv);
-        if (!std::holds_alternative<std::string>(result)) {
+        TextBuffer text(csv);
+        std::istream input(&text);
+        if (BatchCsv(input, output)) {
             state.SkipWithError("the generated file was refused");
             break;
         }
-        benchmark::DoNotOptimize(result);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * csv.size()));
+}
+
+// As the command line runs it: the output held in the spool, then copied out.
+void BatchSpooled(benchmark::State& state)
+{
+    const std::string& csv = Csv();
+    DiscardBuffer discard;
+    std::ostream output(&discard);
+    for (auto _ : state) {
+        TextBuffer text(csv);
+        std::istream input(&text);
+        OutputSpool spool;
+        std::ostream held(&spool);
+        if (BatchCsv(input, held) || !spool.copyTo(output)) {
+            state.SkipWithError("the generated file was refused");
+            break;
+        }
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * csv.size()));
 }
@@ -116,6 +160,7 @@ void CalculationsOnly(benchmark::State& state)
 
 BENCHMARK(PlainRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(Batch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BatchSpooled)->Unit(benchmark::kMillisecond);
 BENCHMARK(CalculationsOnly)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

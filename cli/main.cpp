@@ -2,8 +2,10 @@
 #include "CalculateMaximumDeflection.h"
 #include "DefaultPaper.h"
 #include "DeflectionGrid.h"
+#include "EscapedText.h"
 #include "ModelLines.h"
 #include "OutcomeText.h"
+#include "OutputSpool.h"
 #include "ReportOfCalculation.h"
 #include "SelectionNames.h"
 
@@ -126,19 +128,27 @@ int RunCalc(CalcOptions options)
 
 int RunBatch(const std::string& path)
 {
-    std::string input;
-    if (path.empty()) {
-        input = ReadAll(std::cin);
-    } else {
-        std::ifstream file(path, std::ios::binary);
-        input = ReadAll(file);
-        if (!file.is_open() || file.bad())
-            return Refuse("batch", "cannot read " + path);
+    std::ifstream file;
+    if (!path.empty()) {
+        file.open(path, std::ios::binary);
+        if (!file.is_open())
+            return Refuse("batch", "cannot read " + EscapeControlCharacters(path));
     }
-    const BatchCsvResult result = BatchCsv(input);
-    if (const auto* error = std::get_if<BatchCsvError>(&result))
-        return Refuse("batch", "line " + std::to_string(error->line) + ": " + error->message);
-    return Emit("batch", std::get<std::string>(result));
+    // Nothing reaches standard output until the whole file has proved well
+    // formed; the spool holds the output until then without filling memory.
+    OutputSpool spool;
+    std::ostream held(&spool);
+    if (const auto error = BatchCsv(path.empty() ? std::cin : file, held))
+        return Refuse("batch", BatchCsvErrorText(*error));
+    if (!held) {
+        std::cerr << "pcb-deflection-cli batch: no room for the output in a temporary file\n";
+        return WriteFailedStatus;
+    }
+    if (!spool.copyTo(std::cout) || !std::cout.flush()) {
+        std::cerr << "pcb-deflection-cli batch: cannot write the output\n";
+        return WriteFailedStatus;
+    }
+    return 0;
 }
 
 int RunModel(const std::string& pavement)
@@ -196,7 +206,8 @@ int main(int argc, char** argv)
 
     std::string batchPath;
     CLI::App* batch = app.add_subcommand("batch", "Calculate every site of a CSV file (standard input without FILE).");
-    batch->add_option("FILE", batchPath, "CSV file with the header site,lanes,width,offset,speed,config,pavement,barrier")
+    batch->add_option("FILE", batchPath,
+                      "CSV file whose header names site, lanes, width, offset, speed, config, pavement and barrier")
         ->check(CLI::ExistingFile);
 
     std::string modelPavement;

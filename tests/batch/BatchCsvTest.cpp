@@ -1,9 +1,15 @@
 #include "BatchCsv.h"
+#include "CsvReader.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <sstream>
+
 namespace
 {
+
+using namespace std::string_literals;
 
 const std::string Header = "site,lanes,width,offset,speed,config,pavement,barrier";
 const std::string OutputHeader = Header + ",total_offset,deflection,figure,message\n";
@@ -11,6 +17,33 @@ const std::string LaneWarning =
     "Warning!: The number of lanes entered is not equal to the nb of lanes selected";
 const std::string TooManyLanes =
     "The number of lanes for both divided and undivided roadways should be less than or equal to 5!";
+const std::string BatchGoesOn = " The row was not computed; the batch goes on.";
+
+struct Batched
+{
+    std::optional<BatchCsvError> error;
+    std::string output;
+};
+
+Batched Batch(const std::string& input)
+{
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::optional<BatchCsvError> error = BatchCsv(in, out);
+    return {std::move(error), out.str()};
+}
+
+using Fields = std::vector<std::string>;
+
+std::vector<Fields> Records(const std::string& text)
+{
+    std::istringstream in(text);
+    CsvReader reader(in);
+    std::vector<Fields> records;
+    for (std::vector<std::string_view> fields; reader.next(fields);)
+        records.emplace_back(fields.begin(), fields.end());
+    return records;
+}
 
 struct GoodCase
 {
@@ -30,9 +63,9 @@ class BatchCsvComputes : public testing::TestWithParam<GoodCase>
 
 TEST_P(BatchCsvComputes, EachRowOnItsOwn)
 {
-    const BatchCsvResult result = BatchCsv(GetParam().input);
-    ASSERT_TRUE(std::holds_alternative<std::string>(result)) << std::get<BatchCsvError>(result).message;
-    EXPECT_EQ(std::get<std::string>(result), GetParam().output);
+    const Batched batched = Batch(GetParam().input);
+    ASSERT_FALSE(batched.error) << BatchCsvErrorText(*batched.error);
+    EXPECT_EQ(batched.output, GetParam().output);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -50,26 +83,174 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"QuotedFieldsRequoted",
                  Header + "\n\"North, \"\"km 4\"\"\",2,12,2,60,2-lane-2-way,asphalt,yes\n\"two\nlines\",,,,,,,no\n",
                  OutputHeader + "\"North, \"\"km 4\"\"\",2,12,2,60,2-lane-2-way,asphalt,yes,20,35.89044,Pic1,\n"
-                                "\"two\nlines\",,,,,,,no,0,0,,\n"},
-        // The batch goes on past a row whose outcome ends the program.
+                                "\"two\nlines\",,,,,,,no,0,,,"
+                                "Not computed: no pavement type selected and barrier type not selected\n"},
+        // The batch goes on past a row whose outcome ends the program, and says so.
         GoodCase{"RowThatEndsTheProgram",
                  Header + "\nA,3,12,2,60,2-lane-2-way,asphalt,yes\nB,2,12,2,60,2-lane-2-way,asphalt,yes\n",
-                 OutputHeader + "A,3,12,2,60,2-lane-2-way,asphalt,yes,32,,Pic1," + LaneWarning +
-                     "\nB,2,12,2,60,2-lane-2-way,asphalt,yes,20,35.89044,Pic1,\n"},
+                 OutputHeader + "A,3,12,2,60,2-lane-2-way,asphalt,yes,32,,Pic1,\"" + LaneWarning + "." + BatchGoesOn +
+                     "\"\nB,2,12,2,60,2-lane-2-way,asphalt,yes,20,35.89044,Pic1,\n"},
         GoodCase{"OverflowBeforeTheTotalOffset", Header + "\nA,40000,12,2,60,multilane-divided,asphalt,yes\n",
                  OutputHeader + "A,40000,12,2,60,multilane-divided,asphalt,yes,,,,"
-                                "Overflow: the numbers entered are too large to calculate with. The program will end.\n"},
+                                "\"Overflow: the numbers entered are too large to calculate with." +
+                     BatchGoesOn + "\"\n"},
+        // The window's 0 after the more-than-5 message stays: the model was evaluated.
         GoodCase{"TooManyLanesHidesTheFigure", Header + "\nA,7,12,2,60,multilane-divided,asphalt,yes\n",
                  OutputHeader + "A,7,12,2,60,multilane-divided,asphalt,yes,80,0,," + TooManyLanes + "\n"},
+        // Rows not computed have no deflection, not a 0 that reads as one.
         GoodCase{"BarrierNotSelected", Header + "\nA,2,12,2,60,2-lane-2-way,asphalt,no\n",
-                 OutputHeader + "A,2,12,2,60,2-lane-2-way,asphalt,no,20,0,Pic1,\n"}),
+                 OutputHeader + "A,2,12,2,60,2-lane-2-way,asphalt,no,20,,Pic1,Not computed: barrier type not selected\n"},
+        GoodCase{"NoPavement", Header + "\nA,2,12,2,60,2-lane-2-way,,yes\n",
+                 OutputHeader + "A,2,12,2,60,2-lane-2-way,,yes,20,,Pic1,Not computed: no pavement type selected\n"},
+        GoodCase{"NoPavementAndTooManyLanes", Header + "\nA,7,12,2,60,multilane-divided,,yes\n",
+                 OutputHeader + "A,7,12,2,60,multilane-divided,,yes,80,,,\"Not computed: no pavement type selected; " +
+                     TooManyLanes + "\"\n"},
+        // A row that ends the program needs no word on the pavement; the note still comes first.
+        GoodCase{"NoteThenTheEnd", Header + "\nA,\"3,5\",12,2,60,2-lane-2-way,,yes\n",
+                 OutputHeader + "A,\"3,5\",12,2,60,2-lane-2-way,,yes,32,,Pic1,\"Number of Lanes (n): \"\"3,5\"\" was read "
+                                "as 3; " +
+                     LaneWarning + "." + BatchGoesOn + "\"\n"},
+        // Control characters from the file reach a message escaped; the echoed fields are the file's own.
+        GoodCase{"ControlCharactersInMessagesEscaped",
+                 Header + "\nA\x1b,2\0009,\"12\x1b[1m\r\",2,60,2-lane-2-way,asphalt,yes\n"s,
+                 OutputHeader + "A\x1b,2\0009,\"12\x1b[1m\r\",2,60,2-lane-2-way,asphalt,yes,20,35.89044,Pic1,"s +
+                     "\"Number of Lanes (n): \"\"2\\x009\"\" was read as 2; "
+                     "Lane Width (w): \"\"12\\x1B[1m\\r\"\" was read as 12\"\n"},
+        // An optional project column, and any other, is carried through in its place.
+        GoodCase{"ProjectAndOtherColumnsCarriedThrough",
+                 "Project,site,lanes,width,offset,speed,notes,config,pavement,barrier\n"
+                 "P-17,A,2,12,2,60,\"wet, in spring\",2-lane-2-way,asphalt,yes\n",
+                 "Project,site,lanes,width,offset,speed,notes,config,pavement,barrier,total_offset,deflection,figure,message\n"
+                 "P-17,A,2,12,2,60,\"wet, in spring\",2-lane-2-way,asphalt,yes,20,35.89044,Pic1,\n"},
+        // The output keeps the file's delimiter, and the header as written.
+        GoodCase{"SemicolonsOut", "\xEF\xBB\xBF Site;Lanes;Width;Offset;Speed;Config;Pavement;Barrier\r\n"
+                                  "\"A;1\";3;12;2;60;2 Lane 2 Way;Asphalt;Yes\r\n",
+                 " Site;Lanes;Width;Offset;Speed;Config;Pavement;Barrier;total_offset;deflection;figure;message\n"
+                 "\"A;1\";3;12;2;60;2 Lane 2 Way;Asphalt;Yes;32;;Pic1;\"" +
+                     LaneWarning + "." + BatchGoesOn + "\"\n"}),
     [](const testing::TestParamInfo<GoodCase>& info) { return info.param.name; });
+
+// A field holding the other delimiter is quoted, so that the output's header
+// shows its delimiter first, as the input's did.
+TEST(BatchCsv, OutputReadsBackWithTheSameDelimiter)
+{
+    const Batched batched = Batch("\"Route, km\";site;lanes;width;offset;speed;config;pavement;barrier\n"
+                                  "1,5;A;2;12;2;60;;;no\n");
+    ASSERT_FALSE(batched.error);
+    EXPECT_EQ(batched.output, "\"Route, km\";site;lanes;width;offset;speed;config;pavement;barrier;"
+                              "total_offset;deflection;figure;message\n"
+                              "1,5;A;2;12;2;60;;;no;20;;;Not computed: no pavement type selected and barrier type not "
+                              "selected\n");
+    EXPECT_EQ(Records(batched.output).at(1).size(), 13u);
+}
+
+// Three sites as a person writes them by hand, and the same sites as
+// spreadsheets export them.
+const std::string PlainSites = Header + "\n"
+                                        "North,2,12,2,60,2-lane-2-way,asphalt,yes\n"
+                                        "South,3,11.5,4,45,multilane-divided,concrete,yes\n"
+                                        "East,4,12,2,55,4-lane-undivided,concrete,no\n";
+
+struct SheetCase
+{
+    const char* name;
+    std::string file;
+};
+
+void PrintTo(const SheetCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class BatchCsvReadsSpreadsheets : public testing::TestWithParam<SheetCase>
+{
+};
+
+TEST_P(BatchCsvReadsSpreadsheets, AsThePlainFile)
+{
+    const Batched plain = Batch(PlainSites);
+    const Batched sheet = Batch(GetParam().file);
+    ASSERT_FALSE(sheet.error) << BatchCsvErrorText(*sheet.error);
+    const std::vector<Fields> expected = Records(plain.output);
+    const std::vector<Fields> input = Records(GetParam().file);
+    const std::vector<Fields> output = Records(sheet.output);
+    ASSERT_EQ(output.size(), expected.size());
+    ASSERT_EQ(output.size(), input.size());
+    for (std::size_t r = 0; r < output.size(); ++r) {
+        // The file's own columns carried through as they stand, then the same results.
+        ASSERT_EQ(output[r].size(), input[r].size() + 4) << "row " << r;
+        EXPECT_EQ(Fields(output[r].begin(), output[r].end() - 4), input[r]) << "row " << r;
+        EXPECT_EQ(Fields(output[r].end() - 4, output[r].end()), Fields(expected[r].end() - 4, expected[r].end()))
+            << "row " << r;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exports, BatchCsvReadsSpreadsheets,
+    testing::Values(
+        SheetCase{"Plain", PlainSites},
+        SheetCase{"ByteOrderMark", "\xEF\xBB\xBF" + PlainSites},
+        SheetCase{"Crlf", Header + "\r\n"
+                                   "North,2,12,2,60,2-lane-2-way,asphalt,yes\r\n"
+                                   "South,3,11.5,4,45,multilane-divided,concrete,yes\r\n"
+                                   "East,4,12,2,55,4-lane-undivided,concrete,no\r\n"},
+        SheetCase{"CapitalisedPaddedHeader", " Site ,LANES,Width\t, Offset,SPEED,Config,Pavement,Barrier\n"
+                                             "North,2,12,2,60,2-lane-2-way,asphalt,yes\n"
+                                             "South,3,11.5,4,45,multilane-divided,concrete,yes\n"
+                                             "East,4,12,2,55,4-lane-undivided,concrete,no\n"},
+        SheetCase{"ReorderedColumns", "barrier,pavement,config,speed,offset,width,lanes,site\n"
+                                      "yes,asphalt,2-lane-2-way,60,2,12,2,North\n"
+                                      "yes,concrete,multilane-divided,45,4,11.5,3,South\n"
+                                      "no,concrete,4-lane-undivided,55,2,12,4,East\n"},
+        SheetCase{"ExtraColumns", "route,site,lanes,width,milepost,offset,speed,config,pavement,barrier,notes,\n"
+                                  "US 1,North,2,12,\"4,5\",2,60,2-lane-2-way,asphalt,yes,,\n"
+                                  "SR 9,South,3,11.5,,4,45,multilane-divided,concrete,yes,\"bridge\ndeck\",x\n"
+                                  ",East,4,12,7,2,55,4-lane-undivided,concrete,no,wet,\n"},
+        SheetCase{"Semicolons", "site;lanes;width;offset;speed;config;pavement;barrier\n"
+                                "North;2;12;2;60;2-lane-2-way;asphalt;yes\n"
+                                "South;3;11.5;4;45;multilane-divided;concrete;yes\n"
+                                "East;4;12;2;55;4-lane-undivided;concrete;no\n"},
+        SheetCase{"BlankLines", "\n" + Header + "\n\n"
+                                                "North,2,12,2,60,2-lane-2-way,asphalt,yes\n"
+                                                "   \n"
+                                                "South,3,11.5,4,45,multilane-divided,concrete,yes\r\n"
+                                                "\t\r\n"
+                                                "East,4,12,2,55,4-lane-undivided,concrete,no\n\n\n"},
+        SheetCase{"CaptionsAsNames", Header + "\n"
+                                              "North,2,12,2,60,2 Lane 2 Way,Asphalt,yes\n"
+                                              "South,3,11.5,4,45,Multilane Divided,Concrete,yes\n"
+                                              "East,4,12,2,55, 4 lane UNDIVIDED ,CONCRETE,no\n"},
+        SheetCase{"BarrierTrueFalse", Header + "\n"
+                                               "North,2,12,2,60,2-lane-2-way,asphalt,TRUE\n"
+                                               "South,3,11.5,4,45,multilane-divided,concrete,true\n"
+                                               "East,4,12,2,55,4-lane-undivided,concrete,False\n"},
+        SheetCase{"BarrierOneZero", Header + "\n"
+                                             "North,2,12,2,60,2-lane-2-way,asphalt,1\n"
+                                             "South,3,11.5,4,45,multilane-divided,concrete,1\n"
+                                             "East,4,12,2,55,4-lane-undivided,concrete,0\n"},
+        SheetCase{"BarrierYN", Header + "\n"
+                                        "North,2,12,2,60,2-lane-2-way,asphalt,y\n"
+                                        "South,3,11.5,4,45,multilane-divided,concrete, Y \n"
+                                        "East,4,12,2,55,4-lane-undivided,concrete,n\n"},
+        SheetCase{"BarrierInCapitals", Header + "\n"
+                                                "North,2,12,2,60,2-lane-2-way,asphalt,YES\n"
+                                                "South,3,11.5,4,45,multilane-divided,concrete,Yes\n"
+                                                "East,4,12,2,55,4-lane-undivided,concrete,NO\n"},
+        SheetCase{"EverythingAtOnce", "\xEF\xBB\xBF" "Notes ; BARRIER;Pavement;Config;Speed;Offset;Width;Lanes;Site;Route\r\n"
+                                      "\r\n"
+                                      "\"a;b\";Yes;Asphalt;2 Lane 2 Way;60;2;12;2;North;\"US 1\"\r\n"
+                                      ";1;Concrete;Multilane Divided;45;4;11.5;3;South;\r\n"
+                                      " \r\n"
+                                      "\"say \"\"hi\"\"\";N;concrete;4 Lane Undivided;55;2;12;4;East;x\r\n"
+                                      "\r\n"}),
+    [](const testing::TestParamInfo<SheetCase>& info) { return info.param.name; });
 
 struct BadCase
 {
     const char* name;
     std::string input;
     std::size_t line;
+    std::string column;
     std::string message;  // a part of it
 };
 
@@ -82,35 +263,66 @@ class BatchCsvRefuses : public testing::TestWithParam<BadCase>
 {
 };
 
-TEST_P(BatchCsvRefuses, NamingTheLine)
+TEST_P(BatchCsvRefuses, NamingTheLineAndColumn)
 {
-    const BatchCsvResult result = BatchCsv(GetParam().input);
-    ASSERT_TRUE(std::holds_alternative<BatchCsvError>(result));
-    const BatchCsvError& error = std::get<BatchCsvError>(result);
-    EXPECT_EQ(error.line, GetParam().line);
-    EXPECT_NE(error.message.find(GetParam().message), std::string::npos) << error.message;
+    const Batched batched = Batch(GetParam().input);
+    ASSERT_TRUE(batched.error);
+    EXPECT_EQ(batched.error->line, GetParam().line);
+    EXPECT_EQ(batched.error->column, GetParam().column);
+    EXPECT_NE(batched.error->message.find(GetParam().message), std::string::npos) << batched.error->message;
 }
 
 const std::string Row = "A,2,12,2,60,2-lane-2-way,asphalt,yes\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BatchCsvRefuses,
-    testing::Values(BadCase{"Empty", "", 1, "header"},
-                    BadCase{"ColumnsReordered", "site,width,lanes,offset,speed,config,pavement,barrier\n" + Row, 1, "header"},
-                    BadCase{"ExtraColumn", Header + ",note\n" + Row, 1, "header"},
-                    BadCase{"HeaderInCapitals", "SITE,lanes,width,offset,speed,config,pavement,barrier\n", 1, "header"},
-                    BadCase{"TooFewFields", Header + "\n" + Row + "B,2,12,2,60,2-lane-2-way,asphalt\n", 3,
-                            "expected 8 fields, found 7"},
-                    BadCase{"TooManyFieldsAfterAQuotedLineBreak",
-                            Header + "\n\"A\nB\",2,12,2,60,2-lane-2-way,asphalt,yes\nC,2,12,2,60,2-lane-2-way,asphalt,yes,x\n",
-                            4, "found 9"},
-                    BadCase{"BlankLine", Header + "\n" + Row + "\n" + Row, 3, "found 1"},
-                    BadCase{"QuoteNotClosed", Header + "\n" + Row + "\"B,2,12\n", 3, "not closed"},
-                    BadCase{"QuoteInsideField", Header + "\n" + Row + "B\"x\",2,12,2,60,,,no\n", 3, "quote"},
-                    BadCase{"UnknownConfig", Header + "\n" + Row + "B,2,12,2,60,2-lanes,asphalt,yes\n", 3, "config \"2-lanes\""},
-                    BadCase{"UnknownPavement", Header + "\nB,2,12,2,60,,gravel,yes\n", 2, "pavement \"gravel\""},
-                    BadCase{"UnknownBarrier", Header + "\nB,2,12,2,60,,asphalt,Yes\n", 2, "barrier \"Yes\""},
-                    BadCase{"EmptyBarrier", Header + "\nB,2,12,2,60,,asphalt,\n", 2, "barrier"}),
+    testing::Values(
+        BadCase{"Empty", "", 1, "", "no header row"},
+        BadCase{"BlankLinesOnly", "\n \r\n\t\n", 1, "", "no header row"},
+        BadCase{"HeaderNotClosed", "site,\"lanes\n", 1, "2", "not closed"},
+        BadCase{"ColumnMissing", "site,lanes,width,offset,speed,config,pavement\n" + Row, 1, "\"barrier\"",
+                "no such column; the header must name site, lanes, width, offset, speed, config, pavement and barrier"},
+        BadCase{"ColumnMisspelt", "site,lanes,width,offset,speed,configuration,pavement,barrier\n" + Row, 1,
+                "\"config\"", "no such column"},
+        BadCase{"ColumnTwice", Header + ", Lanes \n", 1, "\"Lanes\"",
+                "a second \"lanes\" column (the first is column 2)"},
+        BadCase{"ProjectTwice", "project," + Header + ",PROJECT\n", 1, "\"PROJECT\"", "a second \"project\" column"},
+        BadCase{"OutputColumnInTheInput", Header + ",Deflection\n", 1, "\"Deflection\"",
+                "\"deflection\" is a column the batch writes"},
+        BadCase{"TooFewFields", Header + "\n" + Row + "B,2,12,2,60,2-lane-2-way,asphalt\n", 3, "\"barrier\"",
+                "the row has 7 fields, the header 8"},
+        BadCase{"TooManyFieldsAfterAQuotedLineBreak",
+                Header + "\n\"A\nB\",2,12,2,60,2-lane-2-way,asphalt,yes\nC,2,12,2,60,2-lane-2-way,asphalt,yes,x\n", 4,
+                "9", "the row has 9 fields"},
+        BadCase{"QuoteNotClosed", Header + "\n" + Row + "\"B,2,12\n", 3, "\"site\"", "not closed"},
+        BadCase{"QuoteInsideField", Header + "\n" + Row + "B,2\"x\",12,2,60,,,no\n", 3, "\"lanes\"", "quote"},
+        BadCase{"CommaAfterAQuoteInASemicolonFile", "site;lanes;width;offset;speed;config;pavement;barrier\n"
+                                                    "\"B\",2;12;2;60;;;no\n",
+                2, "\"site\"", "after a closing quote"},
+        BadCase{"FieldTooLong", Header + "\n" + Row + "A,2,12,2,60,," + std::string(CsvReader::MaxFieldLength + 1, 'a') +
+                                    ",yes\n",
+                3, "\"pavement\"", "field longer than 1048576 bytes"},
+        BadCase{"UnknownConfig", Header + "\n" + Row + "B,2,12,2,60,2-lanes,asphalt,yes\n", 3, "\"config\"",
+                "unknown config \"2-lanes\" (expected 2-lane-2-way, 3-lane-undivided, 4-lane-undivided, "
+                "5-lane-undivided, multilane-divided, 2 Lane 2 Way, 3 Lane Undivided, 4 Lane Undivided, "
+                "5 Lane Undivided, Multilane Divided, in any case, or empty)"},
+        BadCase{"UnknownPavement", "Pavement ,site,lanes,width,offset,speed,config,barrier\ngravel,B,2,12,2,60,,yes\n", 2,
+                "\"Pavement\"", "unknown pavement \"gravel\" (expected asphalt, concrete, in any case, or empty)"},
+        BadCase{"UnknownBarrier", Header + "\nB,2,12,2,60,,asphalt,maybe\n", 2, "\"barrier\"",
+                "unknown barrier \"maybe\" (expected yes, no, true, false, 1, 0, y, n, in any case)"},
+        BadCase{"EmptyBarrier", Header + "\nB,2,12,2,60,,asphalt,\n", 2, "\"barrier\"", "unknown barrier \"\""},
+        // What came from the file is escaped in the error.
+        BadCase{"ControlCharactersInAFieldEscaped", Header + "\nB,2,12,2,60,2\x1b[0m,asphalt,yes\n", 2, "\"config\"",
+                "unknown config \"2\\x1B[0m\""},
+        BadCase{"ControlCharactersInAColumnNameEscaped", Header + ",no\ate\nB,2,12,2,60,,asphalt,yes\n", 2,
+                "\"no\\x07te\"", "the row has 8 fields, the header 9"}),
     [](const testing::TestParamInfo<BadCase>& info) { return info.param.name; });
+
+TEST(BatchCsvErrorText, NamesTheLineAndTheColumnWhereThereIsOne)
+{
+    EXPECT_EQ(BatchCsvErrorText({3, "\"config\"", "unknown config \"x\""}),
+              "line 3, column \"config\": unknown config \"x\"");
+    EXPECT_EQ(BatchCsvErrorText({1, "", "no header row"}), "line 1: no header row");
+}
 
 }  // namespace

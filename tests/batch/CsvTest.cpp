@@ -3,20 +3,24 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace
 {
 
 using Fields = std::vector<std::string>;
 
-std::string Written(const std::vector<Fields>& records)
+std::string Written(const std::vector<Fields>& records, char delimiter = ',')
 {
-    CsvWriter writer;
+    std::ostringstream text;
+    CsvWriter writer(text, delimiter);
     for (const Fields& record : records) {
         for (const std::string& field : record)
             writer.field(field);
         writer.endRecord();
     }
-    return writer.take();
+    writer.flush();
+    return text.str();
 }
 
 struct QuoteCase
@@ -43,7 +47,14 @@ INSTANTIATE_TEST_SUITE_P(
     Fields, CsvWriterQuotes,
     testing::Values(QuoteCase{{"a", "", " b "}, "a,, b \n"}, QuoteCase{{"a,b"}, "\"a,b\"\n"},
                     QuoteCase{{"say \"hi\""}, "\"say \"\"hi\"\"\"\n"}, QuoteCase{{"\"\""}, "\"\"\"\"\"\"\n"},
-                    QuoteCase{{"two\nlines", "x"}, "\"two\nlines\",x\n"}, QuoteCase{{"cr\r"}, "\"cr\r\"\n"}));
+                    QuoteCase{{"two\nlines", "x"}, "\"two\nlines\",x\n"}, QuoteCase{{"cr\r"}, "\"cr\r\"\n"},
+                    // Either delimiter, so that the first a reader meets is the one.
+                    QuoteCase{{"a;b", "c"}, "\"a;b\",c\n"}));
+
+TEST(CsvWriter, WritesTheDelimiterItIsGiven)
+{
+    EXPECT_EQ(Written({{"a;b", "c,d", "e"}, {"f"}}, ';'), "\"a;b\";\"c,d\";e\nf\n");
+}
 
 struct RecordsCase
 {
@@ -59,8 +70,8 @@ void PrintTo(const RecordsCase& c, std::ostream* os)
 std::vector<Fields> ReadAll(CsvReader& reader)
 {
     std::vector<Fields> records;
-    for (Fields fields; reader.next(fields);)
-        records.push_back(fields);
+    for (std::vector<std::string_view> fields; reader.next(fields);)
+        records.emplace_back(fields.begin(), fields.end());
     return records;
 }
 
@@ -70,7 +81,8 @@ class CsvReaderSplits : public testing::TestWithParam<RecordsCase>
 
 TEST_P(CsvReaderSplits, IntoRecords)
 {
-    CsvReader reader(GetParam().text);
+    std::istringstream text(GetParam().text);
+    CsvReader reader(text);
     EXPECT_EQ(ReadAll(reader), GetParam().records);
     EXPECT_EQ(reader.error(), nullptr) << reader.error()->message;
 }
@@ -79,20 +91,63 @@ INSTANTIATE_TEST_SUITE_P(
     LineEnds, CsvReaderSplits,
     testing::Values(RecordsCase{"", {}}, RecordsCase{"a,b\nc,d\n", {{"a", "b"}, {"c", "d"}}},
                     RecordsCase{"a,b\r\nc,d\r\n", {{"a", "b"}, {"c", "d"}}},
-                    RecordsCase{"a,b\r\nc,d", {{"a", "b"}, {"c", "d"}}}, RecordsCase{"a,\n\n", {{"a", ""}, {""}}},
-                    RecordsCase{"a,b,", {{"a", "b", ""}}}, RecordsCase{"a,b,c\nd\n", {{"a", "b", "c"}, {"d"}}},
-                    RecordsCase{"\"\"", {{""}}}, RecordsCase{"\"a\"\"\",\"\r\n\"\n", {{"a\"", "\r\n"}}}));
+                    RecordsCase{"a,b\r\nc,d", {{"a", "b"}, {"c", "d"}}}, RecordsCase{"a,b,", {{"a", "b", ""}}},
+                    RecordsCase{"a,b,c\nd\n", {{"a", "b", "c"}, {"d"}}}, RecordsCase{"\"\"", {{""}}},
+                    RecordsCase{"\"a\"\"\",\"\r\n\"\n", {{"a\"", "\r\n"}}}));
+
+// What spreadsheets write besides plain RFC 4180.
+INSTANTIATE_TEST_SUITE_P(
+    Spreadsheets, CsvReaderSplits,
+    testing::Values(RecordsCase{"\xEF\xBB\xBF" "a,b\n", {{"a", "b"}}},            // byte order mark
+                    RecordsCase{"\xEF\xBB\xBF", {}},                            // and nothing else
+                    RecordsCase{"a\n\xEF\xBB\xBF\n", {{"a"}, {"\xEF\xBB\xBF"}}},  // only at the start
+                    RecordsCase{"a,\n\n", {{"a", ""}}},                         // blank lines hold no record
+                    RecordsCase{"\r\n \t\na\n  \r\n\nb\n \t", {{"a"}, {"b"}}},
+                    RecordsCase{"a;b,c\nd;e,f\n", {{"a", "b,c"}, {"d", "e,f"}}},  // the first delimiter decides
+                    RecordsCase{"a,b;c\nd,e;f\n", {{"a", "b;c"}, {"d", "e;f"}}},
+                    RecordsCase{"\"a,b\";\"c\"\"\"\nd;\n", {{"a,b", "c\""}, {"d", ""}}},
+                    RecordsCase{"a\nb,c;d\n", {{"a"}, {"b", "c;d"}}}));  // a first record of one field: ','
+
+// Records and fields that straddle the reader's chunks, with doubled quotes
+// and quoted line breaks among them, read back as written.
+TEST(CsvReader, ReadsALongStreamWhole)
+{
+    std::vector<Fields> records;
+    for (int r = 0; r < 20000; ++r) {
+        const std::string n = std::to_string(r);
+        records.push_back({"Site " + n, r % 3 == 0 ? "say \"" + n + "\"" : n, r % 7 == 0 ? "two\r\nlines" : "", "x"});
+    }
+    const std::string text = Written(records);
+    ASSERT_GT(text.size(), 4u * 64 * 1024);
+    for (const std::string& prefix : {std::string(), std::string("\xEF\xBB\xBF"), std::string("\n\n\n")}) {
+        std::istringstream stream(prefix + text);
+        CsvReader reader(stream);
+        EXPECT_EQ(ReadAll(reader), records);
+        EXPECT_EQ(reader.error(), nullptr);
+    }
+}
+
+// A stream that fails to read is an error, not an end.
+TEST(CsvReader, SaysWhenTheStreamCannotBeRead)
+{
+    std::istringstream stream("a,b\n");
+    stream.setstate(std::ios::badbit);
+    CsvReader reader(stream);
+    EXPECT_TRUE(ReadAll(reader).empty());
+    ASSERT_NE(reader.error(), nullptr);
+    EXPECT_EQ(reader.error()->message, "cannot read the input");
+}
 
 TEST(CsvReader, ReadsBackWhatCsvWriterWrites)
 {
     const std::vector<Fields> records = {{"", "a,b", "say \"hi\"", "two\r\nlines", " x "}, {"next"}};
-    const std::string text = Written(records);
+    std::istringstream text(Written(records));
     CsvReader reader(text);
-    Fields fields;
+    std::vector<std::string_view> fields;
     ASSERT_TRUE(reader.next(fields));
-    EXPECT_EQ(fields, records[0]);
+    EXPECT_EQ(Fields(fields.begin(), fields.end()), records[0]);
     ASSERT_TRUE(reader.next(fields));
-    EXPECT_EQ(fields, records[1]);
+    EXPECT_EQ(Fields(fields.begin(), fields.end()), records[1]);
     // A record starts on the line after the last line break inside quotes.
     EXPECT_EQ(reader.recordLine(), 3u);
     EXPECT_FALSE(reader.next(fields));
@@ -103,6 +158,8 @@ struct SyntaxErrorCase
 {
     std::string text;
     std::size_t line;
+    std::size_t field;
+    std::string message;  // a part of it
 };
 
 void PrintTo(const SyntaxErrorCase& c, std::ostream* os)
@@ -114,22 +171,49 @@ class CsvReaderRefuses : public testing::TestWithParam<SyntaxErrorCase>
 {
 };
 
-TEST_P(CsvReaderRefuses, NamingTheLine)
+TEST_P(CsvReaderRefuses, NamingTheLineAndField)
 {
-    CsvReader reader(GetParam().text);
+    std::istringstream text(GetParam().text);
+    CsvReader reader(text);
     ReadAll(reader);
     ASSERT_NE(reader.error(), nullptr);
     EXPECT_EQ(reader.error()->line, GetParam().line);
-    Fields fields;
+    EXPECT_EQ(reader.error()->field, GetParam().field);
+    EXPECT_NE(reader.error()->message.find(GetParam().message), std::string::npos) << reader.error()->message;
+    std::vector<std::string_view> fields;
     EXPECT_FALSE(reader.next(fields));
 }
 
-INSTANTIATE_TEST_SUITE_P(BadQuoting, CsvReaderRefuses,
-                         testing::Values(SyntaxErrorCase{"a\nb\"c\n", 2},       // quote inside a bare field
-                                         SyntaxErrorCase{"a\n\"b\"c\n", 2},     // text after the closing quote
-                                         SyntaxErrorCase{"a\n\"b\nc\n", 2},     // never closed: where it opened
-                                         SyntaxErrorCase{"a\n\"b\nc\"d\n", 3},  // after a quoted line break
-                                         SyntaxErrorCase{"a\rb\n", 1},          // lone carriage return
-                                         SyntaxErrorCase{"a\n\"b\"\r", 2}));    // the same after a quoted field
+INSTANTIATE_TEST_SUITE_P(
+    BadQuoting, CsvReaderRefuses,
+    testing::Values(SyntaxErrorCase{"a\nb,c\"d\n", 2, 2, "quote inside"},      // quote inside a bare field
+                    SyntaxErrorCase{"a\n\"b\"c\n", 2, 1, "after a closing"},    // text after the closing quote
+                    SyntaxErrorCase{"a;b\n\"c\",d\n", 2, 1, "after a closing"},  // the other file's delimiter
+                    SyntaxErrorCase{"a\nx,\"b\nc\n", 2, 2, "not closed"},      // never closed: where it opened
+                    SyntaxErrorCase{"a\n\"b\nc\"d\n", 3, 1, "after a closing"},  // after a quoted line break
+                    SyntaxErrorCase{"a\rb\n", 1, 1, "carriage return"},        // lone carriage return
+                    SyntaxErrorCase{"a\n\"b\"\r", 2, 1, "carriage return"}));  // the same after a quoted field
+
+// However long a field, a row or a record's list of fields, the reader holds
+// a bounded part of it.
+INSTANTIATE_TEST_SUITE_P(
+    Limits, CsvReaderRefuses,
+    testing::Values(
+        SyntaxErrorCase{"a,b\nc," + std::string(CsvReader::MaxFieldLength + 1, 'x') + "\n", 2, 2, "field longer than"},
+        SyntaxErrorCase{"a\n\"" + std::string(CsvReader::MaxFieldLength + 1, 'x') + "\"\n", 2, 1, "field longer than"},
+        SyntaxErrorCase{std::string(CsvReader::MaxFields + 1, ',') + "\n", 1, CsvReader::MaxFields + 1, "more than"}));
+
+TEST(CsvReader, RefusesARowLongerThanItsLimit)
+{
+    std::string row;
+    while (row.size() <= CsvReader::MaxRecordLength)
+        row += std::string(CsvReader::MaxFieldLength - 1, 'x') + ',';
+    std::istringstream text("a\nb\n" + row + "\n");
+    CsvReader reader(text);
+    EXPECT_EQ(ReadAll(reader).size(), 2u);
+    ASSERT_NE(reader.error(), nullptr);
+    EXPECT_EQ(reader.error()->line, 3u);
+    EXPECT_NE(reader.error()->message.find("row longer than"), std::string::npos) << reader.error()->message;
+}
 
 }  // namespace

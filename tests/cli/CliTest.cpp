@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -27,6 +28,7 @@ const std::string LaneWarning =
 const std::string TooManyLanes =
     "The number of lanes for both divided and undivided roadways should be less than or equal to 5!";
 const std::string Overflow = "Overflow: the numbers entered are too large to calculate with. The program will end.";
+const std::string BatchGoesOn = " The row was not computed; the batch goes on.";
 
 struct Finished
 {
@@ -286,9 +288,9 @@ TEST_F(Cli, BatchFromAFileOrStandardInput)
                                        "East,3,12,2,60,multilane-divided,concrete,yes";
     const std::string output = Header + ",total_offset,deflection,figure,message\n"
                                         "\"North, km 4\",2,12,2,60,2-lane-2-way,asphalt,yes,20,35.89044,Pic1,\n"
-                                        "South,3,12,2,60,2-lane-2-way,asphalt,yes,32,,Pic1," +
-                               LaneWarning +
-                               "\n"
+                                        "South,3,12,2,60,2-lane-2-way,asphalt,yes,32,,Pic1,\"" +
+                               LaneWarning + "." + BatchGoesOn +
+                               "\"\n"
                                "East,3,12,2,60,multilane-divided,concrete,yes,32,27.97996,M3,\n";
     const Finished piped = cli({"batch"}, input);
     EXPECT_EQ(piped.out, output);
@@ -313,15 +315,62 @@ TEST_F(Cli, BatchNotesTextsNotReadWhole)
                                    "\"Lane Width (w): \"\"12,5\"\" was read as 12\"\n"
                                    "B,\"3,5\",12,2,60,2-lane-2-way,asphalt,yes,32,,Pic1,"
                                    "\"Number of Lanes (n): \"\"3,5\"\" was read as 3; " +
-                                   LaneWarning + "\"\n");
+                                   LaneWarning + "." + BatchGoesOn + "\"\n");
     EXPECT_EQ(result.status, 0);
+}
+
+// A sheet as a spreadsheet exports it: byte order mark, semicolons, CRLF, the
+// header capitalised and in its own order, captions, extra columns, a blank
+// line at the end. The output keeps the sheet's columns and delimiter.
+TEST_F(Cli, BatchReadsASpreadsheetExport)
+{
+    const std::string input = "\xEF\xBB\xBFRoute;Site;Lanes;Width;Offset;Speed;Config;Pavement;Barrier;Notes\r\n"
+                              "US 1;North;2;12;2;60;2 Lane 2 Way;Asphalt;TRUE;\r\n"
+                              "US 1;South;3;12;2;60;Multilane Divided;Concrete;Yes;\"wet; in spring\"\r\n"
+                              "SR 9;East;4;12;2;55;4 Lane Undivided;;1;\r\n"
+                              "\r\n";
+    const Finished result = cli({"batch"}, input);
+    EXPECT_EQ(result.out, "Route;Site;Lanes;Width;Offset;Speed;Config;Pavement;Barrier;Notes;"
+                          "total_offset;deflection;figure;message\n"
+                          "US 1;North;2;12;2;60;2 Lane 2 Way;Asphalt;TRUE;;20;35.89044;Pic1;\n"
+                          "US 1;South;3;12;2;60;Multilane Divided;Concrete;Yes;\"wet; in spring\";32;27.97996;M3;\n"
+                          "SR 9;East;4;12;2;55;4 Lane Undivided;;1;;44;;Pic3;Not computed: no pavement type selected\n");
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.status, 0);
+}
+
+std::string ManyRows(std::size_t count)
+{
+    std::string rows;
+    for (std::size_t r = 0; r < count; ++r)
+        rows += "Site " + std::to_string(r) + ",2,12,2," + std::to_string(30 + r % 51) + ",2-lane-2-way,asphalt,yes\n";
+    return rows;
+}
+
+// An output larger than the spool keeps in memory still comes out whole, and
+// still not at all when the file's last line is malformed.
+TEST_F(Cli, BatchHoldsALargeOutputBackUntilTheFileProvesSound)
+{
+    const std::size_t count = 40000;
+    const Finished result = cli({"batch"}, Header + "\n" + ManyRows(count));
+    EXPECT_EQ(result.status, 0) << result.err;
+    ASSERT_GT(result.out.size(), std::size_t{2} << 20);
+    EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), count + 1);
+    EXPECT_EQ(result.out.substr(result.out.rfind('\n', result.out.size() - 2) + 1),
+              "Site 39999,2,12,2,45,2-lane-2-way,asphalt,yes,20,31.32983,Pic1,\n");
+
+    const Finished refused = cli({"batch"}, Header + "\n" + ManyRows(count) + "Last,2,12\n");
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "pcb-deflection-cli batch: line " + std::to_string(count + 2) +
+                               ", column \"offset\": the row has 3 fields, the header 8\n");
 }
 
 struct MalformedCase
 {
     const char* name;
     std::string input;
-    std::string line;
+    std::string error;
 };
 
 void PrintTo(const MalformedCase& c, std::ostream* os)
@@ -333,25 +382,38 @@ class BatchRefuses : public Cli, public testing::WithParamInterface<MalformedCas
 {
 };
 
-TEST_P(BatchRefuses, WholeFileNamingTheLine)
+TEST_P(BatchRefuses, WholeFileNamingTheLineAndColumn)
 {
     const Finished result = cli({"batch"}, GetParam().input);
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
-    EXPECT_NE(result.err.find(GetParam().line), std::string::npos) << result.err;
+    EXPECT_EQ(result.err, "pcb-deflection-cli batch: " + GetParam().error + "\n");
 }
 
 const std::string GoodRow = "A,2,12,2,60,2-lane-2-way,asphalt,yes\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BatchRefuses,
-    testing::Values(MalformedCase{"WrongHeader", "site,lanes,width\n" + GoodRow, "line 1:"},
-                    MalformedCase{"WrongFieldCount", Header + "\n" + GoodRow + "B,2,12\n", "line 3:"},
-                    MalformedCase{"BadQuoting", Header + "\n" + GoodRow + GoodRow + "\"C\"x,2,12,2,60,,,no\n", "line 4:"},
-                    MalformedCase{"UnknownConfig", Header + "\n" + GoodRow + "B,2,12,2,60,two-lane,asphalt,yes\n",
-                                  "line 3:"},
-                    MalformedCase{"UnknownPavement", Header + "\nB,2,12,2,60,,tar,yes\n", "line 2:"},
-                    MalformedCase{"UnknownBarrier", Header + "\nB,2,12,2,60,,asphalt,y\n", "line 2:"}),
+    testing::Values(
+        MalformedCase{"MissingColumn", "site,lanes,width\n" + GoodRow,
+                      "line 1, column \"offset\": no such column; the header must name site, lanes, width, offset, "
+                      "speed, config, pavement and barrier, in any order"},
+        MalformedCase{"WrongFieldCount", Header + "\n" + GoodRow + "B,2,12\n",
+                      "line 3, column \"offset\": the row has 3 fields, the header 8"},
+        MalformedCase{"BadQuoting", Header + "\n" + GoodRow + GoodRow + "\"C\"x,2,12,2,60,,,no\n",
+                      "line 4, column \"site\": unexpected character after a closing quote"},
+        MalformedCase{"UnknownConfig", Header + "\n" + GoodRow + "B,2,12,2,60,two-lane,asphalt,yes\n",
+                      "line 3, column \"config\": unknown config \"two-lane\" (expected 2-lane-2-way, 3-lane-undivided, "
+                      "4-lane-undivided, 5-lane-undivided, multilane-divided, 2 Lane 2 Way, 3 Lane Undivided, "
+                      "4 Lane Undivided, 5 Lane Undivided, Multilane Divided, in any case, or empty)"},
+        MalformedCase{"UnknownPavementInASemicolonFile",
+                      "\xEF\xBB\xBF" "Site;Lanes;Width;Offset;Speed;Config;Pavement;Barrier\r\nB;2;12;2;60;;tar;yes\r\n",
+                      "line 2, column \"Pavement\": unknown pavement \"tar\" (expected asphalt, concrete, in any case, or "
+                      "empty)"},
+        // No raw control character reaches the terminal.
+        MalformedCase{"UnknownBarrierWithAnEscape", Header + "\nB,2,12,2,60,,asphalt,\x1b[2J\n",
+                      "line 2, column \"barrier\": unknown barrier \"\\x1B[2J\" (expected yes, no, true, false, 1, 0, "
+                      "y, n, in any case)"}),
     [](const testing::TestParamInfo<MalformedCase>& info) { return info.param.name; });
 
 // --- model and grid -----------------------------------------------------

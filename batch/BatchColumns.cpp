@@ -1,0 +1,69 @@
+#include "BatchColumns.h"
+
+#include "EscapedText.h"
+#include "OutcomeColumns.h"
+#include "Spelling.h"
+
+#include <limits>
+
+namespace
+{
+
+constexpr std::array<std::string_view, BatchColumns::InputCount> InputNames = {
+    "site", "lanes", "width", "offset", "speed", "config", "pavement", "barrier", "project",
+};
+constexpr std::size_t RequiredCount = 8;
+constexpr std::size_t Absent = std::numeric_limits<std::size_t>::max();
+
+std::string Quoted(std::string_view name)
+{
+    return '"' + EscapeControlCharacters(name) + '"';
+}
+
+std::string RequiredNames()
+{
+    std::string text;
+    for (std::size_t k = 0; k < RequiredCount; ++k)
+        text.append(k == 0 ? "" : k + 1 == RequiredCount ? " and " : ", ").append(InputNames[k]);
+    return text;
+}
+
+}  // namespace
+
+std::variant<BatchColumns, BatchCsvError> BatchColumns::FromHeader(const std::vector<std::string_view>& names,
+                                                                   std::size_t line)
+{
+    BatchColumns columns;
+    columns.positions_.fill(Absent);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string_view name = WithoutSurroundingBlanks(names[i]);
+        columns.labels_.push_back(name.empty() ? std::to_string(i + 1) : Quoted(name));
+        for (const std::string_view output : OutcomeColumnNames) {
+            if (EqualIgnoringCase(name, output))
+                return BatchCsvError{line, columns.label(i), Quoted(output) + " is a column the batch writes; "
+                                                             "remove it from the input"};
+        }
+        for (std::size_t k = 0; k < InputCount; ++k) {
+            if (!EqualIgnoringCase(name, InputNames[k]))
+                continue;
+            if (columns.positions_[k] != Absent) {
+                return BatchCsvError{line, columns.label(i),
+                                     "a second " + Quoted(InputNames[k]) + " column (the first is column " +
+                                         std::to_string(columns.positions_[k] + 1) + ")"};
+            }
+            columns.positions_[k] = i;
+        }
+    }
+    for (std::size_t k = 0; k < RequiredCount; ++k) {
+        if (columns.positions_[k] == Absent) {
+            return BatchCsvError{line, Quoted(InputNames[k]),
+                                 "no such column; the header must name " + RequiredNames() + ", in any order"};
+        }
+    }
+    return columns;
+}
+
+std::string BatchColumns::label(std::size_t position) const
+{
+    return position < labels_.size() ? labels_[position] : std::to_string(position + 1);
+}

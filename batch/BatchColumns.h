@@ -1,0 +1,55 @@
+#pragma once
+
+#include "BatchCsvError.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+// Where the columns of a batch file stand, found by the names of its header
+// row in any order, whatever their case and surrounding blanks. Columns of
+// other names are no input of the batch: the rows carry them through.
+class BatchColumns
+{
+public:
+    // The columns the batch reads. The project column is optional; the rows
+    // carry it through like any other, and it may appear once only.
+    enum class Input
+    {
+        Site,
+        Lanes,
+        Width,
+        Offset,
+        Speed,
+        Config,
+        Pavement,
+        Barrier,
+        Project,
+    };
+    static constexpr std::size_t InputCount = 9;
+
+    // The columns that a header row read on the given line names, or why it
+    // cannot serve: a required column missing, a column named twice, or a
+    // column of the batch's output.
+    static std::variant<BatchColumns, BatchCsvError> FromHeader(const std::vector<std::string_view>& names,
+                                                                std::size_t line);
+
+    // The number of fields every row must have.
+    std::size_t count() const { return labels_.size(); }
+
+    // Where a required column stands in each row.
+    std::size_t position(Input column) const { return positions_[static_cast<std::size_t>(column)]; }
+
+    // How an error names the column at a position (from 0), in the form of
+    // BatchCsvError::column.
+    std::string label(std::size_t position) const;
+
+private:
+    BatchColumns() = default;
+
+    std::array<std::size_t, InputCount> positions_{};
+    std::vector<std::string> labels_;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "CalculationInputs.h"
+#include "CalculationOutcome.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+// The columns a batch adds to each row, in this order.
+inline constexpr std::array<std::string_view, 4> OutcomeColumnNames = {
+    "total_offset", "deflection", "figure", "message",
+};
+
+// What the output window would end up showing for one row, and what the user
+// must know about it. The views are into the outcome, which must outlive them.
+struct OutcomeColumns
+{
+    std::string totalOffset;     // shortest exact text, '.' as the point; empty when never formed
+    std::string_view deflection;  // the result text; empty when the row was not computed
+    std::string_view figure;      // the visible figure; empty for none
+    std::string message;         // the notes, why the row was not computed, the messages; "; " between
+};
+
+// The columns of a row whose inputs gave the outcome (with '.' as the decimal
+// separator). A row is not computed when it lacks a pavement or the barrier
+// type, or when it would end the program; its message then says so, and one
+// that would end the program is worded for a batch, which goes on.
+OutcomeColumns ColumnsOfOutcome(const CalculationInputs& inputs, const CalculationOutcome& outcome);
