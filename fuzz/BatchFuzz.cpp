@@ -1,10 +1,11 @@
-// The CSV batch on arbitrary texts. A file that is plainly well formed must
-// give one output row per input row, each echoing its input fields and
-// agreeing with the Calculate action on them; a plainly malformed file must be
-// refused with a line of the file and a message, and no output. Where CSV
-// readers reasonably differ (a byte order mark, a carriage return alone, blank
-// lines, the case or blanks of a keyword), either answer may do, but an output
-// must still be well-formed CSV of the right width.
+// The CSV batch on arbitrary texts, beside a reading of the same text written
+// here from the rules alone. A well-formed file must give one output row per
+// input row, each carrying its input fields through and agreeing with the
+// Calculate action on them; a malformed file must be refused with a line of
+// the file and a message. The rules: a byte order mark at the start is
+// skipped; blank lines hold no record; the first ',' or ';' outside quotes
+// is the delimiter; the header names its columns in any order, case and
+// surrounding blanks aside; keywords likewise.
 #include "BatchCsv.h"
 #include "CalculateMaximumDeflection.h"
 #include "FuzzCheck.h"
@@ -15,10 +16,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
 #include <vector>
 
 namespace {
@@ -26,31 +27,41 @@ namespace {
 using Record = std::vector<std::string>;
 using Kind = CalculationAction::Kind;
 
-enum class Verdict
-{
-    WellFormed,
-    Malformed,
-    EitherWay,
-};
-
 struct Parsed
 {
-    Verdict verdict = Verdict::WellFormed;
-    bool readable = true;  // false where even the rows are in doubt
+    bool wellFormed = true;
     std::vector<Record> records;
 };
 
-// RFC 4180 records, with CRLF or LF line ends and an optional final line end.
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// RFC 4180 records with CRLF or LF line ends and an optional final line end,
+// as spreadsheets write them.
 Parsed ParseCsv(std::string_view text)
 {
     Parsed parsed;
-    bool ambiguous = false;
     if (text.starts_with("\xef\xbb\xbf")) {
-        return {Verdict::EitherWay, false, {}};
+        text.remove_prefix(3);
     }
+    char delimiter = 0;
+    const auto isDelimiter = [&](char c) { return delimiter != 0 ? c == delimiter : c == ',' || c == ';'; };
+    const auto malformed = [] { return Parsed{false, {}}; };
     std::size_t at = 0;
-    auto atLineEnd = [&] { return text.compare(at, 2, "\r\n") == 0 || (at < text.size() && text[at] == '\n'); };
     while (at < text.size()) {
+        std::size_t blank = at;
+        while (blank < text.size() && IsBlank(text[blank])) {
+            ++blank;
+        }
+        if (blank == text.size()) {
+            break;
+        }
+        if (text[blank] == '\n' || text.compare(blank, 2, "\r\n") == 0) {
+            at = blank + (text[blank] == '\n' ? 1 : 2);
+            continue;
+        }
         Record record;
         while (true) {
             std::string field;
@@ -58,7 +69,7 @@ Parsed ParseCsv(std::string_view text)
                 ++at;
                 while (true) {
                     if (at >= text.size()) {
-                        return {Verdict::Malformed, false, {}};
+                        return malformed();
                     }
                     if (text[at] == '"') {
                         if (at + 1 < text.size() && text[at + 1] == '"') {
@@ -71,142 +82,216 @@ Parsed ParseCsv(std::string_view text)
                     }
                     field += text[at++];
                 }
-                if (at < text.size() && text[at] != ',' && !atLineEnd()) {
-                    if (text[at] != '\r') {
-                        return {Verdict::Malformed, false, {}};
-                    }
-                    return {Verdict::EitherWay, false, {}};
+                if (at < text.size() && !isDelimiter(text[at]) && text[at] != '\n' && text.compare(at, 2, "\r\n") != 0) {
+                    return malformed();
                 }
             } else {
-                while (at < text.size() && text[at] != ',' && !atLineEnd()) {
+                while (at < text.size() && !isDelimiter(text[at]) && text[at] != '\n' && text[at] != '\r') {
                     if (text[at] == '"') {
-                        return {Verdict::Malformed, false, {}};
-                    }
-                    if (text[at] == '\r') {
-                        return {Verdict::EitherWay, false, {}};
+                        return malformed();
                     }
                     field += text[at++];
                 }
+                if (at < text.size() && text[at] == '\r' && text.compare(at, 2, "\r\n") != 0) {
+                    return malformed();
+                }
             }
             record.push_back(std::move(field));
-            if (at < text.size() && text[at] == ',') {
-                ++at;
+            if (at < text.size() && isDelimiter(text[at])) {
+                delimiter = text[at++];
                 continue;
             }
-            at += text.compare(at, 2, "\r\n") == 0 ? 2 : 1;
+            at += at == text.size() ? 0 : text[at] == '\n' ? 1 : 2;
             break;
         }
-        if (record.size() == 1 && record[0].empty()) {
-            // A blank line: skipped by some readers, a one-field row to others.
-            ambiguous = true;
-            continue;
-        }
+        delimiter = delimiter != 0 ? delimiter : ',';
         parsed.records.push_back(std::move(record));
-    }
-    if (ambiguous) {
-        parsed.verdict = Verdict::EitherWay;
     }
     return parsed;
 }
 
-constexpr std::array<std::string_view, 8> InputColumns = {"site",  "lanes",  "width",    "offset",
-                                                          "speed", "config", "pavement", "barrier"};
+// Lower-cased, without surrounding blanks.
+std::string Loosened(std::string_view text)
+{
+    while (!text.empty() && IsBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    std::string loose(text);
+    std::transform(loose.begin(), loose.end(), loose.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return loose;
+}
+
+constexpr std::array<std::string_view, 8> RequiredColumns = {"site",  "lanes",  "width",    "offset",
+                                                             "speed", "config", "pavement", "barrier"};
 constexpr std::array<std::string_view, 4> OutputColumns = {"total_offset", "deflection", "figure", "message"};
 
-constexpr std::array<std::pair<std::string_view, Configuration>, 6> Configurations = {{
+template <typename Value>
+using Spellings = std::vector<std::pair<std::string_view, Value>>;
+
+const Spellings<Configuration> Configurations = {
     {"", Configuration::None},
     {"2-lane-2-way", Configuration::TwoLaneTwoWay},
     {"3-lane-undivided", Configuration::ThreeLaneUndivided},
     {"4-lane-undivided", Configuration::FourLaneUndivided},
     {"5-lane-undivided", Configuration::FiveLaneUndivided},
     {"multilane-divided", Configuration::MultilaneDivided},
-}};
-constexpr std::array<std::pair<std::string_view, Pavement>, 3> Pavements = {{
+    {"2 lane 2 way", Configuration::TwoLaneTwoWay},
+    {"3 lane undivided", Configuration::ThreeLaneUndivided},
+    {"4 lane undivided", Configuration::FourLaneUndivided},
+    {"5 lane undivided", Configuration::FiveLaneUndivided},
+    {"multilane divided", Configuration::MultilaneDivided},
+};
+const Spellings<Pavement> Pavements = {
     {"", Pavement::None},
     {"asphalt", Pavement::Asphalt},
     {"concrete", Pavement::Concrete},
-}};
-constexpr std::array<std::pair<std::string_view, bool>, 2> Barriers = {{{"yes", true}, {"no", false}}};
+};
+const Spellings<bool> Barriers = {{"yes", true}, {"no", false}, {"true", true}, {"false", false},
+                                  {"1", true},   {"0", false},  {"y", true},    {"n", false}};
 
-// The keyword lower-cased and without surrounding blanks: how a lenient
-// reader might see it.
-std::string Loosened(std::string_view text)
+template <typename Value>
+std::optional<Value> Keyword(const std::string& text, const Spellings<Value>& spellings)
 {
-    const std::size_t first = text.find_first_not_of(" \t");
-    const std::size_t last = text.find_last_not_of(" \t");
-    std::string loose(first == std::string_view::npos ? std::string_view() : text.substr(first, last - first + 1));
-    std::transform(loose.begin(), loose.end(), loose.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    return loose;
-}
-
-void Worsen(Verdict& verdict, Verdict by)
-{
-    if (verdict == Verdict::Malformed || by == Verdict::WellFormed) {
-        return;
-    }
-    verdict = by;
-}
-
-// The value of a keyword column; empty, and the verdict worsened, for any other text.
-template <typename Value, std::size_t Count>
-std::optional<Value> Keyword(const std::string& text, const std::array<std::pair<std::string_view, Value>, Count>& names,
-                             Verdict& verdict)
-{
-    for (const auto& [name, value] : names) {
-        if (text == name) {
+    const std::string loose = Loosened(text);
+    for (const auto& [spelling, value] : spellings) {
+        if (loose == spelling) {
             return value;
         }
     }
-    const bool looseMatch = std::any_of(names.begin(), names.end(),
-                                        [&](const auto& entry) { return Loosened(text) == entry.first; });
-    Worsen(verdict, looseMatch || text.empty() ? Verdict::EitherWay : Verdict::Malformed);
     return std::nullopt;
+}
+
+// Where each required column stands, or nothing for a header the batch must refuse.
+std::optional<std::array<std::size_t, RequiredColumns.size()>> HeaderColumns(const Record& header)
+{
+    std::array<std::optional<std::size_t>, RequiredColumns.size()> found;
+    bool project = false;
+    for (std::size_t c = 0; c < header.size(); ++c) {
+        const std::string name = Loosened(header[c]);
+        if (std::find(OutputColumns.begin(), OutputColumns.end(), name) != OutputColumns.end()) {
+            return std::nullopt;
+        }
+        if (name == "project") {
+            if (std::exchange(project, true)) {
+                return std::nullopt;
+            }
+        }
+        for (std::size_t k = 0; k < RequiredColumns.size(); ++k) {
+            if (name == RequiredColumns[k]) {
+                if (found[k]) {
+                    return std::nullopt;
+                }
+                found[k] = c;
+            }
+        }
+    }
+    std::array<std::size_t, RequiredColumns.size()> positions{};
+    for (std::size_t k = 0; k < RequiredColumns.size(); ++k) {
+        if (!found[k]) {
+            return std::nullopt;
+        }
+        positions[k] = *found[k];
+    }
+    return positions;
 }
 
 struct Site
 {
     Record fields;
-    CalculationInputs inputs;  // meaningful only in a well-formed file
+    CalculationInputs inputs;
 };
 
-// The expected columns of one site, as the Calculate action gives them.
-Record ComputedColumns(const CalculationInputs& inputs)
+// The sites of a well-formed file, or nothing for a file the batch must refuse.
+std::optional<std::vector<Site>> Sites(const Parsed& parsed)
 {
+    if (!parsed.wellFormed || parsed.records.empty()) {
+        return std::nullopt;
+    }
+    const auto columns = HeaderColumns(parsed.records[0]);
+    if (!columns) {
+        return std::nullopt;
+    }
+    std::vector<Site> sites;
+    for (std::size_t r = 1; r < parsed.records.size(); ++r) {
+        const Record& fields = parsed.records[r];
+        if (fields.size() != parsed.records[0].size()) {
+            return std::nullopt;
+        }
+        const auto field = [&](std::size_t k) { return fields[(*columns)[k]]; };
+        const auto configuration = Keyword(field(5), Configurations);
+        const auto pavement = Keyword(field(6), Pavements);
+        const auto barrier = Keyword(field(7), Barriers);
+        if (!configuration || !pavement || !barrier) {
+            return std::nullopt;
+        }
+        sites.push_back({fields, {field(1), field(2), field(3), field(4), *configuration, *pavement, *barrier}});
+    }
+    return sites;
+}
+
+// The calculation's own columns, checked against what the Calculate action
+// says of the same inputs.
+void CheckComputedColumns(const CalculationInputs& inputs, const Record& out)
+{
+    const std::string& totalOffset = out[0];
+    const std::string& deflection = out[1];
+    const std::string& figure = out[2];
+    const std::string& message = out[3];
     const CalculationOutcome outcome = CalculateMaximumDeflection(inputs, ".");
-    std::string totalOffset;
+
+    std::string expectedOffset;
     if (outcome.totalOffset) {
         char buffer[32];
         const auto written = std::to_chars(buffer, buffer + sizeof buffer, *outcome.totalOffset);
-        totalOffset.assign(buffer, written.ptr);
+        expectedOffset.assign(buffer, written.ptr);
     }
-    std::string deflection;
-    std::string figure;
-    std::string message;
+    Require(totalOffset == expectedOffset, "the total offset agrees with the Calculate action");
+
+    std::string result;
+    std::string shown;
+    std::string notes;
     for (const CalculationAction& action : outcome.actions) {
         switch (action.kind) {
         case Kind::ShowFigure:
-            figure = FigureName(action.figure);
+            shown = FigureName(action.figure);
             break;
         case Kind::HideAllFigures:
-            figure.clear();
+            shown.clear();
             break;
         case Kind::SetResultText:
-            deflection = action.text;
+            result = action.text;
             break;
-        case Kind::Note:  // the notes open the list, so they come first
+        case Kind::Note:
+            notes += (notes.empty() ? "" : "; ") + action.text;
+            break;
         case Kind::Message:
-            message += (message.empty() ? "" : "; ") + action.text;
-            break;
         case Kind::ShowOutputWindow:
         case Kind::EndProgram:
             break;
         }
     }
+    Require(figure == shown, "the figure agrees with the Calculate action");
+    Require(message.starts_with(notes), "the notes open the message");
+    Require(std::none_of(message.begin(), message.end(),
+                         [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }),
+            "no raw control character in the message");
+
+    const bool computed = inputs.pavement != Pavement::None && inputs.barrierTypeSelected;
     if (outcome.endsProgram()) {
-        deflection.clear();
+        Require(deflection.empty(), "a row that would end the program has no deflection");
+        Require(message.ends_with("The row was not computed; the batch goes on."), "the batch goes on, and says so");
+        // The notes quote what was typed, which may say anything.
+        Require(message.find("The program will end", notes.size()) == std::string::npos, "the batch does not end");
+    } else if (!computed) {
+        Require(deflection.empty(), "a row without pavement or barrier type has no deflection");
+        Require(message.find("Not computed: ", notes.size()) != std::string::npos, "the message says what was missing");
+    } else {
+        Require(deflection == result, "the deflection agrees with the Calculate action");
     }
-    return {totalOffset, deflection, figure, message};
 }
 
 std::size_t LineCount(std::string_view text)
@@ -218,66 +303,36 @@ std::size_t LineCount(std::string_view text)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
-    const BatchCsvResult result = BatchCsv(input);
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    std::istringstream input{std::string(text)};
+    std::ostringstream output;
+    const std::optional<BatchCsvError> error = BatchCsv(input, output);
+    const Parsed parsed = ParseCsv(text);
+    const std::optional<std::vector<Site>> sites = Sites(parsed);
 
-    Parsed parsed = ParseCsv(input);
-    Verdict verdict = parsed.verdict;
-    std::vector<Site> sites;
-    if (parsed.readable) {
-        if (parsed.records.empty() || parsed.records[0].size() != InputColumns.size()) {
-            verdict = Verdict::Malformed;
-        } else {
-            for (std::size_t c = 0; c < InputColumns.size(); ++c) {
-                if (parsed.records[0][c] != InputColumns[c]) {
-                    Worsen(verdict, Loosened(parsed.records[0][c]) == InputColumns[c] ? Verdict::EitherWay
-                                                                                      : Verdict::Malformed);
-                }
-            }
-        }
-        for (std::size_t r = 1; r < parsed.records.size() && verdict != Verdict::Malformed; ++r) {
-            const Record& fields = parsed.records[r];
-            if (fields.size() != InputColumns.size()) {
-                verdict = Verdict::Malformed;
-                break;
-            }
-            const auto configuration = Keyword(fields[5], Configurations, verdict);
-            const auto pavement = Keyword(fields[6], Pavements, verdict);
-            const auto barrier = Keyword(fields[7], Barriers, verdict);
-            sites.push_back({fields, {fields[1], fields[2], fields[3], fields[4], configuration.value_or(Configuration::None),
-                                      pavement.value_or(Pavement::None), barrier.value_or(false)}});
-        }
-    }
-
-    if (const auto* error = std::get_if<BatchCsvError>(&result)) {
-        Require(verdict != Verdict::WellFormed, "a well-formed file is not refused");
-        Require(error->line >= 1 && error->line <= LineCount(input), "the error names a line of the file");
+    if (error) {
+        Require(!sites, "a well-formed file is not refused");
+        Require(error->line >= 1 && error->line <= LineCount(text), "the error names a line of the file");
         Require(!error->message.empty(), "the error says what is wrong");
         return 0;
     }
-    Require(verdict != Verdict::Malformed, "a malformed file is refused");
+    Require(sites.has_value(), "a malformed file is refused");
 
-    const std::string& output = std::get<std::string>(result);
-    const Parsed written = ParseCsv(output);
-    Require(written.verdict == Verdict::WellFormed, "the output is well-formed CSV");
-    Require(!written.records.empty(), "the output has a header");
-    for (const Record& record : written.records) {
-        Require(record.size() == InputColumns.size() + OutputColumns.size(), "every output row is complete");
-    }
-    for (std::size_t c = 0; c < OutputColumns.size(); ++c) {
-        Require(written.records[0][InputColumns.size() + c] == OutputColumns[c], "the output header");
-    }
-    if (verdict == Verdict::EitherWay) {
-        return 0;
-    }
-    Require(written.records.size() == sites.size() + 1, "one output row per input row");
-    for (std::size_t r = 0; r < sites.size(); ++r) {
+    const Parsed written = ParseCsv(output.str());
+    Require(written.wellFormed, "the output is well-formed CSV");
+    Require(written.records.size() == sites->size() + 1, "one output row per input row");
+    const Record& header = written.records[0];
+    const Record& inputHeader = parsed.records[0];
+    Require(header.size() == inputHeader.size() + OutputColumns.size() &&
+                std::equal(inputHeader.begin(), inputHeader.end(), header.begin()) &&
+                std::equal(OutputColumns.begin(), OutputColumns.end(), header.end() - OutputColumns.size()),
+            "the header carried through, then the output columns");
+    for (std::size_t r = 0; r < sites->size(); ++r) {
         const Record& out = written.records[r + 1];
-        const Site& site = sites[r];
-        Require(std::equal(site.fields.begin(), site.fields.end(), out.begin()), "the input fields echoed");
-        const Record computed = ComputedColumns(site.inputs);
-        Require(std::equal(computed.begin(), computed.end(), out.begin() + InputColumns.size()),
-                "the computed columns agree with the Calculate action");
+        const Site& site = (*sites)[r];
+        Require(out.size() == site.fields.size() + OutputColumns.size(), "every output row is complete");
+        Require(std::equal(site.fields.begin(), site.fields.end(), out.begin()), "the input fields carried through");
+        CheckComputedColumns(site.inputs, Record(out.end() - OutputColumns.size(), out.end()));
     }
     return 0;
 }
