@@ -31,13 +31,14 @@ std::string Spellings(const std::array<std::pair<std::string_view, Value>, Count
 }
 
 // The option a field selects by any of the spellings in the lists; none when
-// it is blank.
+// it is blank, null when it is none of them.
 template <typename Value, std::size_t... Counts>
-std::optional<Value> OptionSpelled(std::string_view field,
-                                   const std::array<std::pair<std::string_view, Value>, Counts>&... lists)
+const Value* OptionSpelled(std::string_view field,
+                           const std::array<std::pair<std::string_view, Value>, Counts>&... lists)
 {
+    static constexpr Value none = Value::None;
     field = WithoutSurroundingBlanks(field);
-    return field.empty() ? Value::None : ValueSpelled(field, lists...);
+    return field.empty() ? &none : ValueSpelled(field, lists...);
 }
 
 // The selections of a row into inputs, or why they are refused.
@@ -50,16 +51,16 @@ std::optional<BatchCsvError> ReadSelections(const std::vector<std::string_view>&
                              "unknown " + std::string(what) + " \"" + EscapeControlCharacters(field(column)) +
                                  "\" (expected " + expected + ")"};
     };
-    const auto configuration = OptionSpelled(field(Input::Config), ConfigurationNames, ConfigurationCaptions);
-    if (!configuration) {
+    const Configuration* configuration = OptionSpelled(field(Input::Config), ConfigurationNames, ConfigurationCaptions);
+    if (configuration == nullptr) {
         return unknown(Input::Config, "config",
                        Spellings(ConfigurationNames) + Spellings(ConfigurationCaptions) + "in any case, or empty");
     }
-    const auto pavement = OptionSpelled(field(Input::Pavement), PavementNames);
-    if (!pavement)
+    const Pavement* pavement = OptionSpelled(field(Input::Pavement), PavementNames);
+    if (pavement == nullptr)
         return unknown(Input::Pavement, "pavement", Spellings(PavementNames) + "in any case, or empty");
-    const auto barrier = ValueSpelled(field(Input::Barrier), BarrierSpellings);
-    if (!barrier)
+    const bool* barrier = ValueSpelled(field(Input::Barrier), BarrierSpellings);
+    if (barrier == nullptr)
         return unknown(Input::Barrier, "barrier", Spellings(BarrierSpellings) + "in any case");
     inputs.configuration = *configuration;
     inputs.pavement = *pavement;

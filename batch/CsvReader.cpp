@@ -109,6 +109,10 @@ CsvReader::Pass CsvReader::readRecord(std::vector<std::string_view>& fields)
 
 CsvReader::Pass CsvReader::skipBlankLine()
 {
+    // Most lines start with data.
+    if (start_ < end_ && buffer_[start_] != ' ' && buffer_[start_] != '\t' && buffer_[start_] != '\n' &&
+        buffer_[start_] != '\r')
+        return Pass::Record;
     std::size_t at = start_;
     while (at < end_ && (buffer_[at] == ' ' || buffer_[at] == '\t'))
         ++at;

@@ -60,18 +60,20 @@ constexpr std::optional<Value> SelectionNamed(const std::array<std::pair<std::st
 }
 
 // The value a batch field spells, whatever its case and surrounding blanks;
-// nothing for a spelling not in the lists. Files mostly repeat one spelling
-// as listed, so that is looked for first.
+// null for a spelling not in the lists. Files mostly repeat one spelling as
+// listed, so that is looked for first. (A pointer rather than an optional:
+// this runs for every row, and an optional of an enum is written in two parts
+// and read back whole, which stalls.)
 template <typename Value, std::size_t... Counts>
-constexpr std::optional<Value> ValueSpelled(std::string_view text,
-                                            const std::array<std::pair<std::string_view, Value>, Counts>&... lists)
+constexpr const Value* ValueSpelled(std::string_view text,
+                                    const std::array<std::pair<std::string_view, Value>, Counts>&... lists)
 {
     text = WithoutSurroundingBlanks(text);
-    std::optional<Value> found;
+    const Value* found = nullptr;
     const auto search = [&](const auto& list, auto same) {
         for (const auto& [spelling, value] : list) {
-            if (!found && same(spelling, text))
-                found = value;
+            if (found == nullptr && same(spelling, text))
+                found = &value;
         }
     };
     (search(lists, [](std::string_view a, std::string_view b) { return a == b; }), ...);
