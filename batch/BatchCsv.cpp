@@ -130,9 +130,11 @@ std::optional<BatchCsvError> BatchCsv(std::istream& input, std::ostream& output)
         const OutcomeColumns computed = ColumnsOfOutcome(inputs, outcome);
 
         WriteFields(writer, reader, fields);
-        writer.field(computed.totalOffset);
-        writer.field(computed.deflection);
-        writer.field(computed.figure);
+        // Numbers with '.' as the point and figure names: never a byte that
+        // needs quotes, so they go as they stand.
+        writer.fields(computed.totalOffset);
+        writer.fields(computed.deflection);
+        writer.fields(computed.figure);
         writer.field(computed.message);
         writer.endRecord();
     }
