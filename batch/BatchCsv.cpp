@@ -6,6 +6,7 @@
 #include "CsvWriter.h"
 #include "EscapedText.h"
 #include "OutcomeColumns.h"
+#include "RowBlock.h"
 #include "SelectionNames.h"
 
 #include <algorithm>
@@ -75,21 +76,30 @@ BatchCsvError SyntaxError(const CsvSyntaxError& error, const BatchColumns* colum
     return {error.line, columns != nullptr ? columns->label(position) : std::to_string(error.field), error.message};
 }
 
-// The fields of the record last read, carried through as they stand.
-void WriteFields(CsvWriter& writer, const CsvReader& reader, const std::vector<std::string_view>& fields)
+// Computes the rows of a block, then writes each with its outcome's columns.
+void WriteBlock(RowBlock& block, CsvWriter& writer)
 {
-    if (const auto text = reader.unquotedRecord()) {
-        writer.fields(*text);
-        return;
+    for (std::size_t r = 0; r < block.size(); ++r)
+        block[r].outcome = CalculateMaximumDeflection(block[r].inputs, ".");
+    for (std::size_t r = 0; r < block.size(); ++r) {
+        block.writeFields(r, writer);
+        const OutcomeColumns computed = ColumnsOfOutcome(block[r].inputs, block[r].outcome);
+        // Numbers with '.' as the point and figure names: never a byte that
+        // needs quotes, so they go as they stand.
+        writer.fields(computed.totalOffset);
+        writer.fields(computed.deflection);
+        writer.fields(computed.figure);
+        writer.field(computed.message);
+        writer.endRecord();
     }
-    for (const std::string_view field : fields)
-        writer.field(field);
+    block.clear();
 }
 
 }  // namespace
 
-// Rows are computed and written as they are read; a CSV reader and writer
-// with bounded buffers keep memory small however long the file.
+// Rows are read, computed and written a block at a time (RowBlock); a CSV
+// reader and writer with bounded buffers keep memory small however long the
+// file.
 std::optional<BatchCsvError> BatchCsv(std::istream& input, std::ostream& output)
 {
     CsvReader reader(input);
@@ -105,12 +115,13 @@ std::optional<BatchCsvError> BatchCsv(std::istream& input, std::ostream& output)
     const BatchColumns& columns = std::get<BatchColumns>(header);
 
     CsvWriter writer(output, reader.delimiter());
-    WriteFields(writer, reader, fields);
+    for (const std::string_view name : fields)
+        writer.field(name);
     for (const std::string_view name : OutcomeColumnNames)
         writer.field(name);
     writer.endRecord();
 
-    CalculationInputs inputs;
+    RowBlock block;
     while (reader.next(fields)) {
         const std::size_t line = reader.recordLine();
         if (fields.size() != columns.count()) {
@@ -119,27 +130,19 @@ std::optional<BatchCsvError> BatchCsv(std::istream& input, std::ostream& output)
                                  "the row has " + std::to_string(fields.size()) + " fields, the header " +
                                      std::to_string(columns.count())};
         }
+        CalculationInputs& inputs = block.add(reader, fields).inputs;
         if (auto error = ReadSelections(fields, columns, line, inputs))
             return error;
         inputs.laneCountText.assign(fields[columns.position(Input::Lanes)]);
         inputs.laneWidthText.assign(fields[columns.position(Input::Width)]);
         inputs.barrierOffsetText.assign(fields[columns.position(Input::Offset)]);
         inputs.designSpeedText.assign(fields[columns.position(Input::Speed)]);
-        // The columns view the outcome's texts, so it lives to the end of the row.
-        const CalculationOutcome outcome = CalculateMaximumDeflection(inputs, ".");
-        const OutcomeColumns computed = ColumnsOfOutcome(inputs, outcome);
-
-        WriteFields(writer, reader, fields);
-        // Numbers with '.' as the point and figure names: never a byte that
-        // needs quotes, so they go as they stand.
-        writer.fields(computed.totalOffset);
-        writer.fields(computed.deflection);
-        writer.fields(computed.figure);
-        writer.field(computed.message);
-        writer.endRecord();
+        if (block.full())
+            WriteBlock(block, writer);
     }
     if (const CsvSyntaxError* error = reader.error())
         return SyntaxError(*error, &columns);
+    WriteBlock(block, writer);
     writer.flush();
     return std::nullopt;
 }

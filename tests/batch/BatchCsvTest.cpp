@@ -144,6 +144,32 @@ TEST(BatchCsv, OutputReadsBackWithTheSameDelimiter)
     EXPECT_EQ(Records(batched.output).at(1).size(), 13u);
 }
 
+// Rows are read, computed and written many at a time; each must still come
+// out as it would alone, in order, whether blocks end by their number of rows
+// or by the length of what they carry through.
+TEST(BatchCsv, EveryRowAsIfAlone)
+{
+    const std::string header = "notes,site,lanes,width,offset,speed,config,pavement,barrier";
+    std::string file = header + "\n";
+    std::string expected;
+    for (int r = 0; r < 300; ++r) {
+        std::string notes = r % 7 == 0 ? "\"say \"\"" + std::to_string(r) + "\"\", then go\"" : "n" + std::to_string(r);
+        if (r % 97 >= 5 && r % 97 <= 7)  // three in a block: more than it holds of carried text
+            notes = std::string(400'000, 'x');
+        const std::string row = notes + ",S" + std::to_string(r) + "," + std::to_string(2 + r % 3) + ",12," +
+                                std::to_string(r % 9) + ".5,60,2-lane-2-way," + (r % 5 == 0 ? "" : "asphalt") + ",yes";
+        file += row + "\n";
+        const Batched alone = Batch(header + "\n" + row + "\n");
+        ASSERT_FALSE(alone.error);
+        expected += alone.output.substr(alone.output.find('\n') + 1);
+    }
+    const Batched all = Batch(file);
+    ASSERT_FALSE(all.error) << BatchCsvErrorText(*all.error);
+    const std::string rows = all.output.substr(all.output.find('\n') + 1);
+    EXPECT_EQ(rows.size(), expected.size());
+    EXPECT_TRUE(rows == expected);
+}
+
 // Three sites as a person writes them by hand, and the same sites as
 // spreadsheets export them.
 const std::string PlainSites = Header + "\n"

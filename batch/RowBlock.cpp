@@ -1,0 +1,44 @@
+#include "RowBlock.h"
+
+RowBlock::Row& RowBlock::add(const CsvReader& reader, const std::vector<std::string_view>& fields)
+{
+    if (count_ == rows_.size())
+        rows_.emplace_back();
+    Stored& stored = rows_[count_++];
+    stored.firstSpan = spans_.size();
+    const auto keep = [this](std::string_view text) {
+        spans_.emplace_back(text_.size(), text.size());
+        text_.append(text);
+    };
+    // A record without quotes is kept as it stands; one with quotes field by
+    // field, to be quoted again as needed.
+    const auto record = reader.unquotedRecord();
+    stored.asWritten = record.has_value();
+    if (record) {
+        keep(*record);
+    } else {
+        for (const std::string_view field : fields)
+            keep(field);
+    }
+    stored.spanCount = spans_.size() - stored.firstSpan;
+    return stored.row;
+}
+
+void RowBlock::writeFields(std::size_t row, CsvWriter& writer) const
+{
+    const Stored& stored = rows_[row];
+    for (std::size_t s = stored.firstSpan; s < stored.firstSpan + stored.spanCount; ++s) {
+        const std::string_view text = std::string_view(text_).substr(spans_[s].first, spans_[s].second);
+        if (stored.asWritten)
+            writer.fields(text);
+        else
+            writer.field(text);
+    }
+}
+
+void RowBlock::clear()
+{
+    count_ = 0;
+    text_.clear();
+    spans_.clear();
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "CalculationInputs.h"
+#include "CalculationOutcome.h"
+#include "CsvReader.h"
+#include "CsvWriter.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// Rows of a batch between their reading and their writing, so that reading,
+// computing and writing each run over many rows at a time: the calculation's
+// branches and tables then stay apart from the CSV code's, which makes the
+// whole faster. A block is full at MaxRows rows or MaxText bytes of the text
+// its rows carry through, so memory stays bounded.
+class RowBlock
+{
+public:
+    static constexpr std::size_t MaxRows = 64;
+    static constexpr std::size_t MaxText = std::size_t{1} << 20;
+
+    struct Row
+    {
+        CalculationInputs inputs;
+        CalculationOutcome outcome;
+    };
+
+    // A row for the record the reader has just read, carrying its fields
+    // through; its inputs are the caller's to fill.
+    Row& add(const CsvReader& reader, const std::vector<std::string_view>& fields);
+
+    bool full() const { return count_ == MaxRows || text_.size() >= MaxText; }
+    std::size_t size() const { return count_; }
+    Row& operator[](std::size_t row) { return rows_[row].row; }
+
+    // Writes the fields the row carries through, as they were read.
+    void writeFields(std::size_t row, CsvWriter& writer) const;
+
+    void clear();
+
+private:
+    struct Stored
+    {
+        Row row;
+        std::size_t firstSpan = 0;
+        std::size_t spanCount = 0;
+        bool asWritten = false;  // one span: the record as it stands in the input
+    };
+
+    std::vector<Stored> rows_;  // grows to MaxRows and is reused, with the texts' storage
+    std::size_t count_ = 0;
+    std::string text_;
+    std::vector<std::pair<std::size_t, std::size_t>> spans_;  // offset and length in text_
+};
