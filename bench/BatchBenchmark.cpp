@@ -1,13 +1,17 @@
 // The CSV batch on a large generated file, beside a plain pass over the same
 // bytes and beside the bare calculations of the same rows, so that the cost of
-// reading and writing CSV shows as a ratio.
+// reading and writing CSV shows as a ratio; and that ratio measured directly,
+// a batch pass and a calculations pass in turn, so that the load of a shared
+// machine falls on both alike.
 #include "BatchCsv.h"
 #include "CalculateMaximumDeflection.h"
 #include "OutputSpool.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <ctime>
 #include <cstddef>
 #include <cstdint>
 #include <istream>
@@ -140,19 +144,58 @@ void PlainRead(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * csv.size()));
 }
 
-// The same rows' calculations without any CSV: what the batch cannot avoid.
-void CalculationsOnly(benchmark::State& state)
+std::vector<CalculationInputs> Rows()
 {
     std::vector<CalculationInputs> rows;
     rows.reserve(RowCount);
     for (std::size_t r = 0; r < RowCount; ++r) {
         rows.push_back(RowInputs(r));
     }
+    return rows;
+}
+
+void Calculate(const std::vector<CalculationInputs>& rows)
+{
+    for (const CalculationInputs& inputs : rows) {
+        CalculationOutcome outcome = CalculateMaximumDeflection(inputs, ".");
+        benchmark::DoNotOptimize(outcome);
+    }
+}
+
+// The same rows' calculations without any CSV: what the batch cannot avoid.
+void CalculationsOnly(benchmark::State& state)
+{
+    const std::vector<CalculationInputs> rows = Rows();
     for (auto _ : state) {
-        for (const CalculationInputs& inputs : rows) {
-            CalculationOutcome outcome = CalculateMaximumDeflection(inputs, ".");
-            benchmark::DoNotOptimize(outcome);
+        Calculate(rows);
+    }
+}
+
+// Each iteration a batch pass, then a calculations pass, each timed on its
+// own in processor time; the counter is the median of their ratios.
+void BatchOverCalculations(benchmark::State& state)
+{
+    const std::string& csv = Csv();
+    const std::vector<CalculationInputs> rows = Rows();
+    DiscardBuffer discard;
+    std::ostream output(&discard);
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        const std::clock_t start = std::clock();
+        TextBuffer text(csv);
+        std::istream input(&text);
+        if (BatchCsv(input, output)) {
+            state.SkipWithError("the generated file was refused");
+            break;
         }
+        const std::clock_t between = std::clock();
+        Calculate(rows);
+        const std::clock_t end = std::clock();
+        ratios.push_back(static_cast<double>(between - start) / static_cast<double>(end - between));
+    }
+    if (!ratios.empty()) {
+        std::nth_element(ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2), ratios.end());
+        state.counters["ratio"] = ratios[ratios.size() / 2];
     }
 }
 
@@ -162,5 +205,6 @@ BENCHMARK(PlainRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(Batch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BatchSpooled)->Unit(benchmark::kMillisecond);
 BENCHMARK(CalculationsOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BatchOverCalculations)->Unit(benchmark::kMillisecond)->MinTime(4);
 
 BENCHMARK_MAIN();
