@@ -89,40 +89,42 @@ protected:
     int_type overflow(int_type c) override { return traits_type::not_eof(c); }
 };
 
+// One batch pass over the generated file; false if it was refused.
+bool BatchPass(std::ostream& output)
+{
+    TextBuffer text(Csv());
+    std::istream input(&text);
+    return !BatchCsv(input, output);
+}
+
 // The batch alone: the output handed over and dropped.
 void Batch(benchmark::State& state)
 {
-    const std::string& csv = Csv();
     DiscardBuffer discard;
     std::ostream output(&discard);
     for (auto _ : state) {
-        TextBuffer text(csv);
-        std::istream input(&text);
-        if (BatchCsv(input, output)) {
+        if (!BatchPass(output)) {
             state.SkipWithError("the generated file was refused");
             break;
         }
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * csv.size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Csv().size()));
 }
 
 // As the command line runs it: the output held in the spool, then copied out.
 void BatchSpooled(benchmark::State& state)
 {
-    const std::string& csv = Csv();
     DiscardBuffer discard;
     std::ostream output(&discard);
     for (auto _ : state) {
-        TextBuffer text(csv);
-        std::istream input(&text);
         OutputSpool spool;
         std::ostream held(&spool);
-        if (BatchCsv(input, held) || !spool.copyTo(output)) {
+        if (!BatchPass(held) || !spool.copyTo(output)) {
             state.SkipWithError("the generated file was refused");
             break;
         }
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * csv.size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Csv().size()));
 }
 
 // Every byte looked at once, lines counted: the floor of any reader.
@@ -175,16 +177,13 @@ void CalculationsOnly(benchmark::State& state)
 // own in processor time; the counter is the median of their ratios.
 void BatchOverCalculations(benchmark::State& state)
 {
-    const std::string& csv = Csv();
     const std::vector<CalculationInputs> rows = Rows();
     DiscardBuffer discard;
     std::ostream output(&discard);
     std::vector<double> ratios;
     for (auto _ : state) {
         const std::clock_t start = std::clock();
-        TextBuffer text(csv);
-        std::istream input(&text);
-        if (BatchCsv(input, output)) {
+        if (!BatchPass(output)) {
             state.SkipWithError("the generated file was refused");
             break;
         }
