@@ -67,3 +67,8 @@ std::string BatchColumns::label(std::size_t position) const
 {
     return position < labels_.size() ? labels_[position] : std::to_string(position + 1);
 }
+
+bool BatchColumns::has(Input column) const
+{
+    return position(column) != Absent;
+}

@@ -40,8 +40,10 @@ public:
     // The number of fields every row must have.
     std::size_t count() const { return labels_.size(); }
 
-    // Where a required column stands in each row.
+    // Where a column stands in each row; a required one always does.
     std::size_t position(Input column) const { return positions_[static_cast<std::size_t>(column)]; }
+    // Whether the file has the column: only the optional project may lack.
+    bool has(Input column) const;
 
     // How an error names the column at a position (from 0), in the form of
     // BatchCsvError::column.

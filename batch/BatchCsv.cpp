@@ -22,6 +22,8 @@ namespace
 
 using Input = BatchColumns::Input;
 
+constexpr std::string_view NoReportPage = "It has no page in the report.";
+
 template <typename Value, std::size_t Count>
 std::string Spellings(const std::array<std::pair<std::string_view, Value>, Count>& spellings)
 {
@@ -76,14 +78,20 @@ BatchCsvError SyntaxError(const CsvSyntaxError& error, const BatchColumns* colum
     return {error.line, columns != nullptr ? columns->label(position) : std::to_string(error.field), error.message};
 }
 
-// Computes the rows of a block, then writes each with its outcome's columns.
-void WriteBlock(RowBlock& block, CsvWriter& writer)
+// Computes the rows of a block, then writes each with its outcome's columns
+// and hands it on for its report page.
+void WriteBlock(RowBlock& block, CsvWriter& writer, const BatchReportPages& reportPages)
 {
     for (std::size_t r = 0; r < block.size(); ++r)
         block[r].outcome = CalculateMaximumDeflection(block[r].inputs, ".");
     for (std::size_t r = 0; r < block.size(); ++r) {
+        const RowBlock::Row& row = block[r];
+        const bool paged = reportPages && !row.outcome.endsProgram();
+        if (paged)
+            reportPages(BatchReportRow{row.projectNumber, row.inputs, row.outcome});
         block.writeFields(r, writer);
-        const OutcomeColumns computed = ColumnsOfOutcome(block[r].inputs, block[r].outcome);
+        const OutcomeColumns computed =
+            ColumnsOfOutcome(row.inputs, row.outcome, reportPages && !paged ? NoReportPage : std::string_view());
         // Numbers with '.' as the point and figure names: never a byte that
         // needs quotes, so they go as they stand.
         writer.fields(computed.totalOffset);
@@ -100,7 +108,7 @@ void WriteBlock(RowBlock& block, CsvWriter& writer)
 // Rows are read, computed and written a block at a time (RowBlock); a CSV
 // reader and writer with bounded buffers keep memory small however long the
 // file.
-std::optional<BatchCsvError> BatchCsv(std::istream& input, std::ostream& output)
+std::optional<BatchCsvError> BatchCsv(std::istream& input, std::ostream& output, const BatchReportPages& reportPages)
 {
     CsvReader reader(input);
     std::vector<std::string_view> fields;
@@ -130,7 +138,15 @@ std::optional<BatchCsvError> BatchCsv(std::istream& input, std::ostream& output)
                                  "the row has " + std::to_string(fields.size()) + " fields, the header " +
                                      std::to_string(columns.count())};
         }
-        CalculationInputs& inputs = block.add(reader, fields).inputs;
+        RowBlock::Row& row = block.add(reader, fields);
+        if (reportPages) {
+            // The project column where the row fills it, else the site.
+            std::string_view project;
+            if (columns.has(Input::Project))
+                project = WithoutSurroundingBlanks(fields[columns.position(Input::Project)]);
+            row.projectNumber.assign(project.empty() ? fields[columns.position(Input::Site)] : project);
+        }
+        CalculationInputs& inputs = row.inputs;
         if (auto error = ReadSelections(fields, columns, line, inputs))
             return error;
         inputs.laneCountText.assign(fields[columns.position(Input::Lanes)]);
@@ -138,11 +154,11 @@ std::optional<BatchCsvError> BatchCsv(std::istream& input, std::ostream& output)
         inputs.barrierOffsetText.assign(fields[columns.position(Input::Offset)]);
         inputs.designSpeedText.assign(fields[columns.position(Input::Speed)]);
         if (block.full())
-            WriteBlock(block, writer);
+            WriteBlock(block, writer, reportPages);
     }
     if (const CsvSyntaxError* error = reader.error())
         return SyntaxError(*error, &columns);
-    WriteBlock(block, writer);
+    WriteBlock(block, writer, reportPages);
     writer.flush();
     return std::nullopt;
 }

@@ -1,10 +1,27 @@
 #pragma once
 
 #include "BatchCsvError.h"
+#include "CalculationInputs.h"
+#include "CalculationOutcome.h"
 
+#include <functional>
 #include <istream>
 #include <optional>
 #include <ostream>
+#include <string_view>
+
+// A computed row that gets a page of the report: the text its page shows as
+// the project number (the project column where the file has one, else the
+// site), its inputs and its outcome. Valid during the call only.
+struct BatchReportRow
+{
+    std::string_view projectNumber;
+    const CalculationInputs& inputs;
+    const CalculationOutcome& outcome;
+};
+
+// Receives the rows of a batch report in input order.
+using BatchReportPages = std::function<void(const BatchReportRow&)>;
 
 // Computes every site of a CSV file independently, as the Calculate action
 // would, and writes the file's columns followed by
@@ -21,4 +38,9 @@
 // The output is written as the rows are read, with memory bounded whatever
 // the size of the file. A malformed file is refused with the first fault
 // found; what was written by then must be thrown away.
-std::optional<BatchCsvError> BatchCsv(std::istream& input, std::ostream& output);
+//
+// With reportPages, every row is also handed on for a report page, but for a
+// row that would end the program: it gets no page, and its message says so.
+// Pages handed on before a fault must be thrown away too.
+std::optional<BatchCsvError> BatchCsv(std::istream& input, std::ostream& output,
+                                      const BatchReportPages& reportPages = {});

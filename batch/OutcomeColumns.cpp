@@ -22,7 +22,7 @@ std::string_view MissingSelection(const CalculationInputs& inputs)
 
 // A message after which the window ends the program, said for a batch: the
 // row was not computed and the next one follows.
-std::string ForBatch(std::string_view message)
+std::string ForBatch(std::string_view message, std::string_view endingNote)
 {
     constexpr std::string_view WindowEnding = " The program will end.";
     if (message.ends_with(WindowEnding))
@@ -30,7 +30,10 @@ std::string ForBatch(std::string_view message)
     std::string text(message);
     if (!text.empty() && text.back() != '.')
         text += '.';
-    return text + " The row was not computed; the batch goes on.";
+    text += " The row was not computed; the batch goes on.";
+    if (!endingNote.empty())
+        text.append(" ").append(endingNote);
+    return text;
 }
 
 void Append(std::string& messages, std::string_view message)
@@ -43,7 +46,8 @@ void Append(std::string& messages, std::string_view message)
 }  // namespace
 
 // One pass over the actions, as the output window carries them out.
-OutcomeColumns ColumnsOfOutcome(const CalculationInputs& inputs, const CalculationOutcome& outcome)
+OutcomeColumns ColumnsOfOutcome(const CalculationInputs& inputs, const CalculationOutcome& outcome,
+                                std::string_view endingNote)
 {
     using Kind = CalculationAction::Kind;
     OutcomeColumns columns;
@@ -74,7 +78,7 @@ OutcomeColumns ColumnsOfOutcome(const CalculationInputs& inputs, const Calculati
             if (!std::exchange(missingTold, true))
                 Append(columns.message, missing);
             if (ends && i + 2 == actions.size())
-                Append(columns.message, ForBatch(action.text));
+                Append(columns.message, ForBatch(action.text, endingNote));
             else
                 Append(columns.message, action.text);
             break;

@@ -25,5 +25,7 @@ struct OutcomeColumns
 // The columns of a row whose inputs gave the outcome (with '.' as the decimal
 // separator). A row is not computed when it lacks a pavement or the barrier
 // type, or when it would end the program; its message then says so, and one
-// that would end the program is worded for a batch, which goes on.
-OutcomeColumns ColumnsOfOutcome(const CalculationInputs& inputs, const CalculationOutcome& outcome);
+// that would end the program is worded for a batch, which goes on, followed
+// by endingNote where one is given.
+OutcomeColumns ColumnsOfOutcome(const CalculationInputs& inputs, const CalculationOutcome& outcome,
+                                std::string_view endingNote = {});

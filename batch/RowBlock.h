@@ -26,6 +26,7 @@ public:
     {
         CalculationInputs inputs;
         CalculationOutcome outcome;
+        std::string projectNumber;  // filled only for a report
     };
 
     // A row for the record the reader has just read, carrying its fields

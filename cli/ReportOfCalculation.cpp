@@ -19,11 +19,8 @@ DividedFiguresVisible DividedFiguresOf(const std::optional<Figure>& visible)
 
 }  // namespace
 
-std::optional<std::string> WriteReportOfCalculation(const CalculationInputs& inputs,
-                                                    const CalculationOutcome& outcome,
-                                                    const std::string& projectNumber,
-                                                    const std::string& pdfPath, QPageSize::PageSizeId paper,
-                                                    bool landscape)
+ReportContent ReportOfCalculation(const CalculationInputs& inputs, const CalculationOutcome& outcome,
+                                  const std::string& projectNumber)
 {
     const OutcomeSummary summary = SummarizeOutcome(outcome);
     ReportContent content;
@@ -39,9 +36,14 @@ std::optional<std::string> WriteReportOfCalculation(const CalculationInputs& inp
     for (const ReadingNote& note : outcome.notes)
         content.readAs[static_cast<std::size_t>(note.box)] = QString::fromStdString(note.valueRead);
     content.figure = ReportFigure(inputs.configuration, DividedFiguresOf(summary.figure));
+    return content;
+}
 
+std::optional<std::string> WriteReportFile(const ReportDocument& document, const std::string& pdfPath,
+                                           QPageSize::PageSizeId paper, bool landscape)
+{
     const PrintResult result =
-        WriteReportPdf(SingleReport(content), QFile::decodeName(pdfPath.c_str()),
+        WriteReportPdf(document, QFile::decodeName(pdfPath.c_str()),
                        ReportPdfLayout(paper, landscape ? QPageLayout::Landscape : QPageLayout::Portrait));
     if (result.status == PrintResult::Status::Printed)
         return std::nullopt;

@@ -7,6 +7,7 @@
 #include "OutcomeText.h"
 #include "OutputSpool.h"
 #include "ReportOfCalculation.h"
+#include "RuntimeDirectory.h"
 #include "SelectionNames.h"
 
 #include "AsphaltTable.h"
@@ -14,6 +15,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 
@@ -31,17 +34,63 @@ constexpr int EndsProgramStatus = 1;
 constexpr int UsageStatus = 2;
 constexpr int WriteFailedStatus = 3;
 
+// Where and how a report is written, for calc and batch alike.
+struct ReportOptions
+{
+    std::string path;   // empty: no report
+    std::string paper;  // empty: the user's default
+    bool landscape = false;
+
+    QPageSize::PageSizeId pageSize() const
+    {
+        if (paper.empty())
+            return DefaultPaper();
+        return paper == "letter" ? QPageSize::Letter : QPageSize::A4;
+    }
+};
+
 struct CalcOptions
 {
     CalculationInputs inputs;
     std::string configuration;
     std::string pavement;
     bool actions = false;
-    std::string reportPath;  // empty: no report
+    ReportOptions report;
     std::string projectNumber;
-    std::string paper;  // empty: the user's default
-    bool landscape = false;
 };
+
+struct BatchOptions
+{
+    std::string path;  // empty: standard input
+    ReportOptions report;
+};
+
+// --report FILE.pdf, --landscape and --paper; gives the first, which others may need.
+CLI::Option* AddReportOptions(CLI::App& command, ReportOptions& options, const std::string& what)
+{
+    CLI::Option* report =
+        command.add_option("--report", options.path, what)
+            ->check(CLI::Validator(
+                [](const std::string& path) { return path.empty() ? std::string("the file name is empty") : std::string(); },
+                "FILE.pdf"));
+    command.add_flag("--landscape", options.landscape, "Lay the report out in landscape (portrait otherwise)")
+        ->needs(report);
+    command.add_option("--paper", options.paper,
+                       "Paper of the report (default: Letter where the locale's country uses it, else A4)")
+        ->check(CLI::IsMember({"letter", "a4"}))
+        ->needs(report);
+    return report;
+}
+
+// Writes a report, saying why it could not be written.
+int WriteReport(const std::string& command, const ReportDocument& document, const ReportOptions& options)
+{
+    const auto failure = WriteReportFile(document, options.path, options.pageSize(), options.landscape);
+    if (!failure)
+        return 0;
+    std::cerr << "pcb-deflection-cli " << command << ": " << *failure << '\n';
+    return WriteFailedStatus;
+}
 
 template <typename Value, std::size_t Count>
 std::vector<std::string> Names(const std::array<std::pair<std::string_view, Value>, Count>& names)
@@ -106,39 +155,43 @@ int RunCalc(CalcOptions options)
     const int status = Emit("calc", options.actions ? OutcomeActionLines(outcome) : OutcomePersonText(outcome));
     if (status != 0)
         return status;
-    const bool report = !options.reportPath.empty();
+    const bool report = !options.report.path.empty();
     if (outcome.endsProgram()) {
         if (report)
             std::cerr << "pcb-deflection-cli calc: no report: the calculation ends the program\n";
         return EndsProgramStatus;
     }
-    if (report) {
-        const QPageSize::PageSizeId paper = options.paper.empty() ? DefaultPaper()
-                                            : options.paper == "letter" ? QPageSize::Letter
-                                                                        : QPageSize::A4;
-        const auto failure = WriteReportOfCalculation(inputs, outcome, options.projectNumber, options.reportPath,
-                                                      paper, options.landscape);
-        if (failure) {
-            std::cerr << "pcb-deflection-cli calc: " << *failure << '\n';
-            return WriteFailedStatus;
-        }
-    }
+    if (report)
+        return WriteReport("calc", SingleReport(ReportOfCalculation(inputs, outcome, options.projectNumber)),
+                           options.report);
     return 0;
 }
 
-int RunBatch(const std::string& path)
+int RunBatch(const BatchOptions& options)
 {
+    const std::string& path = options.path;
     std::ifstream file;
     if (!path.empty()) {
         file.open(path, std::ios::binary);
         if (!file.is_open())
             return Refuse("batch", "cannot read " + EscapeControlCharacters(path));
     }
+    // A page per computed site, titled after the batch file.
+    const bool report = !options.report.path.empty();
+    ReportDocument document{
+        ReportTitle(path.empty() ? QStringLiteral("standard input") : QFileInfo(QFile::decodeName(path.c_str())).fileName()),
+        {}};
+    BatchReportPages pages;
+    if (report) {
+        pages = [&document](const BatchReportRow& row) {
+            document.pages.append(ReportOfCalculation(row.inputs, row.outcome, std::string(row.projectNumber)));
+        };
+    }
     // Nothing reaches standard output until the whole file has proved well
     // formed; the spool holds the output until then without filling memory.
     OutputSpool spool;
     std::ostream held(&spool);
-    if (const auto error = BatchCsv(path.empty() ? std::cin : file, held))
+    if (const auto error = BatchCsv(path.empty() ? std::cin : file, held, pages))
         return Refuse("batch", BatchCsvErrorText(*error));
     if (!held) {
         std::cerr << "pcb-deflection-cli batch: no room for the output in a temporary file\n";
@@ -148,7 +201,7 @@ int RunBatch(const std::string& path)
         std::cerr << "pcb-deflection-cli batch: cannot write the output\n";
         return WriteFailedStatus;
     }
-    return 0;
+    return report ? WriteReport("batch", document, options.report) : 0;
 }
 
 int RunModel(const std::string& pavement)
@@ -192,23 +245,17 @@ int main(int argc, char** argv)
     calc->add_flag("--barrier", inputs.barrierTypeSelected, "Select the barrier type KELDA F-Type (NJ)");
     calc->add_flag("--actions", calcOptions.actions, "Print the outcome's actions, one a line, instead of the result");
     CLI::Option* report =
-        calc->add_option("--report", calcOptions.reportPath, "Also write the printed report to this PDF file")
-            ->check(CLI::Validator(
-                [](const std::string& path) { return path.empty() ? std::string("the file name is empty") : std::string(); },
-                "FILE.pdf"));
+        AddReportOptions(*calc, calcOptions.report, "Also write the printed report to this PDF file");
     calc->add_option("--project", calcOptions.projectNumber, "Project number printed on the report")->needs(report);
-    calc->add_flag("--landscape", calcOptions.landscape, "Lay the report out in landscape (portrait otherwise)")
-        ->needs(report);
-    calc->add_option("--paper", calcOptions.paper,
-                     "Paper of the report (default: Letter where the locale's country uses it, else A4)")
-        ->check(CLI::IsMember({"letter", "a4"}))
-        ->needs(report);
 
-    std::string batchPath;
+    BatchOptions batchOptions;
     CLI::App* batch = app.add_subcommand("batch", "Calculate every site of a CSV file (standard input without FILE).");
-    batch->add_option("FILE", batchPath,
+    batch->add_option("FILE", batchOptions.path,
                       "CSV file whose header names site, lanes, width, offset, speed, config, pavement and barrier")
         ->check(CLI::ExistingFile);
+    AddReportOptions(*batch, batchOptions.report,
+                     "Also write a report page per site to this PDF file, the site (or a project column) as its "
+                     "project number");
 
     std::string modelPavement;
     CLI::App* model =
@@ -229,28 +276,30 @@ int main(int argc, char** argv)
         return app.exit(error) == 0 ? 0 : UsageStatus;
     }
 
-    if (*calc) {
-        // The report needs Qt's fonts but no screen: the offscreen platform
-        // serves where there is none, unless the user chose another.
-        std::vector<char*> arguments{argv[0]};
-        char platformOption[] = "-platform";
-        char offscreen[] = "offscreen";
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            arguments.push_back(platformOption);
-            arguments.push_back(offscreen);
-        }
-        int argumentCount = static_cast<int>(arguments.size());
-        arguments.push_back(nullptr);
-        std::optional<QGuiApplication> application;
-        if (!calcOptions.reportPath.empty()) {
-            application.emplace(argumentCount, arguments.data());
-            // The report's creator.
-            QGuiApplication::setApplicationName(QStringLiteral("pcb-deflection-cli"));
-        }
-        return RunCalc(calcOptions);
+    // A report needs Qt's fonts but no screen: the offscreen platform serves
+    // where there is none, unless the user chose another.
+    const bool reporting = (*calc && !calcOptions.report.path.empty()) || (*batch && !batchOptions.report.path.empty());
+    std::optional<QGuiApplication> application;
+    std::vector<char*> arguments{argv[0]};
+    char platformOption[] = "-platform";
+    char offscreen[] = "offscreen";
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        arguments.push_back(platformOption);
+        arguments.push_back(offscreen);
     }
+    int argumentCount = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+    if (reporting) {
+        NameRuntimeDirectoryIfUnset();
+        application.emplace(argumentCount, arguments.data());
+        // The report's creator.
+        QGuiApplication::setApplicationName(QStringLiteral("pcb-deflection-cli"));
+    }
+
+    if (*calc)
+        return RunCalc(calcOptions);
     if (*batch)
-        return RunBatch(batchPath);
+        return RunBatch(batchOptions);
     if (*model)
         return RunModel(modelPavement);
     return RunGrid(gridPavement, offsets, speeds);

@@ -1,10 +1,15 @@
 #include "ReportDocument.h"
 
-ReportDocument SingleReport(const ReportContent& content)
+QString ReportTitle(const QString& subject)
 {
     QString title = QStringLiteral("PCB deflection report");
-    const QString project = content.projectNumber.trimmed();
-    if (!project.isEmpty())
-        title += QStringLiteral(" \u2013 ") + project;
-    return {title, {content}};
+    const QString trimmed = subject.trimmed();
+    if (!trimmed.isEmpty())
+        title += QStringLiteral(" \u2013 ") + trimmed;
+    return title;
+}
+
+ReportDocument SingleReport(const ReportContent& content)
+{
+    return {ReportTitle(content.projectNumber), {content}};
 }

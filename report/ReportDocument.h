@@ -13,5 +13,9 @@ struct ReportDocument
     QList<ReportContent> pages;
 };
 
+// The title of a report about subject (a project, a batch file): "PCB
+// deflection report – subject", or without a subject the bare name.
+QString ReportTitle(const QString& subject);
+
 // The one-page report of content, titled after its project.
 ReportDocument SingleReport(const ReportContent& content);

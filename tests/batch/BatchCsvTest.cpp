@@ -170,6 +170,43 @@ TEST(BatchCsv, EveryRowAsIfAlone)
     EXPECT_TRUE(rows == expected);
 }
 
+// The rows a report gets, in input order, each under its project column or
+// else its site; a row that would end the program gets no page and says so.
+TEST(BatchCsv, HandsOnTheRowsOfAReport)
+{
+    const std::string file = "Project,site,lanes,width,offset,speed,config,pavement,barrier\n"
+                             "P-17,North,2,12,2,60,2-lane-2-way,asphalt,yes\n"
+                             "P-18,South,3,12,2,60,2-lane-2-way,asphalt,yes\n"
+                             " ,East,3,12,2,60,multilane-divided,,yes\n"
+                             "P-20,West,7,12,2,60,multilane-divided,concrete,yes\n";
+    struct Page
+    {
+        std::string project;
+        std::string lanes;
+        std::size_t actions;
+    };
+    std::vector<Page> pages;
+    std::istringstream in(file);
+    std::ostringstream out;
+    const auto error = BatchCsv(in, out, [&pages](const BatchReportRow& row) {
+        pages.push_back({std::string(row.projectNumber), row.inputs.laneCountText, row.outcome.actions.size()});
+    });
+    ASSERT_FALSE(error);
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(pages[0].project, "P-17");
+    EXPECT_EQ(pages[1].project, "East");
+    EXPECT_EQ(pages[1].lanes, "3");
+    EXPECT_EQ(pages[2].project, "P-20");
+    EXPECT_EQ(pages[2].actions, 5u);  // result, message, hide, result, show
+    const auto rows = Records(out.str());
+    EXPECT_EQ(rows.at(2).back(), LaneWarning + "." + BatchGoesOn + " It has no page in the report.");
+    EXPECT_EQ(rows.at(3).back(), "Not computed: no pavement type selected");
+
+    // Without a report the message stays as it was.
+    EXPECT_EQ(Records(Batch(Header + "\nSouth,3,12,2,60,2-lane-2-way,asphalt,yes\n").output).at(1).back(),
+              LaneWarning + "." + BatchGoesOn);
+}
+
 // Three sites as a person writes them by hand, and the same sites as
 // spreadsheets export them.
 const std::string PlainSites = Header + "\n"

@@ -537,6 +537,49 @@ TEST_F(Cli, ReportSaysWhatATextWasReadAs)
     EXPECT_EQ(lines[4], "Barrier Offset (L2) = 2 ft");
 }
 
+// A page per site in input order, under the batch file's name; a row that
+// would end the program has none, and its message says so.
+TEST_F(Cli, BatchReportHasAPagePerSite)
+{
+    std::ofstream(file("sites.csv"), std::ios::binary)
+        << "Site;Lanes;Width;Offset;Speed;Config;Pavement;Barrier\r\n"
+           "North;2;12;2;60;2 Lane 2 Way;Asphalt;yes\r\n"
+           "South;3;12;2;60;2 Lane 2 Way;Asphalt;yes\r\n"
+           "East;3;12,5;2;60;Multilane Divided;Concrete;yes\r\n";
+    const Finished batch = cli({"batch", file("sites.csv").string(), "--report", file("sites.pdf").string(),
+                                "--paper", "letter"});
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    EXPECT_NE(batch.out.find("It has no page in the report."), std::string::npos) << batch.out;
+
+    const Finished info = run("pdfinfo", {file("sites.pdf").string()});
+    EXPECT_NE(info.out.find("Pages:           2\n"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("Title:           PCB deflection report \xE2\x80\x93 sites.csv\n"), std::string::npos);
+    EXPECT_NE(info.out.find("612 x 792"), std::string::npos);
+    const std::vector<std::pair<std::string, std::string>> pages = {
+        {"Project Number : North", "The maximum PCB deflection = 35.89044 in"},
+        {"Project Number : East", "The maximum PCB deflection = 27.97996 in"},
+    };
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        const std::string number = std::to_string(page + 1);
+        const std::vector<std::string> lines = TextLines(
+            run("pdftotext", {"-f", number, "-l", number, file("sites.pdf").string(), "-"}).out);
+        ASSERT_GE(lines.size(), 10u);
+        EXPECT_EQ(lines.front(), pages[page].first);
+        EXPECT_EQ(lines.back(), pages[page].second);
+    }
+    EXPECT_EQ(TextLines(run("pdftotext", {"-f", "2", "-l", "2", file("sites.pdf").string(), "-"}).out).at(3),
+              "Lane Width (w)= 12,5 ft (read as 12)");
+}
+
+TEST_F(Cli, NoBatchReportFromAMalformedFile)
+{
+    std::ofstream(file("sites.csv"), std::ios::binary) << Header << "\nA,2,12,2,60,2-lane-2-way,asphalt,yes\nB,2\n";
+    const Finished batch = cli({"batch", file("sites.csv").string(), "--report", file("sites.pdf").string()});
+    EXPECT_EQ(batch.status, 2);
+    EXPECT_EQ(batch.out, "");
+    EXPECT_FALSE(fs::exists(file("sites.pdf")));
+}
+
 TEST_F(Cli, NoReportWhenTheCalculationEndsTheProgram)
 {
     const Finished result = cli({"calc", "--report", file("report.pdf").string(), "--lanes", "3", "--config", "2-lane-2-way"});
