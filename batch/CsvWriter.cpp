@@ -52,12 +52,13 @@ void CsvWriter::field(std::string_view text)
 
 void CsvWriter::fields(std::string_view csv)
 {
-    char* out = room(csv.size() + 1);
+    char* const start = room(csv.size() + 1);
+    char* out = start;
     if (recordStarted_)
         *out++ = delimiter_;
     recordStarted_ = true;
-    std::copy(csv.begin(), csv.end(), out);
-    used_ += static_cast<std::size_t>(out - (buffer_.data() + used_)) + csv.size();
+    out = std::copy(csv.begin(), csv.end(), out);
+    used_ += static_cast<std::size_t>(out - start);
 }
 
 void CsvWriter::endRecord()

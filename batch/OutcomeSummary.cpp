@@ -18,8 +18,6 @@ OutcomeSummary SummarizeOutcome(const CalculationOutcome& outcome)
             summary.messages.push_back(action.text);
             break;
         case CalculationAction::Kind::Note:
-            summary.notes.push_back(action.text);
-            break;
         case CalculationAction::Kind::ShowOutputWindow:
         case CalculationAction::Kind::EndProgram:
             break;
