@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Figure.h"
+#include "calculation/Figure.h"
 
 #include <QString>
 

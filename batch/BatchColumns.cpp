@@ -1,8 +1,8 @@
-#include "BatchColumns.h"
+#include "batch/BatchColumns.h"
 
-#include "EscapedText.h"
-#include "OutcomeColumns.h"
-#include "Spelling.h"
+#include "calculation/EscapedText.h"
+#include "batch/OutcomeColumns.h"
+#include "batch/Spelling.h"
 
 #include <limits>
 

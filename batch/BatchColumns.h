@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BatchCsvError.h"
+#include "batch/BatchCsvError.h"
 
 #include <array>
 #include <cstddef>

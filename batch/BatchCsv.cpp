@@ -1,13 +1,13 @@
-#include "BatchCsv.h"
+#include "batch/BatchCsv.h"
 
-#include "BatchColumns.h"
-#include "CalculateMaximumDeflection.h"
-#include "CsvReader.h"
-#include "CsvWriter.h"
-#include "EscapedText.h"
-#include "OutcomeColumns.h"
-#include "RowBlock.h"
-#include "SelectionNames.h"
+#include "batch/BatchColumns.h"
+#include "calculation/CalculateMaximumDeflection.h"
+#include "batch/CsvReader.h"
+#include "batch/CsvWriter.h"
+#include "calculation/EscapedText.h"
+#include "batch/OutcomeColumns.h"
+#include "batch/RowBlock.h"
+#include "batch/SelectionNames.h"
 
 #include <algorithm>
 #include <array>

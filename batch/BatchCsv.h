@@ -1,8 +1,8 @@
 #pragma once
 
-#include "BatchCsvError.h"
-#include "CalculationInputs.h"
-#include "CalculationOutcome.h"
+#include "batch/BatchCsvError.h"
+#include "calculation/CalculationInputs.h"
+#include "calculation/CalculationOutcome.h"
 
 #include <functional>
 #include <istream>

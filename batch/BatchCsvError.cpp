@@ -1,4 +1,4 @@
-#include "BatchCsvError.h"
+#include "batch/BatchCsvError.h"
 
 std::string BatchCsvErrorText(const BatchCsvError& error)
 {

@@ -1,4 +1,4 @@
-#include "CsvReader.h"
+#include "batch/CsvReader.h"
 
 #include <algorithm>
 #include <cstring>

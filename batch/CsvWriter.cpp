@@ -1,4 +1,4 @@
-#include "CsvWriter.h"
+#include "batch/CsvWriter.h"
 
 #include <algorithm>
 

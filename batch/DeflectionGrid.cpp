@@ -1,8 +1,8 @@
-#include "DeflectionGrid.h"
+#include "batch/DeflectionGrid.h"
 
-#include "CsvWriter.h"
-#include "FloatText.h"
-#include "MaxDeflection.h"
+#include "batch/CsvWriter.h"
+#include "batch/FloatText.h"
+#include "model/MaxDeflection.h"
 
 #include <algorithm>
 #include <charconv>

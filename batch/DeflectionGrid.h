@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PavementTable.h"
+#include "model/PavementTable.h"
 
 #include <cstddef>
 #include <string>

@@ -1,8 +1,8 @@
-#include "ModelLines.h"
+#include "batch/ModelLines.h"
 
-#include "FloatText.h"
-#include "MaxDeflection.h"
-#include "NearestSingle.h"
+#include "batch/FloatText.h"
+#include "model/MaxDeflection.h"
+#include "batch/NearestSingle.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "NearestSingle.h"
+#include "batch/NearestSingle.h"
 
 #include <charconv>
 #include <limits>

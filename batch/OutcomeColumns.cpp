@@ -1,6 +1,6 @@
-#include "OutcomeColumns.h"
+#include "batch/OutcomeColumns.h"
 
-#include "FloatText.h"
+#include "batch/FloatText.h"
 
 #include <utility>
 

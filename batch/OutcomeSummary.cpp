@@ -1,4 +1,4 @@
-#include "OutcomeSummary.h"
+#include "batch/OutcomeSummary.h"
 
 OutcomeSummary SummarizeOutcome(const CalculationOutcome& outcome)
 {

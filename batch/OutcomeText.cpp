@@ -1,6 +1,6 @@
-#include "OutcomeText.h"
+#include "batch/OutcomeText.h"
 
-#include "OutcomeSummary.h"
+#include "batch/OutcomeSummary.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CalculationOutcome.h"
+#include "calculation/CalculationOutcome.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "RowBlock.h"
+#include "batch/RowBlock.h"
 
 RowBlock::Row& RowBlock::add(const CsvReader& reader, const std::vector<std::string_view>& fields)
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CalculationInputs.h"
-#include "CalculationOutcome.h"
-#include "CsvReader.h"
-#include "CsvWriter.h"
+#include "calculation/CalculationInputs.h"
+#include "calculation/CalculationOutcome.h"
+#include "batch/CsvReader.h"
+#include "batch/CsvWriter.h"
 
 #include <cstddef>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CalculationInputs.h"
-#include "Spelling.h"
+#include "calculation/CalculationInputs.h"
+#include "batch/Spelling.h"
 
 #include <array>
 #include <optional>

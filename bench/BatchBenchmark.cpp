@@ -3,9 +3,9 @@
 // reading and writing CSV shows as a ratio; and that ratio measured directly,
 // a batch pass and a calculations pass in turn, so that the load of a shared
 // machine falls on both alike.
-#include "BatchCsv.h"
-#include "CalculateMaximumDeflection.h"
-#include "OutputSpool.h"
+#include "batch/BatchCsv.h"
+#include "calculation/CalculateMaximumDeflection.h"
+#include "batch/OutputSpool.h"
 
 #include <benchmark/benchmark.h>
 

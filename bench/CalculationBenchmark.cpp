@@ -1,6 +1,6 @@
 // One Calculate action end to end: reading the four texts, the total offset,
 // the figure, the model and the result text.
-#include "CalculateMaximumDeflection.h"
+#include "calculation/CalculateMaximumDeflection.h"
 
 #include <benchmark/benchmark.h>
 

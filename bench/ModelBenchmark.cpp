@@ -1,8 +1,8 @@
 // Cost of one MaxDeflection call on each of its paths, beside the bare speed
 // curve, so that the overhead of the curve path reads off one run as a ratio.
-#include "AsphaltTable.h"
-#include "ConcreteTable.h"
-#include "MaxDeflection.h"
+#include "model/AsphaltTable.h"
+#include "model/ConcreteTable.h"
+#include "model/MaxDeflection.h"
 
 #include <benchmark/benchmark.h>
 

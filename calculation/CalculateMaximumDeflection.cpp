@@ -1,13 +1,13 @@
-#include "CalculateMaximumDeflection.h"
+#include "calculation/CalculateMaximumDeflection.h"
 
-#include "AsphaltTable.h"
-#include "CalculationMessages.h"
-#include "ConcreteTable.h"
-#include "EscapedText.h"
-#include "MaxDeflection.h"
-#include "NumberFromText.h"
-#include "ResultText.h"
-#include "SinglePrecision.h"
+#include "model/AsphaltTable.h"
+#include "calculation/CalculationMessages.h"
+#include "model/ConcreteTable.h"
+#include "calculation/EscapedText.h"
+#include "model/MaxDeflection.h"
+#include "calculation/NumberFromText.h"
+#include "calculation/ResultText.h"
+#include "model/SinglePrecision.h"
 
 #include <array>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CalculationInputs.h"
-#include "CalculationOutcome.h"
+#include "calculation/CalculationInputs.h"
+#include "calculation/CalculationOutcome.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "DecimalDigit.h"
+#include "calculation/DecimalDigit.h"
 
 #include <algorithm>
 #include <array>

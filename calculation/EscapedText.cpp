@@ -1,6 +1,6 @@
-#include "EscapedText.h"
+#include "calculation/EscapedText.h"
 
-#include "Utf8.h"
+#include "calculation/Utf8.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
-#include "NumberFromText.h"
+#include "calculation/NumberFromText.h"
 
-#include "DecimalDigit.h"
-#include "Utf8.h"
+#include "calculation/DecimalDigit.h"
+#include "calculation/Utf8.h"
 
 #include <charconv>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "ResultText.h"
+#include "calculation/ResultText.h"
 
 #include <charconv>
 #include <cmath>

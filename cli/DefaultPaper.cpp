@@ -1,4 +1,4 @@
-#include "DefaultPaper.h"
+#include "cli/DefaultPaper.h"
 
 #include <QLocale>
 

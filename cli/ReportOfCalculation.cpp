@@ -1,8 +1,8 @@
-#include "ReportOfCalculation.h"
+#include "cli/ReportOfCalculation.h"
 
-#include "OutcomeSummary.h"
-#include "Report.h"
-#include "ReportFigure.h"
+#include "batch/OutcomeSummary.h"
+#include "report/Report.h"
+#include "report/ReportFigure.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CalculationInputs.h"
-#include "CalculationOutcome.h"
-#include "ReportDocument.h"
+#include "calculation/CalculationInputs.h"
+#include "calculation/CalculationOutcome.h"
+#include "report/ReportDocument.h"
 
 #include <QPageSize>
 

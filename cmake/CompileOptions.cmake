@@ -9,3 +9,6 @@ target_compile_options(pcb_options INTERFACE
     $<$<CXX_COMPILER_ID:GNU,Clang>:-Wall -Wextra -ffp-contract=off>
     $<$<CXX_COMPILER_ID:MSVC>:/W4 /fp:precise /fp:contract->
 )
+# Includes name the folder they reach into ("report/Report.h"), so the one
+# include root is the project's.
+target_include_directories(pcb_options INTERFACE ${PROJECT_SOURCE_DIR})

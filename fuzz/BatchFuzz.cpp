@@ -6,9 +6,9 @@
 // skipped; blank lines hold no record; the first ',' or ';' outside quotes
 // is the delimiter; the header names its columns in any order, case and
 // surrounding blanks aside; keywords likewise.
-#include "BatchCsv.h"
-#include "CalculateMaximumDeflection.h"
-#include "FuzzCheck.h"
+#include "batch/BatchCsv.h"
+#include "calculation/CalculateMaximumDeflection.h"
+#include "fuzz/FuzzCheck.h"
 
 #include <algorithm>
 #include <array>

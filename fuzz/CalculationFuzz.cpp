@@ -6,15 +6,15 @@
 // Input: three bytes choose the configuration, the pavement, the barrier type
 // and the decimal separator; the rest holds the lane count, lane width,
 // barrier offset and design speed texts, separated by '|'.
-#include "AsphaltTable.h"
-#include "CalculateMaximumDeflection.h"
-#include "ConcreteTable.h"
-#include "EscapedText.h"
-#include "FuzzCheck.h"
-#include "MaxDeflection.h"
-#include "NumberFromText.h"
-#include "ReferenceReading.h"
-#include "ResultText.h"
+#include "model/AsphaltTable.h"
+#include "calculation/CalculateMaximumDeflection.h"
+#include "model/ConcreteTable.h"
+#include "calculation/EscapedText.h"
+#include "fuzz/FuzzCheck.h"
+#include "model/MaxDeflection.h"
+#include "calculation/NumberFromText.h"
+#include "fuzz/ReferenceReading.h"
+#include "calculation/ResultText.h"
 
 #include <array>
 #include <cmath>

@@ -1,9 +1,9 @@
 // NumberFromText against an independent reading of the same characters, which
 // the C library converts (the process never leaves the "C" locale), and
 // whether the text was read whole against the same reading.
-#include "FuzzCheck.h"
-#include "NumberFromText.h"
-#include "ReferenceReading.h"
+#include "fuzz/FuzzCheck.h"
+#include "calculation/NumberFromText.h"
+#include "fuzz/ReferenceReading.h"
 
 #include <cmath>
 #include <cstddef>

@@ -5,8 +5,8 @@
 // longest prefix of the number's form is scanned, and the text counts as read
 // whole unless a decimal digit of any script follows what was taken, or a tab
 // or line feed stands between two digits taken, or there is text but no number.
-#include "DecimalDigit.h"
-#include "Utf8.h"
+#include "calculation/DecimalDigit.h"
+#include "calculation/Utf8.h"
 
 #include <cstddef>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PavementTable.h"
+#include "model/PavementTable.h"
 
 // Deflections of the barrier on asphalt pavement. Each literal is the shortest
 // decimal of its double and must stay exactly as typed.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PavementTable.h"
+#include "model/PavementTable.h"
 
 // Deflections of the barrier on concrete pavement. The curves of the 8 and
 // 14 ft rows are of fourth degree (c5 = 0). Literals stay exactly as typed.

@@ -1,7 +1,7 @@
-#include "MaxDeflection.h"
+#include "model/MaxDeflection.h"
 
-#include "SinglePrecision.h"
-#include "SpeedPowers.h"
+#include "model/SinglePrecision.h"
+#include "model/SpeedPowers.h"
 
 #include <array>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "SpeedPowers.h"
+#include "model/SpeedPowers.h"
 
 #include <bit>
 #include <cmath>

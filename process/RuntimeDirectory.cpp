@@ -1,4 +1,4 @@
-#include "RuntimeDirectory.h"
+#include "process/RuntimeDirectory.h"
 
 #include <QDir>
 #include <QFile>

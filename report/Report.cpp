@@ -1,8 +1,8 @@
-#include "Report.h"
+#include "report/Report.h"
 
-#include "FigureResource.h"
-#include "ReportFont.h"
-#include "WholeFile.h"
+#include "assets/FigureResource.h"
+#include "report/ReportFont.h"
+#include "report/WholeFile.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "ReportFigure.h"
+#include "report/ReportFigure.h"
 
 std::optional<Figure> ReportFigure(Configuration configuration,
                                    const DividedFiguresVisible& dividedFiguresVisible)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CalculationInputs.h"
-#include "Figure.h"
+#include "calculation/CalculationInputs.h"
+#include "calculation/Figure.h"
 
 #include <array>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "ReportFont.h"
+#include "report/ReportFont.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>

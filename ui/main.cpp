@@ -1,10 +1,10 @@
-#include "Application.h"
-#include "DesktopCommandLine.h"
-#include "DesktopProcess.h"
-#include "DisplayConnection.h"
-#include "QtPlatformServices.h"
-#include "QtPrintDialog.h"
-#include "SystemPrintService.h"
+#include "ui/app/Application.h"
+#include "ui/app/DesktopCommandLine.h"
+#include "ui/app/DesktopProcess.h"
+#include "ui/app/DisplayConnection.h"
+#include "ui/common/QtPlatformServices.h"
+#include "ui/common/QtPrintDialog.h"
+#include "ui/common/SystemPrintService.h"
 
 #include <QApplication>
 

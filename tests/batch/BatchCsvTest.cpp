@@ -1,5 +1,5 @@
-#include "BatchCsv.h"
-#include "CsvReader.h"
+#include "batch/BatchCsv.h"
+#include "batch/CsvReader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "CsvReader.h"
-#include "CsvWriter.h"
+#include "batch/CsvReader.h"
+#include "batch/CsvWriter.h"
 
 #include <gtest/gtest.h>
 

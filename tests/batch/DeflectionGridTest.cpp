@@ -1,8 +1,8 @@
-#include "DeflectionGrid.h"
+#include "batch/DeflectionGrid.h"
 
-#include "AsphaltTable.h"
-#include "ConcreteTable.h"
-#include "MaxDeflection.h"
+#include "model/AsphaltTable.h"
+#include "model/ConcreteTable.h"
+#include "model/MaxDeflection.h"
 
 #include <gtest/gtest.h>
 

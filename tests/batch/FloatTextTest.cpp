@@ -1,4 +1,4 @@
-#include "FloatText.h"
+#include "batch/FloatText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "NearestSingle.h"
+#include "batch/NearestSingle.h"
 
 #include <gtest/gtest.h>
 

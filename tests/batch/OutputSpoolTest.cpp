@@ -1,4 +1,4 @@
-#include "OutputSpool.h"
+#include "batch/OutputSpool.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "SmallFileSystem.h"
+#include "tests/support/SmallFileSystem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ReportFigure.h"
+#include "report/ReportFigure.h"
 
 #include <QTest>
 

@@ -1,11 +1,11 @@
-#include "FigureResource.h"
-#include "PrintDialog.h"
-#include "Report.h"
-#include "ReportFigure.h"
-#include "ReportFont.h"
-#include "ReportPrinter.h"
-#include "PdfLines.h"
-#include "SilentPrintService.h"
+#include "assets/FigureResource.h"
+#include "services/PrintDialog.h"
+#include "report/Report.h"
+#include "report/ReportFigure.h"
+#include "report/ReportFont.h"
+#include "ui/common/ReportPrinter.h"
+#include "tests/support/PdfLines.h"
+#include "ui/common/SilentPrintService.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "BmpWriter.h"
+#include "tools/figure-generator/BmpWriter.h"
 
 #include <QSaveFile>
 

@@ -1,6 +1,6 @@
-#include "ConfigurationFigures.h"
+#include "tools/figure-generator/ConfigurationFigures.h"
 
-#include "FigureCanvas.h"
+#include "tools/figure-generator/FigureCanvas.h"
 
 #include <array>
 #include <utility>

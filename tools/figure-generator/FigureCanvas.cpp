@@ -1,4 +1,4 @@
-#include "FigureCanvas.h"
+#include "tools/figure-generator/FigureCanvas.h"
 
 #include <QPainterPath>
 #include <QPainterPathStroker>

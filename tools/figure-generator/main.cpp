@@ -1,8 +1,8 @@
 // Draws the nine configuration figures and writes them as <Name>.bmp into the
 // folder given on the command line. Runs without a display.
 
-#include "BmpWriter.h"
-#include "ConfigurationFigures.h"
+#include "tools/figure-generator/BmpWriter.h"
+#include "tools/figure-generator/ConfigurationFigures.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "Application.h"
+#include "ui/app/Application.h"
 
 Application::Application(PlatformServices& services, PrintDialog& printDialog, PrintService& printService)
     : runner_(services)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Form1.h"
-#include "OutcomeRunner.h"
-#include "ReportPrinter.h"
+#include "ui/input/Form1.h"
+#include "ui/output/OutcomeRunner.h"
+#include "ui/common/ReportPrinter.h"
 
 class PlatformServices;
 class PrintDialog;

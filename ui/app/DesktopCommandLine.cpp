@@ -1,4 +1,4 @@
-#include "DesktopCommandLine.h"
+#include "ui/app/DesktopCommandLine.h"
 
 #include <QCoreApplication>
 

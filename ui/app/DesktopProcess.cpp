@@ -1,8 +1,8 @@
-#include "DesktopProcess.h"
+#include "ui/app/DesktopProcess.h"
 
-#include "RuntimeDirectory.h"
-#include "ToolkitTranslations.h"
-#include "WindowStyle.h"
+#include "process/RuntimeDirectory.h"
+#include "ui/app/ToolkitTranslations.h"
+#include "ui/common/WindowStyle.h"
 
 #include <QApplication>
 #include <QDirIterator>

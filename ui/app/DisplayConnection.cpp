@@ -1,4 +1,4 @@
-#include "DisplayConnection.h"
+#include "ui/app/DisplayConnection.h"
 
 #include <cstdlib>
 #include <cstring>

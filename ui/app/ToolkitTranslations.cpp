@@ -1,4 +1,4 @@
-#include "ToolkitTranslations.h"
+#include "ui/app/ToolkitTranslations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

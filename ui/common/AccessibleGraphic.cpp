@@ -1,4 +1,4 @@
-#include "AccessibleGraphic.h"
+#include "ui/common/AccessibleGraphic.h"
 
 #include <QWidget>
 

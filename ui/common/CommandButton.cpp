@@ -1,4 +1,4 @@
-#include "CommandButton.h"
+#include "ui/common/CommandButton.h"
 
 #include <QKeyEvent>
 

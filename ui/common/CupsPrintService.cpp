@@ -1,4 +1,4 @@
-#include "CupsPrintService.h"
+#include "ui/common/CupsPrintService.h"
 
 #include <cups/cups.h>
 

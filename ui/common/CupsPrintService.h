@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PrintService.h"
+#include "services/PrintService.h"
 
 // The print service of CUPS, asked through libcups on the server that
 // CUPS_SERVER or the client configuration names.

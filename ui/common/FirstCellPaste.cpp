@@ -1,4 +1,4 @@
-#include "FirstCellPaste.h"
+#include "ui/common/FirstCellPaste.h"
 
 #include <QLineEdit>
 #include <QRegularExpression>

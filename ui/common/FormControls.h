@@ -1,10 +1,10 @@
 #pragma once
 
-#include "CommandButton.h"
-#include "FirstCellPaste.h"
-#include "PictureBox.h"
-#include "Twips.h"
-#include "WindowFont.h"
+#include "ui/common/CommandButton.h"
+#include "ui/common/FirstCellPaste.h"
+#include "ui/common/PictureBox.h"
+#include "ui/common/Twips.h"
+#include "ui/common/WindowFont.h"
 
 #include <QLabel>
 #include <QLineEdit>

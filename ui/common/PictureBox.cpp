@@ -1,4 +1,4 @@
-#include "PictureBox.h"
+#include "ui/common/PictureBox.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,4 +1,4 @@
-#include "QtPlatformServices.h"
+#include "ui/common/QtPlatformServices.h"
 
 #include <QApplication>
 #include <QMessageBox>

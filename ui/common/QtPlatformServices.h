@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PlatformServices.h"
+#include "services/PlatformServices.h"
 
 // The services on a real desktop: message boxes titled with the application's
 // title that leave the focus where they found it, and closing every window

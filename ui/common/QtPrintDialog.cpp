@@ -1,4 +1,4 @@
-#include "QtPrintDialog.h"
+#include "ui/common/QtPrintDialog.h"
 
 #include <QPrintDialog>
 #include <QPrinter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PrintDialog.h"
+#include "services/PrintDialog.h"
 
 class QWidget;
 

@@ -1,8 +1,8 @@
-#include "ReportPrinter.h"
+#include "ui/common/ReportPrinter.h"
 
-#include "PlatformServices.h"
-#include "PrintDialog.h"
-#include "PrintService.h"
+#include "services/PlatformServices.h"
+#include "services/PrintDialog.h"
+#include "services/PrintService.h"
 
 #include <QCoreApplication>
 

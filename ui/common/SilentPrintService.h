@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PrintService.h"
+#include "services/PrintService.h"
 
 // The print service where the build found none to ask: every queue is taken
 // to accept, and the toolkit's own report of a print is all there is.

@@ -3,9 +3,9 @@
 // The system's print service: CUPS where the build found it, otherwise one
 // that asks nothing.
 #ifdef PCB_HAS_CUPS
-#include "CupsPrintService.h"
+#include "ui/common/CupsPrintService.h"
 using SystemPrintService = CupsPrintService;
 #else
-#include "SilentPrintService.h"
+#include "ui/common/SilentPrintService.h"
 using SystemPrintService = SilentPrintService;
 #endif

@@ -1,4 +1,4 @@
-#include "WindowFont.h"
+#include "ui/common/WindowFont.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

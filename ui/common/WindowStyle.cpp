@@ -1,4 +1,4 @@
-#include "WindowStyle.h"
+#include "ui/common/WindowStyle.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CalculationInputs.h"
+#include "calculation/CalculationInputs.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "OptionButton.h"
+#include "ui/input/OptionButton.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -1,6 +1,6 @@
-#include "SketchLine.h"
+#include "ui/input/SketchLine.h"
 
-#include "Twips.h"
+#include "ui/common/Twips.h"
 
 #include <QPainter>
 

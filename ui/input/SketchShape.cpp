@@ -1,4 +1,4 @@
-#include "SketchShape.h"
+#include "ui/input/SketchShape.h"
 
 #include <QPainter>
 

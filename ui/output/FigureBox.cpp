@@ -1,6 +1,6 @@
-#include "FigureBox.h"
+#include "ui/output/FigureBox.h"
 
-#include "AccessibleGraphic.h"
+#include "ui/common/AccessibleGraphic.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PictureBox.h"
+#include "ui/common/PictureBox.h"
 
 #include <QPixmap>
 

@@ -1,9 +1,9 @@
-#include "Form2.h"
+#include "ui/output/Form2.h"
 
-#include "FigureBox.h"
-#include "FigureResource.h"
-#include "FormControls.h"
-#include "PlatformServices.h"
+#include "ui/output/FigureBox.h"
+#include "assets/FigureResource.h"
+#include "ui/common/FormControls.h"
+#include "services/PlatformServices.h"
 
 #include <QLineEdit>
 

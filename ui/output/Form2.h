@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CalculationOutcome.h"
-#include "Figure.h"
+#include "calculation/CalculationOutcome.h"
+#include "calculation/Figure.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
-#include "OutcomeRunner.h"
+#include "ui/output/OutcomeRunner.h"
 
-#include "CalculationOutcome.h"
-#include "Form2.h"
-#include "PlatformServices.h"
+#include "calculation/CalculationOutcome.h"
+#include "ui/output/Form2.h"
+#include "services/PlatformServices.h"
 
 OutcomeRunner::OutcomeRunner(PlatformServices& services)
     : services_(services)

@@ -1,0 +1,172 @@
+#pragma once
+
+#include "ui/app/Application.h"
+#include "ui/input/Form1.h"
+#include "ui/output/Form2.h"
+#include "ui/output/OutcomeRunner.h"
+#include "services/PlatformServices.h"
+#include "services/PrintDialog.h"
+#include "ui/common/SilentPrintService.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+
+// Records what the windows ask of the platform instead of blocking or ending.
+class FakeServices : public PlatformServices
+{
+public:
+    void showMessage(const QString& text) override
+    {
+        messages << text;
+        if (onMessage)
+            onMessage(text);
+    }
+    void endProgram() override { ++endRequests; }
+
+    QStringList messages;
+    // Looks at the windows while a message is open.
+    std::function<void(const QString&)> onMessage;
+    int endRequests = 0;
+};
+
+// Answers the printer dialog for the user: cancels, or prints with the
+// orientation in choice to the system printer named in printerName, or when
+// that is empty to the PDF file named in pdfPath.
+class FakePrintDialog : public PrintDialog
+{
+public:
+    std::optional<QPageLayout::Orientation> choose(QPrinter& printer) override
+    {
+        ++shown;
+        if (choice && printerName.isEmpty()) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdfPath);
+        } else if (choice) {
+            printer.setOutputFormat(QPrinter::NativeFormat);
+            printer.setPrinterName(printerName);
+            // As the platform's dialog does on choosing a printer: its paper.
+            printer.setPageSize(QPrinterInfo(printer).defaultPageSize());
+        }
+        return choice;
+    }
+
+    std::optional<QPageLayout::Orientation> choice = QPageLayout::Portrait;
+    QString pdfPath;
+    QString printerName;
+    int shown = 0;
+};
+
+// The program as main builds it, with the fake services, the print service
+// given (by default one that asks nothing, enough for prints to files), the
+// input window shown and a watch that closes any modal window a test did not
+// expect, so that such a window fails the test instead of hanging it.
+class WindowSession
+{
+public:
+    explicit WindowSession(PrintService* systemPrintService = nullptr)
+        : application(services, printDialog, systemPrintService ? *systemPrintService : printService)
+        , runner(application.runner())
+        , form1(application.inputWindow())
+    {
+        QObject::connect(&modalWatch, &QTimer::timeout, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                unexpectedModals << modal->windowTitle();
+                modal->close();
+            }
+        });
+        modalWatch.start(50);
+        application.start();
+    }
+
+    template <typename Control>
+    Control* inForm1(const char* name)
+    {
+        return form1.findChild<Control*>(QLatin1String(name));
+    }
+
+    // A user's input on the input window: replaces a box's text by typing,
+    // clicks an option by its circle, clicks a button.
+    void type(const char* box, const QString& text)
+    {
+        auto* edit = inForm1<QLineEdit>(box);
+        QVERIFY(edit);
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    }
+
+    void select(const char* option)
+    {
+        auto* button = inForm1<QRadioButton>(option);
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+        QVERIFY(button->isChecked());
+    }
+
+    void click(const char* button)
+    {
+        auto* pushButton = inForm1<QPushButton>(button);
+        QVERIFY(pushButton);
+        QTest::mouseClick(pushButton, Qt::LeftButton);
+    }
+
+    // Types the four numbers, selects the options and presses Calculate.
+    void calculate(const QString& lanes, const QString& width, const QString& offset, const QString& speed,
+                   std::initializer_list<const char*> options)
+    {
+        type("txtLane", lanes);
+        type("txtWidth", width);
+        type("txtL", offset);
+        type("txtVd", speed);
+        for (const char* option : options)
+            select(option);
+        click("Command1");
+    }
+
+    template <typename Control>
+    Control* inForm2(const char* name)
+    {
+        Form2* form2 = runner.existingOutputWindow();
+        return form2 ? form2->findChild<Control*>(QLatin1String(name)) : nullptr;
+    }
+
+    FakeServices services;
+    FakePrintDialog printDialog;
+    SilentPrintService printService;
+    Application application;
+    OutcomeRunner& runner;
+    Form1& form1;
+    QTimer modalWatch;
+    QStringList unexpectedModals;
+};
+
+// Ends a test's session; a modal window that the test did not expect fails it.
+inline void EndSession(std::unique_ptr<WindowSession>& session)
+{
+    const QStringList unexpected = session->unexpectedModals;
+    session.reset();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(QStringLiteral("unexpected modal windows: ") + unexpected.join(", ")));
+}
+
+// The names of the widgets that Tab visits in window, in order.
+inline QStringList TabOrder(QWidget& window)
+{
+    QStringList names;
+    for (QWidget* widget = window.nextInFocusChain(); widget != &window; widget = widget->nextInFocusChain()) {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            names << widget->objectName();
+    }
+    return names;
+}

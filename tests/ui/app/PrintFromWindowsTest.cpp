@@ -1,0 +1,316 @@
+#include "tests/support/WindowSession.h"
+#include "tests/support/WindowTestMain.h"
+
+#include "tests/support/PdfLines.h"
+#include "report/ReportContent.h"
+#include "tests/support/SmallFileSystem.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QLocale>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
+
+Q_DECLARE_METATYPE(std::optional<Figure>)
+
+// "Print" on the output window, driven as a user drives it: the report takes
+// the windows' texts and selections as they stand at the click.
+class PrintFromWindowsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void printsTheInputsAsTheyStandBesideTheOldResult();
+    void printsAnEditedResultBox();
+    void figureFollowsTheWindows_data();
+    void figureFollowsTheWindows();
+    void cancelPrintsNothing();
+    void failureIsToldAndChangesNothing();
+    void printToFileFailsWhole_data();
+    void printToFileFailsWhole();
+    void printsTheValueReadBesideATextNotReadWhole();
+    void orientationChosenInTheDialogAlwaysHolds();
+
+private:
+    void print();
+    QStringList printedTexts();
+    bool printedLandscape();
+
+    QTemporaryDir dir_;
+    std::unique_ptr<WindowSession> session_;
+};
+
+void PrintFromWindowsTest::initTestCase()
+{
+    QVERIFY(dir_.isValid());
+}
+
+void PrintFromWindowsTest::init()
+{
+    QLocale::setDefault(QLocale::c());
+    session_ = std::make_unique<WindowSession>();
+    session_->printDialog.pdfPath = dir_.filePath(QStringLiteral("report.pdf"));
+    QFile::remove(session_->printDialog.pdfPath);
+    QVERIFY(QTest::qWaitForWindowExposed(&session_->form1));
+}
+
+void PrintFromWindowsTest::cleanup()
+{
+    const QStringList unexpected = session_->unexpectedModals;
+    session_.reset();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(QStringLiteral("unexpected modal windows: ") + unexpected.join(", ")));
+}
+
+void PrintFromWindowsTest::print()
+{
+    auto* printButton = session_->inForm2<QPushButton>("cmdPrinter");
+    QVERIFY(printButton);
+    QTest::mouseClick(printButton, Qt::LeftButton);
+}
+
+QStringList PrintFromWindowsTest::printedTexts()
+{
+    QStringList texts;
+    for (const PdfLine& line : ReadLines(session_->printDialog.pdfPath))
+        texts << line.text;
+    return texts;
+}
+
+bool PrintFromWindowsTest::printedLandscape()
+{
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), {session_->printDialog.pdfPath});
+    if (!process.waitForFinished() || process.exitCode() != 0)
+        qFatal("pdfinfo failed");
+    const QRegularExpression pageSize(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)"));
+    const auto match = pageSize.match(QString::fromUtf8(process.readAllStandardOutput()));
+    if (!match.hasMatch())
+        qFatal("no page size");
+    return match.captured(1).toDouble() > match.captured(2).toDouble();
+}
+
+void PrintFromWindowsTest::printsTheInputsAsTheyStandBesideTheOldResult()
+{
+    session_->calculate("2", "12", "2", "50", {"optLane1", "optPav1", "optPCB1"});
+    const QString result = session_->inForm2<QLineEdit>("txtdef")->text();
+    QVERIFY(!result.isEmpty() && result != QLatin1String("0"));
+
+    // Changed after the calculation, not recalculated.
+    session_->type("txtPro", QStringLiteral("WZ-7"));
+    session_->type("txtWidth", QStringLiteral(" 14.00  "));
+    session_->select("optPav2");
+    session_->select("optLane5");
+    print();
+
+    QCOMPARE(session_->printDialog.shown, 1);
+    QVERIFY(session_->services.messages.isEmpty());
+    const QStringList texts = printedTexts();
+    QCOMPARE(texts, (QStringList{
+                        QStringLiteral("Project Number :  WZ-7"),
+                        QStringLiteral("INPUT PARAMETERS"),
+                        QStringLiteral("Number of Lanes = 2"),
+                        QStringLiteral("Lane Width (w)=  14.00   ft"),
+                        QStringLiteral("Barrier Offset (L2) = 2 ft"),
+                        QStringLiteral("Design Speed = 50 Mph"),
+                        QStringLiteral("Highway Config. = MultiLane Divided"),
+                        QStringLiteral("Pavement Type = Concrete"),
+                        QStringLiteral("PCB Type = KELDA F-Type "),
+                        QStringLiteral("OUTPUT PARAMETERS"),
+                        QStringLiteral("The maximum PCB deflection = %1 in").arg(result),
+                    }));
+}
+
+void PrintFromWindowsTest::printsAnEditedResultBox()
+{
+    session_->click("Command2");
+    auto* txtdef = session_->inForm2<QLineEdit>("txtdef");
+    QVERIFY(txtdef);
+    QTest::keyClicks(txtdef, QStringLiteral("about 40"));
+    print();
+
+    QVERIFY(printedTexts().contains(QStringLiteral("The maximum PCB deflection = about 40 in")));
+}
+
+void PrintFromWindowsTest::figureFollowsTheWindows_data()
+{
+    QTest::addColumn<QString>("lanes");
+    QTest::addColumn<QString>("calculateWith");  // empty: "Forward" without a calculation
+    QTest::addColumn<QString>("printWith");
+    QTest::addColumn<std::optional<Figure>>("figure");
+
+    QTest::newRow("divided, two lanes") << "2" << "optLane5" << "optLane5" << std::optional(Figure::M2);
+    QTest::newRow("divided, seven lanes hides every figure") << "7" << "optLane5" << "optLane5"
+                                                             << std::optional<Figure>();
+    QTest::newRow("divided, nothing calculated") << "2" << "" << "optLane5" << std::optional<Figure>();
+    QTest::newRow("two lanes, nothing calculated") << "2" << "" << "optLane1" << std::optional(Figure::Pic1);
+    QTest::newRow("divided figure shown, then four lanes selected")
+        << "3" << "optLane5" << "optLane3" << std::optional(Figure::Pic3);
+    QTest::newRow("undivided figure shown, then divided selected")
+        << "4" << "optLane3" << "optLane5" << std::optional<Figure>();
+}
+
+void PrintFromWindowsTest::figureFollowsTheWindows()
+{
+    QFETCH(QString, lanes);
+    QFETCH(QString, calculateWith);
+    QFETCH(QString, printWith);
+    QFETCH(std::optional<Figure>, figure);
+
+    session_->type("txtLane", lanes);
+    if (calculateWith.isEmpty()) {
+        session_->click("Command2");
+    } else {
+        session_->select(qPrintable(calculateWith));
+        session_->click("Command1");
+        session_->services.messages.clear();
+    }
+    session_->select(qPrintable(printWith));
+
+    QCOMPARE(session_->form1.reportContent().figure, figure);
+}
+
+void PrintFromWindowsTest::cancelPrintsNothing()
+{
+    session_->click("Command2");
+    session_->printDialog.choice.reset();
+    print();
+
+    QCOMPARE(session_->printDialog.shown, 1);
+    QVERIFY(!QFile::exists(session_->printDialog.pdfPath));
+    QVERIFY(session_->services.messages.isEmpty());
+    QCOMPARE(session_->services.endRequests, 0);
+}
+
+void PrintFromWindowsTest::failureIsToldAndChangesNothing()
+{
+    session_->type("txtLane", QStringLiteral("2"));
+    session_->select("optLane1");
+    session_->click("Command1");
+    session_->printDialog.pdfPath = dir_.filePath(QStringLiteral("missing-folder/report.pdf"));
+    print();
+
+    QCOMPARE(session_->services.messages,
+             QStringList(QStringLiteral("The report could not be written to %1: No such file or directory.")
+                             .arg(session_->printDialog.pdfPath)));
+    QCOMPARE(session_->services.endRequests, 0);
+    QCOMPARE(session_->inForm2<QLineEdit>("txtdef")->text(), QStringLiteral("0"));
+    QVERIFY(!session_->inForm2<QWidget>("Pic1")->isHidden());
+    QCOMPARE(session_->inForm1<QLineEdit>("txtLane")->text(), QStringLiteral("2"));
+
+    // A failed print does not stand in the way of the next one.
+    session_->services.messages.clear();
+    session_->printDialog.pdfPath = dir_.filePath(QStringLiteral("report.pdf"));
+    print();
+    QVERIFY(session_->services.messages.isEmpty());
+    QVERIFY(printedTexts().contains(QStringLiteral("Number of Lanes = 2")));
+}
+
+enum class Disk
+{
+    WithoutSpace,  // /dev/full
+    Full,
+    ReadOnly,
+};
+Q_DECLARE_METATYPE(Disk)
+
+void PrintFromWindowsTest::printToFileFailsWhole_data()
+{
+    QTest::addColumn<Disk>("disk");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("device without space") << Disk::WithoutSpace << "No space left on device";
+    QTest::newRow("nearly full disk") << Disk::Full << "No space left on device";
+    QTest::newRow("read-only disk") << Disk::ReadOnly << "Read-only file system";
+}
+
+// Qt's own PDF output would leave a truncated file and say nothing: the file
+// is written whole or not at all, and the failure is told.
+void PrintFromWindowsTest::printToFileFailsWhole()
+{
+    QFETCH(Disk, disk);
+    QFETCH(QString, reason);
+
+    const QByteArray oldReport = "%PDF-1.4 the report printed before\n";
+    const QString folder = dir_.filePath(QStringLiteral("disk"));
+    std::optional<SmallFileSystem> smallDisk;
+    if (disk == Disk::WithoutSpace) {
+        session_->printDialog.pdfPath = QStringLiteral("/dev/full");
+    } else {
+        smallDisk.emplace(folder.toStdString(), disk == Disk::Full ? 8 : 64);
+        if (!smallDisk->mounted())
+            QSKIP("mounting a small file system needs root");
+        session_->printDialog.pdfPath = folder + QStringLiteral("/report.pdf");
+        QFile old(session_->printDialog.pdfPath);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write(oldReport) == oldReport.size());
+        old.close();
+        if (disk == Disk::ReadOnly)
+            QVERIFY(smallDisk->makeReadOnly());
+    }
+    session_->click("Command2");
+    print();
+
+    QCOMPARE(session_->services.messages, QStringList(QStringLiteral("The report could not be written to %1: %2.")
+                                                          .arg(session_->printDialog.pdfPath, reason)));
+    if (disk != Disk::WithoutSpace) {
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList(QStringLiteral("report.pdf")));
+        QFile old(session_->printDialog.pdfPath);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), oldReport);
+    }
+}
+
+// The notes of the calculation behind the printed result, for the texts that
+// still stand in their boxes.
+void PrintFromWindowsTest::printsTheValueReadBesideATextNotReadWhole()
+{
+    session_->calculate("2", "12,5", "2", "60,2", {"optLane1", "optPav1", "optPCB1"});
+    print();
+    QStringList texts = printedTexts();
+    QVERIFY(texts.contains(QStringLiteral("Number of Lanes = 2")));
+    QVERIFY(texts.contains(QStringLiteral("Lane Width (w)= 12,5 ft (read as 12)")));
+    QVERIFY(texts.contains(QStringLiteral("Barrier Offset (L2) = 2 ft")));
+    QVERIFY(texts.contains(QStringLiteral("Design Speed = 60,2 Mph (read as 60)")));
+    QVERIFY(texts.contains(QStringLiteral("The maximum PCB deflection = 35.89044 in")));
+
+    // A text changed since is not what the note was about.
+    session_->type("txtVd", QStringLiteral("60,3"));
+    print();
+    texts = printedTexts();
+    QVERIFY(texts.contains(QStringLiteral("Lane Width (w)= 12,5 ft (read as 12)")));
+    QVERIFY(texts.contains(QStringLiteral("Design Speed = 60,3 Mph")));
+
+    // Clean texts print their lines as they are.
+    session_->type("txtWidth", QStringLiteral("12"));
+    session_->type("txtVd", QStringLiteral("60"));
+    session_->click("Command1");
+    print();
+    texts = printedTexts();
+    QVERIFY(texts.contains(QStringLiteral("Lane Width (w)= 12 ft")));
+    QVERIFY(texts.contains(QStringLiteral("Design Speed = 60 Mph")));
+}
+
+void PrintFromWindowsTest::orientationChosenInTheDialogAlwaysHolds()
+{
+    session_->click("Command2");
+    session_->printDialog.choice = QPageLayout::Landscape;
+    print();
+    QVERIFY(printedLandscape());
+
+    session_->printDialog.choice = QPageLayout::Portrait;
+    print();
+    QVERIFY(!printedLandscape());
+}
+
+WINDOW_TEST_MAIN(PrintFromWindowsTest)
+#include "PrintFromWindowsTest.moc"

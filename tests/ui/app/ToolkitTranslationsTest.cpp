@@ -1,0 +1,57 @@
+#include "tests/support/WindowTestMain.h"
+
+#include "ui/common/QtPrintDialog.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QLocale>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+// The toolkit's own dialogs speak the user's language, as the process is
+// prepared for the program; the test is run once per language.
+class ToolkitTranslationsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void printDialogSpeaksTheUsersLanguage()
+    {
+        struct Texts
+        {
+            QString title;
+            QString print;
+            QString cancel;
+        };
+        const QLocale::Language language = QLocale::system().language();
+        const Texts expected = language == QLocale::German   ? Texts{"Drucken", "&Drucken", "Abbrechen"}
+                               : language == QLocale::French ? Texts{"Imprimer", "Im&primer", "Annuler"}
+                                                             : Texts{"Print", "&Print", "Cancel"};
+
+        QString title;
+        QStringList buttons;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            title = dialog->windowTitle();
+            for (const QPushButton* button : dialog->findChildren<QPushButton*>())
+                buttons << button->text();
+            dialog->reject();
+        });
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QDir::temp().filePath(QStringLiteral("translations-test.pdf")));
+        QtPrintDialog dialog;
+        QCOMPARE(dialog.choose(printer), std::nullopt);
+
+        QCOMPARE(title, expected.title);
+        QVERIFY2(buttons.contains(expected.print), qPrintable(buttons.join(", ")));
+        QVERIFY2(buttons.contains(expected.cancel), qPrintable(buttons.join(", ")));
+    }
+};
+
+WINDOW_TEST_MAIN(ToolkitTranslationsTest)
+#include "ToolkitTranslationsTest.moc"
