@@ -91,7 +91,7 @@ void WriteBlock(RowBlock& block, CsvWriter& writer, const BatchReportPages& repo
             reportPages(BatchReportRow{row.projectNumber, row.inputs, row.outcome});
         block.writeFields(r, writer);
         const OutcomeColumns computed =
-            ColumnsOfOutcome(row.inputs, row.outcome, reportPages && !paged ? NoReportPage : std::string_view());
+            ColumnsOfOutcome(row.outcome.findings, reportPages && !paged ? NoReportPage : std::string_view());
         // Numbers with '.' as the point and figure names: never a byte that
         // needs quotes, so they go as they stand.
         writer.fields(computed.totalOffset);

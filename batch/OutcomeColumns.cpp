@@ -1,34 +1,29 @@
 #include "batch/OutcomeColumns.h"
 
 #include "batch/FloatText.h"
-
-#include <utility>
+#include "calculation/CalculationMessages.h"
 
 namespace
 {
 
 // Why a row that went through has no deflection; empty when it has one.
-std::string_view MissingSelection(const CalculationInputs& inputs)
+std::string_view MissingSelection(const CalculationFindings& findings)
 {
-    const bool pavement = inputs.pavement != Pavement::None;
-    if (!pavement && !inputs.barrierTypeSelected)
+    if (findings.pavementMissing && findings.barrierTypeMissing)
         return "Not computed: no pavement type selected and barrier type not selected";
-    if (!pavement)
+    if (findings.pavementMissing)
         return "Not computed: no pavement type selected";
-    if (!inputs.barrierTypeSelected)
+    if (findings.barrierTypeMissing)
         return "Not computed: barrier type not selected";
     return {};
 }
 
-// A message after which the window ends the program, said for a batch: the
-// row was not computed and the next one follows.
-std::string ForBatch(std::string_view message, std::string_view endingNote)
+// What stopped a calculation, said for a batch: the row was not computed and
+// the next one follows.
+std::string ForBatch(CalculationStop stop, std::string_view endingNote)
 {
-    constexpr std::string_view WindowEnding = " The program will end.";
-    if (message.ends_with(WindowEnding))
-        message.remove_suffix(WindowEnding.size());
-    std::string text(message);
-    if (!text.empty() && text.back() != '.')
+    std::string text(StopReason(stop));
+    if (text.back() != '.')
         text += '.';
     text += " The row was not computed; the batch goes on.";
     if (!endingNote.empty())
@@ -38,6 +33,8 @@ std::string ForBatch(std::string_view message, std::string_view endingNote)
 
 void Append(std::string& messages, std::string_view message)
 {
+    if (message.empty())
+        return;
     if (!messages.empty())
         messages += "; ";
     messages += message;
@@ -45,52 +42,25 @@ void Append(std::string& messages, std::string_view message)
 
 }  // namespace
 
-// One pass over the actions, as the output window carries them out.
-OutcomeColumns ColumnsOfOutcome(const CalculationInputs& inputs, const CalculationOutcome& outcome,
-                                std::string_view endingNote)
+OutcomeColumns ColumnsOfOutcome(const CalculationFindings& findings, std::string_view endingNote)
 {
-    using Kind = CalculationAction::Kind;
     OutcomeColumns columns;
-    if (outcome.totalOffset)
-        columns.totalOffset = FloatText(*outcome.totalOffset);
-    const bool ends = outcome.endsProgram();
-    const std::string_view missing = ends ? std::string_view() : MissingSelection(inputs);
-    bool missingTold = missing.empty();
-    std::string_view result;
-    const std::vector<CalculationAction>& actions = outcome.actions;
-    for (std::size_t i = 0; i < actions.size(); ++i) {
-        const CalculationAction& action = actions[i];
-        switch (action.kind) {
-        case Kind::ShowFigure:
-            columns.figure = FigureName(action.figure);
-            break;
-        case Kind::HideAllFigures:
-            columns.figure = {};
-            break;
-        case Kind::SetResultText:
-            result = action.text;
-            break;
-        case Kind::Note:  // the notes open the list: a text not read whole explains what follows
-            Append(columns.message, action.text);
-            break;
-        case Kind::Message:
-            // Why there is no deflection comes before what follows the result.
-            if (!std::exchange(missingTold, true))
-                Append(columns.message, missing);
-            if (ends && i + 2 == actions.size())
-                Append(columns.message, ForBatch(action.text, endingNote));
-            else
-                Append(columns.message, action.text);
-            break;
-        case Kind::ShowOutputWindow:
-        case Kind::EndProgram:
-            break;
-        }
+    if (findings.totalOffset)
+        columns.totalOffset = FloatText(*findings.totalOffset);
+    if (const auto figure = findings.shownFigure())
+        columns.figure = FigureName(*figure);
+    // The notes come first: a text not read whole explains what follows.
+    for (const ReadingNote& note : findings.notes)
+        Append(columns.message, NoteText(note));
+    if (findings.stop) {
+        Append(columns.message, ForBatch(*findings.stop, endingNote));
+        return columns;
     }
-    if (!missingTold)
-        Append(columns.message, missing);
-    // An outcome that ends the program never publishes a deflection.
-    if (!ends && missing.empty())
-        columns.deflection = result;
+    const std::string_view missing = MissingSelection(findings);
+    Append(columns.message, missing);
+    if (findings.tooManyLanes)
+        Append(columns.message, TooManyLanesText);
+    if (missing.empty())
+        columns.deflection = findings.shownResultText();
     return columns;
 }

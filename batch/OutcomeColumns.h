@@ -1,7 +1,6 @@
 #pragma once
 
-#include "calculation/CalculationInputs.h"
-#include "calculation/CalculationOutcome.h"
+#include "calculation/CalculationFindings.h"
 
 #include <array>
 #include <string>
@@ -13,19 +12,18 @@ inline constexpr std::array<std::string_view, 4> OutcomeColumnNames = {
 };
 
 // What the output window would end up showing for one row, and what the user
-// must know about it. The views are into the outcome, which must outlive them.
+// must know about it. The views are into the findings, which must outlive them.
 struct OutcomeColumns
 {
-    std::string totalOffset;     // shortest exact text, '.' as the point; empty when never formed
+    std::string totalOffset;      // shortest exact text, '.' as the point; empty when never formed
     std::string_view deflection;  // the result text; empty when the row was not computed
     std::string_view figure;      // the visible figure; empty for none
-    std::string message;         // the notes, why the row was not computed, the messages; "; " between
+    std::string message;          // the notes, why the row was not computed, the messages; "; " between
 };
 
-// The columns of a row whose inputs gave the outcome (with '.' as the decimal
+// The columns of a row whose calculation found this (with '.' as the decimal
 // separator). A row is not computed when it lacks a pavement or the barrier
-// type, or when it would end the program; its message then says so, and one
-// that would end the program is worded for a batch, which goes on, followed
-// by endingNote where one is given.
-OutcomeColumns ColumnsOfOutcome(const CalculationInputs& inputs, const CalculationOutcome& outcome,
-                                std::string_view endingNote = {});
+// type, or when its calculation stopped; its message then says so, and a stop
+// is worded for a batch, which goes on, followed by endingNote where one is
+// given.
+OutcomeColumns ColumnsOfOutcome(const CalculationFindings& findings, std::string_view endingNote = {});

@@ -1,6 +1,6 @@
 #include "batch/OutcomeText.h"
 
-#include "batch/OutcomeSummary.h"
+#include "calculation/CalculationMessages.h"
 
 namespace
 {
@@ -36,14 +36,14 @@ std::string OutcomeActionLines(const CalculationOutcome& outcome)
     return text;
 }
 
-std::string OutcomePersonText(const CalculationOutcome& outcome)
+std::string OutcomePersonText(const CalculationFindings& findings)
 {
-    const OutcomeSummary summary = SummarizeOutcome(outcome);
+    if (findings.stop)
+        return "Message: " + std::string(StopMessage(*findings.stop)) + "\nThe calculation ends the program: no deflection.\n";
     std::string text;
-    for (const std::string& message : summary.messages)
-        text += "Message: " + message + '\n';
-    if (outcome.endsProgram())
-        return text + "The calculation ends the program: no deflection.\n";
-    text += "Figure: " + (summary.figure ? std::string(FigureName(*summary.figure)) : std::string("none")) + '\n';
-    return text + "Maximum deflection: " + summary.resultText + " in\n";
+    if (findings.tooManyLanes)
+        text += "Message: " + std::string(TooManyLanesText) + '\n';
+    const auto figure = findings.shownFigure();
+    text += "Figure: " + (figure ? std::string(FigureName(*figure)) : std::string("none")) + '\n';
+    return text + "Maximum deflection: " + std::string(findings.shownResultText()) + " in\n";
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "calculation/CalculationInputs.h"
+#include "calculation/CalculationFindings.h"
 #include "calculation/Figure.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,30 +27,12 @@ struct CalculationAction
     friend bool operator==(const CalculationAction&, const CalculationAction&) = default;
 };
 
-// A box whose text was not read whole: the text as typed and the value read,
-// written as the result text is, so that a printed record can say what was
-// computed beside what was typed.
-struct ReadingNote
-{
-    InputBox box;
-    std::string text;
-    std::string valueRead;
-
-    friend bool operator==(const ReadingNote&, const ReadingNote&) = default;
-};
-
-// The ordered actions the output window carries out for one calculation.
+// What a calculation found, and the ordered actions the windows carry out for
+// it, derived from the findings by WindowScript.
 struct CalculationOutcome
 {
     std::vector<CalculationAction> actions;
-    // The total offset D (ft) as formed, for callers that report it; empty when
-    // the calculation stopped before D existed.
-    std::optional<float> totalOffset;
-    // The boxes whose Note actions open the list, in the same order.
-    std::vector<ReadingNote> notes;
+    CalculationFindings findings;
 
-    bool endsProgram() const
-    {
-        return !actions.empty() && actions.back().kind == CalculationAction::Kind::EndProgram;
-    }
+    bool endsProgram() const { return findings.stop.has_value(); }
 };

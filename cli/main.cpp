@@ -6,7 +6,8 @@
 #include "batch/ModelLines.h"
 #include "batch/OutcomeText.h"
 #include "batch/OutputSpool.h"
-#include "cli/ReportOfCalculation.h"
+#include "cli/ReportFile.h"
+#include "report/ReportBuilder.h"
 #include "process/RuntimeDirectory.h"
 #include "batch/SelectionNames.h"
 
@@ -113,6 +114,14 @@ const PavementTable& TableOf(const std::string& pavement)
     return Selected(PavementNames, pavement) == Pavement::Concrete ? ConcreteTable : AsphaltTable;
 }
 
+// The page "Print" would print right after this calculation, in a freshly
+// started program.
+ReportContent ReportOf(const CalculationInputs& inputs, const CalculationFindings& findings,
+                       const std::string& projectNumber)
+{
+    return BuildReportContent(ReportSourceOf(inputs, findings, QString::fromStdString(projectNumber)));
+}
+
 std::string ReadAll(std::istream& in)
 {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -147,12 +156,11 @@ int RunCalc(CalcOptions options)
     // The notes stand among the actions; otherwise they go apart, so that the
     // result on standard output keeps its form.
     if (!options.actions) {
-        for (const CalculationAction& action : outcome.actions) {
-            if (action.kind == CalculationAction::Kind::Note)
-                std::cerr << "note: " << action.text << '\n';
-        }
+        for (const ReadingNote& note : outcome.findings.notes)
+            std::cerr << "note: " << NoteText(note) << '\n';
     }
-    const int status = Emit("calc", options.actions ? OutcomeActionLines(outcome) : OutcomePersonText(outcome));
+    const int status =
+        Emit("calc", options.actions ? OutcomeActionLines(outcome) : OutcomePersonText(outcome.findings));
     if (status != 0)
         return status;
     const bool report = !options.report.path.empty();
@@ -162,7 +170,7 @@ int RunCalc(CalcOptions options)
         return EndsProgramStatus;
     }
     if (report)
-        return WriteReport("calc", SingleReport(ReportOfCalculation(inputs, outcome, options.projectNumber)),
+        return WriteReport("calc", SingleReport(ReportOf(inputs, outcome.findings, options.projectNumber)),
                            options.report);
     return 0;
 }
@@ -184,7 +192,7 @@ int RunBatch(const BatchOptions& options)
     BatchReportPages pages;
     if (report) {
         pages = [&document](const BatchReportRow& row) {
-            document.pages.append(ReportOfCalculation(row.inputs, row.outcome, std::string(row.projectNumber)));
+            document.pages.append(ReportOf(row.inputs, row.outcome.findings, std::string(row.projectNumber)));
         };
     }
     // Nothing reaches standard output until the whole file has proved well

@@ -244,9 +244,9 @@ void CheckComputedColumns(const CalculationInputs& inputs, const Record& out)
     const CalculationOutcome outcome = CalculateMaximumDeflection(inputs, ".");
 
     std::string expectedOffset;
-    if (outcome.totalOffset) {
+    if (outcome.findings.totalOffset) {
         char buffer[32];
-        const auto written = std::to_chars(buffer, buffer + sizeof buffer, *outcome.totalOffset);
+        const auto written = std::to_chars(buffer, buffer + sizeof buffer, *outcome.findings.totalOffset);
         expectedOffset.assign(buffer, written.ptr);
     }
     Require(totalOffset == expectedOffset, "the total offset agrees with the Calculate action");

@@ -261,7 +261,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // A note exactly where the rule gives one, before anything else.
     const std::vector<CalculationAction> notes = ExpectedNotes(inputs, separator);
-    Require(outcome.actions.size() >= notes.size() && outcome.notes.size() == notes.size(), "one note per box due");
+    Require(outcome.actions.size() >= notes.size() && outcome.findings.notes.size() == notes.size(), "one note per box due");
     for (std::size_t i = 0; i < notes.size(); ++i) {
         Require(outcome.actions[i] == notes[i], "the note of each box not read whole, in order");
     }
@@ -285,7 +285,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Require(outcome.endsProgram() == (expected.actions.back().kind == Kind::EndProgram), "the program ends");
     if (expected.checkTotalOffset) {
-        Require(SameBits(outcome.totalOffset, expected.totalOffset), "the total offset as formed");
+        Require(SameBits(outcome.findings.totalOffset, expected.totalOffset), "the total offset as formed");
     }
     return 0;
 }

@@ -1,7 +1,8 @@
 #include "report/ReportFigure.h"
 
-std::optional<Figure> ReportFigure(Configuration configuration,
-                                   const DividedFiguresVisible& dividedFiguresVisible)
+#include <algorithm>
+
+std::optional<Figure> ReportFigure(Configuration configuration, std::optional<Figure> shownFigure)
 {
     switch (configuration) {
     case Configuration::None:
@@ -17,9 +18,7 @@ std::optional<Figure> ReportFigure(Configuration configuration,
     case Configuration::MultilaneDivided:
         break;
     }
-    for (std::size_t i = 0; i < DividedFigures.size(); ++i) {
-        if (dividedFiguresVisible[i])
-            return DividedFigures[i];
-    }
+    if (shownFigure && std::ranges::find(DividedFigures, *shownFigure) != DividedFigures.end())
+        return shownFigure;
     return std::nullopt;
 }

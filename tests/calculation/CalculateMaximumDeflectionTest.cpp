@@ -61,7 +61,7 @@ TEST_P(CalculateCase, ListsTheWindowActionsInOrder)
     const CalculationOutcome outcome = CalculateMaximumDeflection(c.inputs, c.separator);
     EXPECT_EQ(Describe(outcome.actions), Describe(c.actions));
     EXPECT_EQ(outcome.actions, c.actions);
-    EXPECT_EQ(outcome.totalOffset, c.totalOffset);
+    EXPECT_EQ(outcome.findings.totalOffset, c.totalOffset);
 }
 
 std::string CaseName(const testing::TestParamInfo<DriverCase>& info) { return info.param.name; }
@@ -195,9 +195,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CalculateMaximumDeflection, NotesCarryTheBoxTheTextAndTheValueRead)
 {
     const CalculationOutcome outcome = CalculateMaximumDeflection(Road("2", "12,5", "2", TwoLane), ",");
-    EXPECT_EQ(outcome.notes, (std::vector<ReadingNote>{{InputBox::LaneWidth, "12,5", "12"}}));
+    EXPECT_EQ(outcome.findings.notes, (std::vector<ReadingNote>{{InputBox::LaneWidth, "12,5", "12"}}));
     const CalculationOutcome clean = CalculateMaximumDeflection(Road("2", "12.5 ft", "2", TwoLane), ",");
-    EXPECT_TRUE(clean.notes.empty());
+    EXPECT_TRUE(clean.findings.notes.empty());
 }
 
 TEST(CalculateMaximumDeflection, LargestSinglesStillCalculate)
@@ -205,7 +205,7 @@ TEST(CalculateMaximumDeflection, LargestSinglesStillCalculate)
     const CalculationOutcome outcome =
         CalculateMaximumDeflection(Road("1", "0", "8", Multilane, Pavement::Asphalt, "3.4028235e38"), ".");
     EXPECT_FALSE(outcome.endsProgram());
-    EXPECT_EQ(outcome.totalOffset, 8.0f);
+    EXPECT_EQ(outcome.findings.totalOffset, 8.0f);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(Configuration)
-Q_DECLARE_METATYPE(DividedFiguresVisible)
 Q_DECLARE_METATYPE(std::optional<Figure>)
 
 class ReportFigureTest : public QObject
@@ -14,11 +13,11 @@ private slots:
     void choosesFigure_data()
     {
         QTest::addColumn<Configuration>("configuration");
-        QTest::addColumn<DividedFiguresVisible>("visible");
+        QTest::addColumn<std::optional<Figure>>("shown");
         QTest::addColumn<std::optional<Figure>>("expected");
 
-        const DividedFiguresVisible none{};
-        const DividedFiguresVisible m3{false, false, true, false, false};
+        const std::optional<Figure> none;
+        const std::optional<Figure> m3 = Figure::M3;
         QTest::newRow("no configuration, M3 shown") << Configuration::None << m3 << std::optional<Figure>();
         QTest::newRow("2 lane 2 way, nothing shown")
             << Configuration::TwoLaneTwoWay << none << std::optional(Figure::Pic1);
@@ -29,24 +28,23 @@ private slots:
         QTest::newRow("divided, nothing shown")
             << Configuration::MultilaneDivided << none << std::optional<Figure>();
         QTest::newRow("divided, M1 shown") << Configuration::MultilaneDivided
-                                           << DividedFiguresVisible{true, false, false, false, false}
+                                           << std::optional(Figure::M1)
                                            << std::optional(Figure::M1);
         QTest::newRow("divided, M3 shown") << Configuration::MultilaneDivided << m3
                                            << std::optional(Figure::M3);
         QTest::newRow("divided, M5 shown") << Configuration::MultilaneDivided
-                                           << DividedFiguresVisible{false, false, false, false, true}
+                                           << std::optional(Figure::M5)
                                            << std::optional(Figure::M5);
-        QTest::newRow("divided, M2 and M4 shown: first wins")
-            << Configuration::MultilaneDivided << DividedFiguresVisible{false, true, false, true, false}
-            << std::optional(Figure::M2);
+        QTest::newRow("divided, an undivided figure shown")
+            << Configuration::MultilaneDivided << std::optional(Figure::Pic2) << std::optional<Figure>();
     }
 
     void choosesFigure()
     {
         QFETCH(Configuration, configuration);
-        QFETCH(DividedFiguresVisible, visible);
+        QFETCH(std::optional<Figure>, shown);
         QFETCH(std::optional<Figure>, expected);
-        QCOMPARE(ReportFigure(configuration, visible), expected);
+        QCOMPARE(ReportFigure(configuration, shown), expected);
     }
 };
 

@@ -350,12 +350,12 @@ private slots:
     void printsFigure_data()
     {
         QTest::addColumn<Configuration>("configuration");
-        QTest::addColumn<DividedFiguresVisible>("visible");
+        QTest::addColumn<std::optional<Figure>>("shown");
         QTest::addColumn<QString>("line");
         QTest::addColumn<Figure>("figure");
         QTest::addColumn<double>("x");
 
-        const DividedFiguresVisible none{};
+        const std::optional<Figure> none;
         QTest::newRow("2 lane 2 way, no figure shown")
             << Configuration::TwoLaneTwoWay << none << "Highway Config. = 2 Lane 2 Way" << Figure::Pic1 << 15.0;
         QTest::newRow("3 lane") << Configuration::ThreeLaneUndivided << none
@@ -363,24 +363,24 @@ private slots:
         QTest::newRow("4 lane") << Configuration::FourLaneUndivided << none
                                 << "Highway Config. = 4 Lane Undivided" << Figure::Pic3 << 55.0;
         QTest::newRow("5 lane, M2 shown") << Configuration::FiveLaneUndivided
-                                          << DividedFiguresVisible{false, true, false, false, false}
+                                          << std::optional(Figure::M2)
                                           << "Highway Config. = 5 Lane Undivided" << Figure::Pic4 << 55.0;
         QTest::newRow("divided, M5 shown") << Configuration::MultilaneDivided
-                                           << DividedFiguresVisible{false, false, false, false, true}
+                                           << std::optional(Figure::M5)
                                            << "Highway Config. = MultiLane Divided" << Figure::M5 << 10.0;
     }
 
     void printsFigure()
     {
         QFETCH(Configuration, configuration);
-        QFETCH(DividedFiguresVisible, visible);
+        QFETCH(std::optional<Figure>, shown);
         QFETCH(QString, line);
         QFETCH(Figure, figure);
         QFETCH(double, x);
 
         ReportContent content = FullContent();
         content.configuration = configuration;
-        content.figure = ReportFigure(configuration, visible);
+        content.figure = ReportFigure(configuration, shown);
         QCOMPARE(content.figure, std::optional(figure));
 
         QPrinter printer(QPrinter::HighResolution);

@@ -1,18 +1,11 @@
 #pragma once
 
-#include "calculation/CalculationInputs.h"
-#include "calculation/CalculationOutcome.h"
 #include "report/ReportDocument.h"
 
 #include <QPageSize>
 
 #include <optional>
 #include <string>
-
-// The page that "Print" would print right after this calculation, in a
-// freshly started program.
-ReportContent ReportOfCalculation(const CalculationInputs& inputs, const CalculationOutcome& outcome,
-                                  const std::string& projectNumber);
 
 // Writes the document to a PDF file without a dialog or a display. A
 // QGuiApplication must exist. Gives the message, naming the file and the

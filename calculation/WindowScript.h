@@ -1,0 +1,10 @@
+#pragma once
+
+#include "calculation/CalculationOutcome.h"
+
+#include <vector>
+
+// The actions the windows carry out for what a calculation found, in order:
+// the notes, the figure, then the message that stops the program, or the
+// result and the output window. The one place the script is written.
+std::vector<CalculationAction> WindowScript(const CalculationFindings& findings);
