@@ -3,7 +3,7 @@
 #include "ui/app/Application.h"
 #include "ui/input/Form1.h"
 #include "ui/output/Form2.h"
-#include "ui/output/OutcomeRunner.h"
+#include "ui/app/OutcomeRunner.h"
 #include "services/PlatformServices.h"
 #include "services/PrintDialog.h"
 #include "ui/common/SilentPrintService.h"

@@ -1,13 +1,46 @@
 #include "ui/app/Application.h"
 
+#include "calculation/CalculateMaximumDeflection.h"
+#include "report/ReportBuilder.h"
+#include "ui/output/Form2.h"
+
+#include <QLocale>
+
 Application::Application(PlatformServices& services, PrintDialog& printDialog, PrintService& printService)
     : runner_(services)
     , printer_(printDialog, printService, services)
-    , form1_(runner_, services, printer_)
+    , form1_(services)
 {
+    QObject::connect(&form1_, &Form1::calculateRequested, &form1_, [this] { calculate(); });
+    QObject::connect(&form1_, &Form1::forwardRequested, &runner_, &OutcomeRunner::showOutputWindow);
+    QObject::connect(&runner_, &OutcomeRunner::inputWindowRequested, &form1_, &Form1::bringToFront);
+    QObject::connect(&runner_, &OutcomeRunner::printRequested, &form1_, [this] { printer_.print(reportContent()); });
 }
 
 void Application::start()
 {
     form1_.show();
+}
+
+ReportContent Application::reportContent() const
+{
+    const CalculationInputs inputs = form1_.inputs();
+    ReportSource source;
+    source.projectNumber = form1_.projectNumber();
+    for (std::size_t k = 0; k < InputBoxCount; ++k)
+        source.texts[k] = form1_.text(static_cast<InputBox>(k));
+    source.configuration = inputs.configuration;
+    source.pavement = inputs.pavement;
+    source.barrierTypeSelected = inputs.barrierTypeSelected;
+    if (const Form2* form2 = runner_.existingOutputWindow()) {
+        source.resultText = form2->resultText();
+        source.shownFigure = form2->shownFigure();
+        source.notes = form2->readingNotes();
+    }
+    return BuildReportContent(source);
+}
+
+void Application::calculate()
+{
+    runner_.run(CalculateMaximumDeflection(form1_.inputs(), QLocale().decimalPoint().toStdString()));
 }

@@ -1,17 +1,19 @@
 #pragma once
 
-#include "ui/input/Form1.h"
-#include "ui/output/OutcomeRunner.h"
+#include "report/ReportContent.h"
+#include "ui/app/OutcomeRunner.h"
 #include "ui/common/ReportPrinter.h"
+#include "ui/input/Form1.h"
 
 class PlatformServices;
 class PrintDialog;
 class PrintService;
 
-// The desktop program wired together: the outcome runner that owns the output
-// window, the printer behind the Print button and the input window, all using
-// the platform services, printer dialog and print service they are given (the
-// real ones in main, stand-ins in the window tests).
+// The desktop program wired together: the input window, the outcome runner
+// that owns the output window, and the printer behind the Print button, all
+// using the platform services, printer dialog and print service they are
+// given (the real ones in main, stand-ins in the window tests). Every
+// connection between the windows is made here.
 class Application
 {
 public:
@@ -23,7 +25,13 @@ public:
     Form1& inputWindow() { return form1_; }
     OutcomeRunner& runner() { return runner_; }
 
+    // What Print prints now: the input window as it stands, and the result
+    // and figure the output window shows (none while it does not exist).
+    ReportContent reportContent() const;
+
 private:
+    void calculate();
+
     OutcomeRunner runner_;
     ReportPrinter printer_;
     Form1 form1_;

@@ -1,4 +1,4 @@
-#include "ui/output/OutcomeRunner.h"
+#include "ui/app/OutcomeRunner.h"
 
 #include "calculation/CalculationOutcome.h"
 #include "ui/output/Form2.h"
@@ -20,14 +20,14 @@ void OutcomeRunner::run(const CalculationOutcome& outcome)
     for (const CalculationAction& action : outcome.actions) {
         switch (action.kind) {
         case Kind::ShowFigure:
-            outputWindow().showOnlyFigure(action.figure);
+            outputWindow().showFigure(action.figure);
             break;
         case Kind::HideAllFigures:
-            outputWindow().hideAllFigures();
+            outputWindow().showFigure(std::nullopt);
             break;
         case Kind::SetResultText:
             // The notes go with the result, for the report to print.
-            outputWindow().setResultText(QString::fromStdString(action.text), outcome.notes);
+            outputWindow().setResultText(QString::fromStdString(action.text), outcome.findings.notes);
             break;
         case Kind::Message:
         case Kind::Note:

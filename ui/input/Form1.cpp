@@ -1,15 +1,9 @@
 #include "ui/input/Form1.h"
 
 #include "ui/common/AccessibleGraphic.h"
-#include "calculation/CalculateMaximumDeflection.h"
-#include "ui/output/Form2.h"
 #include "ui/common/FormControls.h"
 #include "ui/input/OptionButton.h"
-#include "ui/output/OutcomeRunner.h"
 #include "services/PlatformServices.h"
-#include "report/ReportContent.h"
-#include "report/ReportFigure.h"
-#include "ui/common/ReportPrinter.h"
 #include "ui/input/SketchLine.h"
 #include "ui/input/SketchShape.h"
 
@@ -17,7 +11,6 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QLocale>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -74,28 +67,30 @@ std::string Utf8(const QLineEdit* box)
 
 }  // namespace
 
-Form1::Form1(OutcomeRunner& runner, PlatformServices& services, ReportPrinter& printer)
-    : runner_(runner)
-    , services_(services)
-    , printer_(printer)
+Form1::Form1(PlatformServices& services)
+    : services_(services)
+    , panned_(*this, {.windowName = QStringLiteral("Form1"),
+                      .windowWidth = 12000,
+                      .windowHeight = 6840,
+                      .panelName = QStringLiteral("Input Form"),
+                      .panelWidth = 11775,
+                      .panelHeight = 6615,
+                      .horizontalName = "HScroll1",
+                      .horizontalTop = 6600,
+                      .horizontalHeight = 242,
+                      .verticalName = "VScroll1",
+                      .verticalLeft = 11760,
+                      .verticalWidth = 255})
+    , picture1_(panned_.panel())
 {
-    MakeFixedWindow(*this, QStringLiteral("Form1"), 12000, 6840);
-
-    // The panel first, so that the bars stay on top where they touch it.
-    picture1_ = AddPictureBox(this, "Picture1", 0, 0, 11775, 6615, true);
-    picture1_->setAccessibleName(QStringLiteral("Input Form"));
-    hScroll1_ = AddScrollBar(this, "HScroll1", Qt::Horizontal, 0, 6600, 11775, 242);
-    vScroll1_ = AddScrollBar(this, "VScroll1", Qt::Vertical, 11760, 0, 255, 6615);
     buildContent();
     chainTabOrder();
 
     // A committed change and each step of a drag pan alike.
-    connect(hScroll1_, &QScrollBar::valueChanged, this, &Form1::panHorizontally);
-    connect(hScroll1_, &QScrollBar::sliderMoved, this, &Form1::panHorizontally);
-    connect(vScroll1_, &QScrollBar::valueChanged, this, &Form1::panVertically);
-    connect(vScroll1_, &QScrollBar::sliderMoved, this, &Form1::panVertically);
-    connect(&runner_, &OutcomeRunner::inputWindowRequested, this, &Form1::bringToFront);
-    connect(&runner_, &OutcomeRunner::printRequested, this, &Form1::printReport);
+    connect(panned_.horizontal(), &QScrollBar::valueChanged, this, &Form1::panHorizontally);
+    connect(panned_.horizontal(), &QScrollBar::sliderMoved, this, &Form1::panHorizontally);
+    connect(panned_.vertical(), &QScrollBar::valueChanged, this, &Form1::panVertically);
+    connect(panned_.vertical(), &QScrollBar::sliderMoved, this, &Form1::panVertically);
 }
 
 void Form1::buildContent()
@@ -169,8 +164,8 @@ void Form1::buildContent()
     picture2_ = AddPictureBox(panel, "Picture2", 120, 1440, 1335, 1215, false);
     picture2_->setAccessibleName(QStringLiteral("Blank Picture"));
 
-    connect(command1, &QPushButton::clicked, this, &Form1::calculate);
-    connect(command2, &QPushButton::clicked, &runner_, &OutcomeRunner::showOutputWindow);
+    connect(command1, &QPushButton::clicked, this, &Form1::calculateRequested);
+    connect(command2, &QPushButton::clicked, this, &Form1::forwardRequested);
     connect(command3, &QPushButton::clicked, this, &Form1::explain);
 }
 
@@ -264,7 +259,7 @@ void Form1::chainTabOrder()
         setTabOrder(previous, next);
         previous = next;
     }
-    QWidget* const tail[] = {vScroll1_, hScroll1_, picture2_, txtPro_};
+    QWidget* const tail[] = {panned_.vertical(), panned_.horizontal(), picture2_, txtPro_};
     for (QWidget* next : tail) {
         setTabOrder(previous, next);
         previous = next;
@@ -285,43 +280,15 @@ CalculationInputs Form1::inputs() const
     return inputs;
 }
 
-ReportContent Form1::reportContent() const
+QString Form1::text(InputBox box) const
 {
-    const CalculationInputs selections = inputs();
-    ReportContent content;
-    content.projectNumber = txtPro_->text();
-    content.laneCountText = txtLane_->text();
-    content.laneWidthText = txtWidth_->text();
-    content.barrierOffsetText = txtL_->text();
-    content.designSpeedText = txtVd_->text();
-    content.configuration = selections.configuration;
-    content.pavement = selections.pavement;
-    content.barrierTypeSelected = selections.barrierTypeSelected;
-
-    // Without an output window there is no result and no figure shown.
-    DividedFiguresVisible dividedShown{};
-    if (const Form2* form2 = runner_.existingOutputWindow()) {
-        content.resultText = form2->resultText();
-        // A note of the calculation applies while its box still holds the text it was about.
-        for (const ReadingNote& note : form2->readingNotes()) {
-            if (selections.text(note.box) == note.text)
-                content.readAs[static_cast<std::size_t>(note.box)] = QString::fromStdString(note.valueRead);
-        }
-        for (std::size_t i = 0; i < DividedFigures.size(); ++i)
-            dividedShown[i] = form2->isFigureShown(DividedFigures[i]);
-    }
-    content.figure = ReportFigure(content.configuration, dividedShown);
-    return content;
+    const QLineEdit* const boxes[] = {txtLane_, txtWidth_, txtL_, txtVd_};
+    return boxes[static_cast<std::size_t>(box)]->text();
 }
 
-void Form1::printReport()
+QString Form1::projectNumber() const
 {
-    printer_.print(reportContent());
-}
-
-void Form1::calculate()
-{
-    runner_.run(CalculateMaximumDeflection(inputs(), QLocale().decimalPoint().toStdString()));
+    return txtPro_->text();
 }
 
 void Form1::explain()
@@ -348,8 +315,7 @@ void Form1::panHorizontally(int value)
     const double panelWidth = PixelsToTwips(picture1_->width());
     const double innerWidth = PixelsToTwips(picture1_->contentsRect().width());
     const double picture2Width = PixelsToTwips(picture2_->width()) / innerWidth * PanelScaleWidth;
-    panelLeft_ = static_cast<float>(-(value * (panelWidth - picture2Width) / PanDivisor));
-    placePanel();
+    panned_.setLeft(-(value * (panelWidth - picture2Width) / PanDivisor));
 }
 
 void Form1::panVertically(int value)
@@ -357,11 +323,6 @@ void Form1::panVertically(int value)
     const double panelHeight = PixelsToTwips(picture1_->height());
     const double innerHeight = PixelsToTwips(picture1_->contentsRect().height());
     const double picture2Height = PixelsToTwips(picture2_->height()) / innerHeight * PanelScaleHeight;
-    panelTop_ = static_cast<float>(-(value * (panelHeight - picture2Height) / PanDivisor));
-    placePanel();
+    panned_.setTop(-(value * (panelHeight - picture2Height) / PanDivisor));
 }
 
-void Form1::placePanel()
-{
-    picture1_->move(TwipsToPixels(panelLeft_), TwipsToPixels(panelTop_));
-}

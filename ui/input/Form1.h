@@ -1,34 +1,41 @@
 #pragma once
 
 #include "calculation/CalculationInputs.h"
+#include "ui/common/PannedPanel.h"
 
 #include <QWidget>
 
-class OutcomeRunner;
 class PlatformServices;
-class ReportPrinter;
-struct ReportContent;
 class QButtonGroup;
 class QFrame;
 class QLineEdit;
 class QRadioButton;
-class QScrollBar;
 
 // The input window: the texts and options of a calculation, a sketch of the
 // road, and the buttons that calculate, show the output window and explain.
-// Two scroll bars pan the content.
+// Two scroll bars pan the content. It says what the user asks for; what
+// follows is wired elsewhere.
 class Form1 : public QWidget
 {
     Q_OBJECT
 
 public:
-    Form1(OutcomeRunner& runner, PlatformServices& services, ReportPrinter& printer);
+    explicit Form1(PlatformServices& services);
 
     // The texts (UTF-8) and selections as they stand.
     CalculationInputs inputs() const;
-    // What the report prints from this window and the output window, as they
-    // stand now.
-    ReportContent reportContent() const;
+    // A box's text exactly as it stands, and the project number's.
+    QString text(InputBox box) const;
+    QString projectNumber() const;
+
+    // Shows the window, not modal, in front.
+    void bringToFront();
+
+signals:
+    // "Calculate Maximum Deflection".
+    void calculateRequested();
+    // "Forward".
+    void forwardRequested();
 
 protected:
     // Closing the input window ends the program, the output window with it.
@@ -39,19 +46,12 @@ private:
     void buildOptions();
     void buildSketch(QWidget* frame4);
     void chainTabOrder();
-    void calculate();
     void explain();
-    void printReport();
-    void bringToFront();
     void panHorizontally(int value);
     void panVertically(int value);
-    void placePanel();
 
-    OutcomeRunner& runner_;
     PlatformServices& services_;
-    ReportPrinter& printer_;
-    QScrollBar* hScroll1_ = nullptr;
-    QScrollBar* vScroll1_ = nullptr;
+    PannedPanel panned_;
     QFrame* picture1_ = nullptr;
     QFrame* picture2_ = nullptr;
     QLineEdit* txtPro_ = nullptr;
@@ -62,7 +62,4 @@ private:
     QButtonGroup* configurations_ = nullptr;
     QButtonGroup* pavements_ = nullptr;
     QRadioButton* optPCB1_ = nullptr;
-    // The panel's position in twips, kept in single precision as the layout units are.
-    float panelLeft_ = 0;
-    float panelTop_ = 0;
 };

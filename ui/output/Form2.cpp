@@ -43,31 +43,40 @@ constexpr double DragDivisor = 750.0;
 
 Form2::Form2(PlatformServices& services)
     : services_(services)
+    , panned_(*this, {.windowName = QStringLiteral("Form2"),
+                      .windowWidth = 12390,
+                      .windowHeight = 7830,
+                      .panelName = QStringLiteral("Output Form"),
+                      .panelWidth = 12135,
+                      .panelHeight = 7575,
+                      .horizontalName = "HScroll2",
+                      .horizontalTop = 7560,
+                      .horizontalHeight = 255,
+                      .verticalName = "VScroll2",
+                      .verticalLeft = 12120,
+                      .verticalWidth = 255})
+    , picture1_(panned_.panel())
 {
-    MakeFixedWindow(*this, QStringLiteral("Form2"), 12390, 7830);
     // Closing through the title bar discards the window; its next use builds it afresh.
     setAttribute(Qt::WA_DeleteOnClose);
-
-    // The panel first, so that the bars stay on top where they touch it.
-    picture1_ = AddPictureBox(this, "Picture1", 0, 0, 12135, 7575, true);
-    picture1_->setAccessibleName(QStringLiteral("Output Form"));
-    hScroll2_ = AddScrollBar(this, "HScroll2", Qt::Horizontal, 0, 7560, 12135, 255);
-    vScroll2_ = AddScrollBar(this, "VScroll2", Qt::Vertical, 12120, 0, 255, 7575);
     buildContent();
     chainTabOrder();
 
-    connect(hScroll2_, &QScrollBar::valueChanged, this, [this] {
-        if (!hScroll2_->isSliderDown())
+    QScrollBar* const hScroll2 = panned_.horizontal();
+    QScrollBar* const vScroll2 = panned_.vertical();
+
+    connect(hScroll2, &QScrollBar::valueChanged, this, [this, hScroll2] {
+        if (!hScroll2->isSliderDown())
             changeHorizontally();
     });
-    connect(hScroll2_, &QScrollBar::sliderMoved, this, &Form2::panHorizontally);
-    connect(hScroll2_, &QScrollBar::sliderReleased, this, &Form2::changeHorizontally);
-    connect(vScroll2_, &QScrollBar::valueChanged, this, [this] {
-        if (!vScroll2_->isSliderDown())
+    connect(hScroll2, &QScrollBar::sliderMoved, this, &Form2::panHorizontally);
+    connect(hScroll2, &QScrollBar::sliderReleased, this, &Form2::changeHorizontally);
+    connect(vScroll2, &QScrollBar::valueChanged, this, [this, vScroll2] {
+        if (!vScroll2->isSliderDown())
             changeVertically();
     });
-    connect(vScroll2_, &QScrollBar::sliderMoved, this, &Form2::panVertically);
-    connect(vScroll2_, &QScrollBar::sliderReleased, this, &Form2::changeVertically);
+    connect(vScroll2, &QScrollBar::sliderMoved, this, &Form2::panVertically);
+    connect(vScroll2, &QScrollBar::sliderReleased, this, &Form2::changeVertically);
 }
 
 void Form2::buildContent()
@@ -121,8 +130,8 @@ void Form2::chainTabOrder()
         txtdef_,
         picture1_->findChild<QPushButton*>(QStringLiteral("Exit")),
         picture1_->findChild<QPushButton*>(QStringLiteral("cmdPrinter")),
-        hScroll2_,
-        vScroll2_,
+        panned_.horizontal(),
+        panned_.vertical(),
         picture2_,
         box(Figure::M5),
     };
@@ -130,21 +139,11 @@ void Form2::chainTabOrder()
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
-void Form2::showOnlyFigure(Figure figure)
+void Form2::showFigure(std::optional<Figure> figure)
 {
+    shownFigure_ = figure;
     for (Figure each : AllFigures)
         figureBoxes_[static_cast<std::size_t>(each)]->setVisible(each == figure);
-}
-
-void Form2::hideAllFigures()
-{
-    for (FigureBox* box : figureBoxes_)
-        box->hide();
-}
-
-bool Form2::isFigureShown(Figure figure) const
-{
-    return !figureBoxes_[static_cast<std::size_t>(figure)]->isHidden();
 }
 
 void Form2::setResultText(const QString& text, std::vector<ReadingNote> notes)
@@ -163,31 +162,23 @@ QString Form2::resultText() const
 
 void Form2::changeHorizontally()
 {
-    panelLeft_ = static_cast<float>(-hScroll2_->value());
-    placePanel();
+    panned_.setLeft(-panned_.horizontal()->value());
 }
 
 void Form2::changeVertically()
 {
-    panelTop_ = static_cast<float>(-vScroll2_->value());
-    placePanel();
+    panned_.setTop(-panned_.vertical()->value());
 }
 
 void Form2::panHorizontally(int value)
 {
     const double travel = PixelsToTwips(picture1_->width()) - PixelsToTwips(picture2_->width());
-    panelLeft_ = static_cast<float>(-(value * travel / DragDivisor));
-    placePanel();
+    panned_.setLeft(-(value * travel / DragDivisor));
 }
 
 void Form2::panVertically(int value)
 {
     const double travel = PixelsToTwips(picture1_->height()) - PixelsToTwips(picture2_->height());
-    panelTop_ = static_cast<float>(-(value * travel / DragDivisor));
-    placePanel();
+    panned_.setTop(-(value * travel / DragDivisor));
 }
 
-void Form2::placePanel()
-{
-    picture1_->move(TwipsToPixels(panelLeft_), TwipsToPixels(panelTop_));
-}

@@ -1,18 +1,19 @@
 #pragma once
 
-#include "calculation/CalculationOutcome.h"
+#include "calculation/CalculationFindings.h"
 #include "calculation/Figure.h"
+#include "ui/common/PannedPanel.h"
 
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class FigureBox;
 class PlatformServices;
 class QFrame;
 class QLineEdit;
-class QScrollBar;
 
 // The output window: the result box beside the figure of the chosen highway
 // configuration, with Back, Print and Exit, and two scroll bars that pan the
@@ -24,10 +25,10 @@ class Form2 : public QWidget
 public:
     explicit Form2(PlatformServices& services);
 
-    void showOnlyFigure(Figure figure);
-    void hideAllFigures();
-    // Whether the figure's box is set visible, whether or not the window is shown.
-    bool isFigureShown(Figure figure) const;
+    // Shows the figure's box and hides the other eight; none hides all nine.
+    void showFigure(std::optional<Figure> figure);
+    // The figure set visible, whether or not the window is shown.
+    std::optional<Figure> shownFigure() const { return shownFigure_; }
 
     // The result of a calculation with the notes of the texts it did not read whole.
     void setResultText(const QString& text, std::vector<ReadingNote> notes = {});
@@ -47,17 +48,13 @@ private:
     // A thumb drag: the value is scaled to the panel's travel.
     void panHorizontally(int value);
     void panVertically(int value);
-    void placePanel();
 
     PlatformServices& services_;
-    QScrollBar* hScroll2_ = nullptr;
-    QScrollBar* vScroll2_ = nullptr;
+    PannedPanel panned_;
     QFrame* picture1_ = nullptr;
     QFrame* picture2_ = nullptr;
     QLineEdit* txtdef_ = nullptr;
     std::array<FigureBox*, AllFigures.size()> figureBoxes_{};
+    std::optional<Figure> shownFigure_;
     std::vector<ReadingNote> readingNotes_;
-    // The panel's position in twips, kept in single precision as the layout units are.
-    float panelLeft_ = 0;
-    float panelTop_ = 0;
 };

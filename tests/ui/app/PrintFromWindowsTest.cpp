@@ -177,7 +177,7 @@ void PrintFromWindowsTest::figureFollowsTheWindows()
     }
     session_->select(qPrintable(printWith));
 
-    QCOMPARE(session_->form1.reportContent().figure, figure);
+    QCOMPARE(session_->application.reportContent().figure, figure);
 }
 
 void PrintFromWindowsTest::cancelPrintsNothing()

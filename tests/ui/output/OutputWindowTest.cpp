@@ -2,6 +2,7 @@
 #include "tests/support/WindowTestMain.h"
 
 #include "calculation/CalculationOutcome.h"
+#include "assets/FigureResource.h"
 #include "ui/output/FigureBox.h"
 #include "calculation/ResultText.h"
 #include "ui/common/WindowFont.h"
@@ -199,14 +200,15 @@ void OutputWindowTest::carriesOutActionsInOrderAndStopsAtTheEnd()
         {Kind::EndProgram, Figure::Pic1, {}},
         {Kind::Message, Figure::Pic1, "after the end"},
         {Kind::ShowOutputWindow, Figure::Pic1, {}},
-    }, std::nullopt, {}};
+    }, {}};
     session_->runner.run(outcome);
     Form2* form2 = session_->runner.existingOutputWindow();
     QVERIFY(form2);
     QVERIFY(form2->isHidden());
     QCOMPARE(form2->resultText(), QStringLiteral("1,5"));
+    QCOMPARE(form2->shownFigure(), std::optional(Figure::Pic3));
     for (Figure figure : AllFigures)
-        QCOMPARE(form2->isFigureShown(figure), figure == Figure::Pic3);
+        QCOMPARE(!form2->findChild<QWidget*>(FigureQtName(figure))->isHidden(), figure == Figure::Pic3);
     QCOMPARE(session_->services.messages, QStringList{"first"});
     QCOMPARE(session_->services.endRequests, 1);
 }
@@ -258,7 +260,7 @@ void OutputWindowTest::exitEndsTheProgram()
 void OutputWindowTest::closingDiscardsTheWindowAndItsNextUseBuildsItAfresh()
 {
     Form2& first = showOutputWindow();
-    first.showOnlyFigure(Figure::M1);
+    first.showFigure(Figure::M1);
     first.setResultText(QStringLiteral("12.5"));
     first.findChild<QScrollBar*>("HScroll2")->setValue(30);
 
@@ -269,8 +271,9 @@ void OutputWindowTest::closingDiscardsTheWindowAndItsNextUseBuildsItAfresh()
     Form2& second = showOutputWindow();
     QVERIFY(second.isVisible());
     QCOMPARE(second.resultText(), QString());
+    QCOMPARE(second.shownFigure(), std::nullopt);
     for (Figure figure : AllFigures)
-        QVERIFY(!second.isFigureShown(figure));
+        QVERIFY(second.findChild<QWidget*>(FigureQtName(figure))->isHidden());
     QCOMPARE(second.findChild<QScrollBar*>("HScroll2")->value(), 0);
     QCOMPARE(second.findChild<QWidget*>("Picture1")->pos(), QPoint(0, 0));
 }
