@@ -30,7 +30,7 @@ std::string RequiredNames()
 
 }  // namespace
 
-std::variant<BatchColumns, BatchCsvError> BatchColumns::FromHeader(const std::vector<std::string_view>& names,
+Result<BatchColumns, BatchCsvError> BatchColumns::FromHeader(const std::vector<std::string_view>& names,
                                                                    std::size_t line)
 {
     BatchColumns columns;
@@ -40,24 +40,24 @@ std::variant<BatchColumns, BatchCsvError> BatchColumns::FromHeader(const std::ve
         columns.labels_.push_back(name.empty() ? std::to_string(i + 1) : Quoted(name));
         for (const std::string_view output : OutcomeColumnNames) {
             if (EqualIgnoringCase(name, output))
-                return BatchCsvError{line, columns.label(i), Quoted(output) + " is a column the batch writes; "
-                                                             "remove it from the input"};
+                return Failure{BatchCsvError{line, columns.label(i), Quoted(output) + " is a column the batch writes; "
+                                                             "remove it from the input"}};
         }
         for (std::size_t k = 0; k < InputCount; ++k) {
             if (!EqualIgnoringCase(name, InputNames[k]))
                 continue;
             if (columns.positions_[k] != Absent) {
-                return BatchCsvError{line, columns.label(i),
+                return Failure{BatchCsvError{line, columns.label(i),
                                      "a second " + Quoted(InputNames[k]) + " column (the first is column " +
-                                         std::to_string(columns.positions_[k] + 1) + ")"};
+                                         std::to_string(columns.positions_[k] + 1) + ")"}};
             }
             columns.positions_[k] = i;
         }
     }
     for (std::size_t k = 0; k < RequiredCount; ++k) {
         if (columns.positions_[k] == Absent) {
-            return BatchCsvError{line, Quoted(InputNames[k]),
-                                 "no such column; the header must name " + RequiredNames() + ", in any order"};
+            return Failure{BatchCsvError{line, Quoted(InputNames[k]),
+                                 "no such column; the header must name " + RequiredNames() + ", in any order"}};
         }
     }
     return columns;

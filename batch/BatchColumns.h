@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <variant>
+#include "calculation/Result.h"
 #include <vector>
 
 // Where the columns of a batch file stand, found by the names of its header
@@ -34,7 +34,7 @@ public:
     // The columns that a header row read on the given line names, or why it
     // cannot serve: a required column missing, a column named twice, or a
     // column of the batch's output.
-    static std::variant<BatchColumns, BatchCsvError> FromHeader(const std::vector<std::string_view>& names,
+    static Result<BatchColumns, BatchCsvError> FromHeader(const std::vector<std::string_view>& names,
                                                                 std::size_t line);
 
     // The number of fields every row must have.

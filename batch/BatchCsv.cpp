@@ -45,14 +45,14 @@ const Value* OptionSpelled(std::string_view field,
 }
 
 // The selections of a row into inputs, or why they are refused.
-std::optional<BatchCsvError> ReadSelections(const std::vector<std::string_view>& fields, const BatchColumns& columns,
+Result<void, BatchCsvError> ReadSelections(const std::vector<std::string_view>& fields, const BatchColumns& columns,
                                             std::size_t line, CalculationInputs& inputs)
 {
     const auto field = [&](Input column) { return fields[columns.position(column)]; };
     const auto unknown = [&](Input column, std::string_view what, const std::string& expected) {
-        return BatchCsvError{line, columns.label(columns.position(column)),
+        return Failure{BatchCsvError{line, columns.label(columns.position(column)),
                              "unknown " + std::string(what) + " \"" + EscapeControlCharacters(field(column)) +
-                                 "\" (expected " + expected + ")"};
+                                 "\" (expected " + expected + ")"}};
     };
     const Configuration* configuration = OptionSpelled(field(Input::Config), ConfigurationNames, ConfigurationCaptions);
     if (configuration == nullptr) {
@@ -68,7 +68,7 @@ std::optional<BatchCsvError> ReadSelections(const std::vector<std::string_view>&
     inputs.configuration = *configuration;
     inputs.pavement = *pavement;
     inputs.barrierTypeSelected = *barrier;
-    return std::nullopt;
+    return {};
 }
 
 // The error of the reader, naming the column where it can.
@@ -108,19 +108,19 @@ void WriteBlock(RowBlock& block, CsvWriter& writer, const BatchReportPages& repo
 // Rows are read, computed and written a block at a time (RowBlock); a CSV
 // reader and writer with bounded buffers keep memory small however long the
 // file.
-std::optional<BatchCsvError> BatchCsv(std::istream& input, std::ostream& output, const BatchReportPages& reportPages)
+Result<void, BatchCsvError> BatchCsv(std::istream& input, std::ostream& output, const BatchReportPages& reportPages)
 {
     CsvReader reader(input);
     std::vector<std::string_view> fields;
     if (!reader.next(fields)) {
         if (const CsvSyntaxError* error = reader.error())
-            return SyntaxError(*error, nullptr);
-        return BatchCsvError{1, {}, "no header row; the file is empty"};
+            return Failure{SyntaxError(*error, nullptr)};
+        return Failure{BatchCsvError{1, {}, "no header row; the file is empty"}};
     }
     auto header = BatchColumns::FromHeader(fields, reader.recordLine());
-    if (auto* error = std::get_if<BatchCsvError>(&header))
-        return std::move(*error);
-    const BatchColumns& columns = std::get<BatchColumns>(header);
+    if (!header)
+        return Failure{std::move(header.error())};
+    const BatchColumns& columns = header.value();
 
     CsvWriter writer(output, reader.delimiter());
     for (const std::string_view name : fields)
@@ -134,9 +134,9 @@ std::optional<BatchCsvError> BatchCsv(std::istream& input, std::ostream& output,
         const std::size_t line = reader.recordLine();
         if (fields.size() != columns.count()) {
             // Name the first field missing, or the first too many.
-            return BatchCsvError{line, columns.label(std::min(fields.size(), columns.count())),
-                                 "the row has " + std::to_string(fields.size()) + " fields, the header " +
-                                     std::to_string(columns.count())};
+            return Failure{BatchCsvError{line, columns.label(std::min(fields.size(), columns.count())),
+                                         "the row has " + std::to_string(fields.size()) + " fields, the header " +
+                                             std::to_string(columns.count())}};
         }
         RowBlock::Row& row = block.add(reader, fields);
         if (reportPages) {
@@ -147,8 +147,8 @@ std::optional<BatchCsvError> BatchCsv(std::istream& input, std::ostream& output,
             row.projectNumber.assign(project.empty() ? fields[columns.position(Input::Site)] : project);
         }
         CalculationInputs& inputs = row.inputs;
-        if (auto error = ReadSelections(fields, columns, line, inputs))
-            return error;
+        if (auto read = ReadSelections(fields, columns, line, inputs); !read)
+            return read;
         inputs.laneCountText.assign(fields[columns.position(Input::Lanes)]);
         inputs.laneWidthText.assign(fields[columns.position(Input::Width)]);
         inputs.barrierOffsetText.assign(fields[columns.position(Input::Offset)]);
@@ -157,8 +157,8 @@ std::optional<BatchCsvError> BatchCsv(std::istream& input, std::ostream& output,
             WriteBlock(block, writer, reportPages);
     }
     if (const CsvSyntaxError* error = reader.error())
-        return SyntaxError(*error, &columns);
+        return Failure{SyntaxError(*error, &columns)};
     WriteBlock(block, writer, reportPages);
     writer.flush();
-    return std::nullopt;
+    return {};
 }

@@ -3,10 +3,10 @@
 #include "batch/BatchCsvError.h"
 #include "calculation/CalculationInputs.h"
 #include "calculation/CalculationOutcome.h"
+#include "calculation/Result.h"
 
 #include <functional>
 #include <istream>
-#include <optional>
 #include <ostream>
 #include <string_view>
 
@@ -42,5 +42,5 @@ using BatchReportPages = std::function<void(const BatchReportRow&)>;
 // With reportPages, every row is also handed on for a report page, but for a
 // row that would end the program: it gets no page, and its message says so.
 // Pages handed on before a fault must be thrown away too.
-std::optional<BatchCsvError> BatchCsv(std::istream& input, std::ostream& output,
+Result<void, BatchCsvError> BatchCsv(std::istream& input, std::ostream& output,
                                       const BatchReportPages& reportPages = {});

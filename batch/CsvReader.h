@@ -25,6 +25,12 @@ struct CsvSyntaxError
 //
 // Memory stays bounded whatever the input: the stream is read in chunks, and a
 // field, a record and the number of fields in a record are capped.
+//
+// Written here rather than taken from a library because the batch needs what
+// general CSV readers do not give together: a record without quotes handed
+// back byte for byte (so the output repeats the input exactly), those caps,
+// and the line and field of every error, for messages that point into the
+// user's sheet.
 class CsvReader
 {
 public:

@@ -31,10 +31,10 @@ std::optional<double> FiniteNumber(std::string_view text)
 // error builds up along the range; the small allowance keeps a TO that decimal
 // steps should reach exactly (8:9:0.1) from being lost to rounding, and the
 // last value never passes TO.
-std::variant<std::vector<float>, DeflectionGridError> RangeValues(std::string_view name, std::string_view text)
+Result<std::vector<float>, DeflectionGridError> RangeValues(std::string_view name, std::string_view text)
 {
     const auto refuse = [&](const std::string& why) {
-        return DeflectionGridError{"--" + std::string(name) + " " + std::string(text) + ": " + why};
+        return Failure{DeflectionGridError{"--" + std::string(name) + " " + std::string(text) + ": " + why}};
     };
     const auto firstColon = text.find(':');
     const auto secondColon = text.find(':', firstColon == std::string_view::npos ? text.size() : firstColon + 1);
@@ -64,19 +64,19 @@ std::variant<std::vector<float>, DeflectionGridError> RangeValues(std::string_vi
 
 }  // namespace
 
-std::variant<std::string, DeflectionGridError> DeflectionGrid(std::string_view offsets, std::string_view speeds,
-                                                              const PavementTable& table)
+Result<std::string, DeflectionGridError> DeflectionGrid(std::string_view offsets, std::string_view speeds,
+                                                        const PavementTable& table)
 {
     auto rows = RangeValues("offsets", offsets);
-    if (auto* error = std::get_if<DeflectionGridError>(&rows))
-        return *error;
+    if (!rows)
+        return Failure{rows.error()};
     auto columns = RangeValues("speeds", speeds);
-    if (auto* error = std::get_if<DeflectionGridError>(&columns))
-        return *error;
-    const std::vector<float>& offsetValues = std::get<std::vector<float>>(rows);
-    const std::vector<float>& speedValues = std::get<std::vector<float>>(columns);
+    if (!columns)
+        return Failure{columns.error()};
+    const std::vector<float>& offsetValues = rows.value();
+    const std::vector<float>& speedValues = columns.value();
     if (offsetValues.size() > MaxGridCells / speedValues.size())
-        return DeflectionGridError{"the grid would have more than " + std::to_string(MaxGridCells) + " cells"};
+        return Failure{DeflectionGridError{"the grid would have more than " + std::to_string(MaxGridCells) + " cells"}};
 
     std::ostringstream text;
     CsvWriter writer(text);

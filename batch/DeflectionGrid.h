@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <variant>
+#include "calculation/Result.h"
 
 struct DeflectionGridError
 {
@@ -18,5 +18,5 @@ inline constexpr std::size_t MaxGridCells = 1'000'000;
 // The deflection table as CSV: a header row "offset" followed by the speeds,
 // then one row per offset, '.' as the decimal point, "overflow" where the
 // model overflows. offsets and speeds are "FROM:TO:STEP", both ends included.
-std::variant<std::string, DeflectionGridError> DeflectionGrid(std::string_view offsets, std::string_view speeds,
+Result<std::string, DeflectionGridError> DeflectionGrid(std::string_view offsets, std::string_view speeds,
                                                               const PavementTable& table);

@@ -39,7 +39,7 @@ std::optional<std::pair<float, float>> PairFromLine(std::string_view line)
 
 }  // namespace
 
-std::variant<std::string, ModelLinesError> ModelLines(std::string_view input, const PavementTable& table)
+Result<std::string, ModelLinesError> ModelLines(std::string_view input, const PavementTable& table)
 {
     std::string output;
     std::size_t lineNumber = 0;
@@ -53,7 +53,7 @@ std::variant<std::string, ModelLinesError> ModelLines(std::string_view input, co
 
         const auto numbers = PairFromLine(line);
         if (!numbers)
-            return ModelLinesError{lineNumber, "expected two decimal numbers, D and Vd, separated by blanks or a comma"};
+            return Failure{ModelLinesError{lineNumber, "expected two decimal numbers, D and Vd, separated by blanks or a comma"}};
         const auto deflection = MaxDeflection(numbers->first, numbers->second, table);
         output += deflection ? FloatText(*deflection) : "overflow";
         output.push_back('\n');

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <variant>
+#include "calculation/Result.h"
 
 struct ModelLinesError
 {
@@ -17,4 +17,4 @@ struct ModelLinesError
 // number read straight to the nearest single-precision value, and gives one
 // output line per input line: the shortest text of the result, or "overflow".
 // Any malformed line refuses the whole input.
-std::variant<std::string, ModelLinesError> ModelLines(std::string_view input, const PavementTable& table);
+Result<std::string, ModelLinesError> ModelLines(std::string_view input, const PavementTable& table);

@@ -4,13 +4,13 @@
 
 #include <QFile>
 
-std::optional<std::string> WriteReportFile(const ReportDocument& document, const std::string& pdfPath,
-                                           QPageSize::PageSizeId paper, bool landscape)
+Result<void, std::string> WriteReportFile(const ReportDocument& document, const std::string& pdfPath,
+                                          QPageSize::PageSizeId paper, bool landscape)
 {
     const PrintResult result =
         WriteReportPdf(document, QFile::decodeName(pdfPath.c_str()),
                        ReportPdfLayout(paper, landscape ? QPageLayout::Landscape : QPageLayout::Portrait));
     if (result.status == PrintResult::Status::Printed)
-        return std::nullopt;
-    return result.message.toStdString();
+        return {};
+    return Failure{result.message.toStdString()};
 }

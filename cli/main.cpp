@@ -30,10 +30,20 @@
 namespace
 {
 
-// Exit statuses besides 0.
-constexpr int EndsProgramStatus = 1;
-constexpr int UsageStatus = 2;
-constexpr int WriteFailedStatus = 3;
+// How a command ends, as its exit status tells.
+enum class ExitStatus
+{
+    Success = 0,
+    EndsProgram = 1,  // the calculation would end the desktop program
+    Usage = 2,        // the command line or its input was refused
+    WriteFailed = 3,  // the output or the report could not be written
+};
+
+// An error line on standard error, naming the program and the command.
+void Complain(std::string_view command, std::string_view message)
+{
+    std::cerr << "pcb-deflection-cli " << command << ": " << message << '\n';
+}
 
 // Where and how a report is written, for calc and batch alike.
 struct ReportOptions
@@ -84,13 +94,13 @@ CLI::Option* AddReportOptions(CLI::App& command, ReportOptions& options, const s
 }
 
 // Writes a report, saying why it could not be written.
-int WriteReport(const std::string& command, const ReportDocument& document, const ReportOptions& options)
+ExitStatus WriteReport(std::string_view command, const ReportDocument& document, const ReportOptions& options)
 {
-    const auto failure = WriteReportFile(document, options.path, options.pageSize(), options.landscape);
-    if (!failure)
-        return 0;
-    std::cerr << "pcb-deflection-cli " << command << ": " << *failure << '\n';
-    return WriteFailedStatus;
+    const auto written = WriteReportFile(document, options.path, options.pageSize(), options.landscape);
+    if (written)
+        return ExitStatus::Success;
+    Complain(command, written.error());
+    return ExitStatus::WriteFailed;
 }
 
 template <typename Value, std::size_t Count>
@@ -129,22 +139,22 @@ std::string ReadAll(std::istream& in)
 
 // Writes a command's whole output; a full disk or a closed pipe must not pass
 // for success.
-int Emit(const std::string& command, const std::string& text)
+ExitStatus Emit(std::string_view command, const std::string& text)
 {
     std::cout << text << std::flush;
     if (std::cout)
-        return 0;
-    std::cerr << "pcb-deflection-cli " << command << ": cannot write the output\n";
-    return WriteFailedStatus;
+        return ExitStatus::Success;
+    Complain(command, "cannot write the output");
+    return ExitStatus::WriteFailed;
 }
 
-int Refuse(const std::string& command, const std::string& message)
+ExitStatus Refuse(std::string_view command, std::string_view message)
 {
-    std::cerr << "pcb-deflection-cli " << command << ": " << message << '\n';
-    return UsageStatus;
+    Complain(command, message);
+    return ExitStatus::Usage;
 }
 
-int RunCalc(CalcOptions options)
+ExitStatus RunCalc(CalcOptions options)
 {
     CalculationInputs& inputs = options.inputs;
     inputs.configuration = Selected(ConfigurationNames, options.configuration);
@@ -159,23 +169,23 @@ int RunCalc(CalcOptions options)
         for (const ReadingNote& note : outcome.findings.notes)
             std::cerr << "note: " << NoteText(note) << '\n';
     }
-    const int status =
+    const ExitStatus status =
         Emit("calc", options.actions ? OutcomeActionLines(outcome) : OutcomePersonText(outcome.findings));
-    if (status != 0)
+    if (status != ExitStatus::Success)
         return status;
     const bool report = !options.report.path.empty();
     if (outcome.endsProgram()) {
         if (report)
-            std::cerr << "pcb-deflection-cli calc: no report: the calculation ends the program\n";
-        return EndsProgramStatus;
+            Complain("calc", "no report: the calculation ends the program");
+        return ExitStatus::EndsProgram;
     }
     if (report)
         return WriteReport("calc", SingleReport(ReportOf(inputs, outcome.findings, options.projectNumber)),
                            options.report);
-    return 0;
+    return ExitStatus::Success;
 }
 
-int RunBatch(const BatchOptions& options)
+ExitStatus RunBatch(const BatchOptions& options)
 {
     const std::string& path = options.path;
     std::ifstream file;
@@ -199,35 +209,34 @@ int RunBatch(const BatchOptions& options)
     // formed; the spool holds the output until then without filling memory.
     OutputSpool spool;
     std::ostream held(&spool);
-    if (const auto error = BatchCsv(path.empty() ? std::cin : file, held, pages))
-        return Refuse("batch", BatchCsvErrorText(*error));
+    if (const auto done = BatchCsv(path.empty() ? std::cin : file, held, pages); !done)
+        return Refuse("batch", BatchCsvErrorText(done.error()));
     if (!held) {
-        std::cerr << "pcb-deflection-cli batch: no room for the output in a temporary file\n";
-        return WriteFailedStatus;
+        Complain("batch", "no room for the output in a temporary file");
+        return ExitStatus::WriteFailed;
     }
     if (!spool.copyTo(std::cout) || !std::cout.flush()) {
-        std::cerr << "pcb-deflection-cli batch: cannot write the output\n";
-        return WriteFailedStatus;
+        Complain("batch", "cannot write the output");
+        return ExitStatus::WriteFailed;
     }
-    return report ? WriteReport("batch", document, options.report) : 0;
+    return report ? WriteReport("batch", document, options.report) : ExitStatus::Success;
 }
 
-int RunModel(const std::string& pavement)
+ExitStatus RunModel(const std::string& pavement)
 {
-    const auto result = ModelLines(ReadAll(std::cin), TableOf(pavement));
-    if (const auto* error = std::get_if<ModelLinesError>(&result))
-        return Refuse("model", "line " + std::to_string(error->line) + ": " + error->message);
-    return Emit("model", std::get<std::string>(result));
+    const auto lines = ModelLines(ReadAll(std::cin), TableOf(pavement));
+    if (!lines)
+        return Refuse("model", "line " + std::to_string(lines.error().line) + ": " + lines.error().message);
+    return Emit("model", lines.value());
 }
 
-int RunGrid(const std::string& pavement, const std::string& offsets, const std::string& speeds)
+ExitStatus RunGrid(const std::string& pavement, const std::string& offsets, const std::string& speeds)
 {
-    const auto result = DeflectionGrid(offsets, speeds, TableOf(pavement));
-    if (const auto* error = std::get_if<DeflectionGridError>(&result))
-        return Refuse("grid", error->message);
-    return Emit("grid", std::get<std::string>(result));
+    const auto grid = DeflectionGrid(offsets, speeds, TableOf(pavement));
+    if (!grid)
+        return Refuse("grid", grid.error().message);
+    return Emit("grid", grid.value());
 }
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -281,7 +290,7 @@ int main(int argc, char** argv)
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        return app.exit(error) == 0 ? 0 : UsageStatus;
+        return static_cast<int>(app.exit(error) == 0 ? ExitStatus::Success : ExitStatus::Usage);
     }
 
     // A report needs Qt's fonts but no screen: the offscreen platform serves
@@ -304,11 +313,14 @@ int main(int argc, char** argv)
         QGuiApplication::setApplicationName(QStringLiteral("pcb-deflection-cli"));
     }
 
+    ExitStatus status;
     if (*calc)
-        return RunCalc(calcOptions);
-    if (*batch)
-        return RunBatch(batchOptions);
-    if (*model)
-        return RunModel(modelPavement);
-    return RunGrid(gridPavement, offsets, speeds);
+        status = RunCalc(calcOptions);
+    else if (*batch)
+        status = RunBatch(batchOptions);
+    else if (*model)
+        status = RunModel(modelPavement);
+    else
+        status = RunGrid(gridPavement, offsets, speeds);
+    return static_cast<int>(status);
 }

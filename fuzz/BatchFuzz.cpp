@@ -306,7 +306,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     std::istringstream input{std::string(text)};
     std::ostringstream output;
-    const std::optional<BatchCsvError> error = BatchCsv(input, output);
+    const auto done = BatchCsv(input, output);
+    const std::optional<BatchCsvError> error = done ? std::nullopt : std::optional(done.error());
     const Parsed parsed = ParseCsv(text);
     const std::optional<std::vector<Site>> sites = Sites(parsed);
 

@@ -14,6 +14,8 @@
 #include <QPdfWriter>
 
 #include <map>
+#include "calculation/Result.h"
+
 #include <optional>
 
 namespace {
@@ -174,7 +176,7 @@ using Figures = std::map<Figure, QImage>;
 // Every figure the pages show, loaded before anything is drawn so that a
 // missing one leaves no page behind; one image each, so that a document of
 // many pages embeds a figure once.
-std::optional<QString> LoadFigures(const ReportDocument& document, Figures& figures)
+Result<void, QString> LoadFigures(const ReportDocument& document, Figures& figures)
 {
     for (const ReportContent& content : document.pages) {
         if (content.configuration == Configuration::None || !content.figure || figures.contains(*content.figure))
@@ -182,41 +184,41 @@ std::optional<QString> LoadFigures(const ReportDocument& document, Figures& figu
         const QString path = FigureResourcePath(*content.figure);
         QImage image;
         if (!image.load(path))
-            return QStringLiteral("the figure %1 could not be loaded").arg(path);
+            return Failure{QStringLiteral("the figure %1 could not be loaded").arg(path)};
         figures.emplace(*content.figure, image);
     }
-    return std::nullopt;
+    return {};
 }
 
 // Draws the pages and ends the document; the reason when it could not.
-std::optional<QString> DrawPages(const ReportDocument& document, QPagedPaintDevice& device)
+Result<void, QString> DrawPages(const ReportDocument& document, QPagedPaintDevice& device)
 {
     Figures figures;
-    if (auto failure = LoadFigures(document, figures))
-        return failure;
+    if (auto loaded = LoadFigures(document, figures); !loaded)
+        return loaded;
     // Without a font the text would come out as black bars.
     const QFont font = ReportFont();
     if (!ReportFontUsable(font))
-        return QStringLiteral("no installed font can draw its text");
+        return Failure{QStringLiteral("no installed font can draw its text")};
 
     QPainter painter;
     if (!painter.begin(&device))
-        return QStringLiteral("the printer could not be opened");
+        return Failure{QStringLiteral("the printer could not be opened")};
 
     // Figures are line art: keep their pixels exact rather than JPEG-compressed.
     painter.setRenderHint(QPainter::LosslessImageRendering);
     ReportPage page(painter, device);
     for (qsizetype i = 0; i < document.pages.size(); ++i) {
         if (i > 0 && !device.newPage())
-            return QStringLiteral("page %1 could not be started").arg(i + 1);
+            return Failure{QStringLiteral("page %1 could not be started").arg(i + 1)};
         const ReportContent& content = document.pages[i];
         const bool drawsFigure = content.configuration != Configuration::None && content.figure;
         DrawPage(content, page, font, drawsFigure ? figures.at(*content.figure) : QImage());
     }
 
     if (!painter.end())
-        return QStringLiteral("the printing service reported an error");
-    return std::nullopt;
+        return Failure{QStringLiteral("the printing service reported an error")};
+    return {};
 }
 
 }  // namespace
@@ -228,8 +230,8 @@ PrintResult PrintFailure(const QString& reason)
 
 PrintResult DrawReport(const ReportDocument& document, QPagedPaintDevice& device)
 {
-    if (auto failure = DrawPages(document, device))
-        return PrintFailure(*failure);
+    if (auto drawn = DrawPages(document, device); !drawn)
+        return PrintFailure(drawn.error());
     return {};
 }
 
@@ -246,19 +248,19 @@ PrintResult WriteReportPdf(const ReportDocument& document, const QString& filePa
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
-    std::optional<QString> failure;
+    Result<void, QString> written;
     {
         QPdfWriter writer(&buffer);
         writer.setResolution(resolution);
         writer.setPageLayout(layout);
         writer.setTitle(document.title);
         writer.setCreator(QCoreApplication::applicationName());
-        failure = DrawPages(document, writer);
+        written = DrawPages(document, writer);
     }
-    if (!failure)
-        failure = WriteWholeFile(filePath, pdf);
-    if (!failure)
+    if (written)
+        written = WriteWholeFile(filePath, pdf);
+    if (written)
         return {};
     return {PrintResult::Status::Failed, QStringLiteral("The report could not be written to %1: %2.")
-                                             .arg(QDir::toNativeSeparators(filePath), *failure)};
+                                             .arg(QDir::toNativeSeparators(filePath), written.error())};
 }

@@ -13,28 +13,28 @@ namespace {
 
 // A nearly full disk takes part of a write and refuses only the next one, so
 // a short write is written on until the whole is in or the system says why not.
-std::optional<QString> WriteAll(QFileDevice& file, const QByteArray& content)
+Result<void, QString> WriteAll(QFileDevice& file, const QByteArray& content)
 {
     for (qint64 written = 0; written < content.size();) {
         const qint64 taken = file.write(content.constData() + written, content.size() - written);
         if (taken <= 0)
-            return file.errorString();
+            return Failure{file.errorString()};
         written += taken;
     }
-    return std::nullopt;
+    return {};
 }
 
 // QSaveFile syncs before renaming but ignores a failure, which on a network
 // or nearly full disk may be the first sign that the data never arrived.
-std::optional<QString> SyncToDisk(QSaveFile& file)
+Result<void, QString> SyncToDisk(QSaveFile& file)
 {
 #ifdef Q_OS_UNIX
     if (::fsync(file.handle()) != 0)
-        return qt_error_string(errno);
+        return Failure{qt_error_string(errno)};
 #else
     Q_UNUSED(file);
 #endif
-    return std::nullopt;
+    return {};
 }
 
 // QSaveFile turns down an existing file it may not write in its own words,
@@ -49,7 +49,7 @@ QString OpenFailure(const QString& path, const QString& saveFileReason)
 
 }  // namespace
 
-std::optional<QString> WriteWholeFile(const QString& path, const QByteArray& content)
+Result<void, QString> WriteWholeFile(const QString& path, const QByteArray& content)
 {
     // Nothing can be renamed over a device such as /dev/full; as root the
     // attempt would even replace the device node.
@@ -57,7 +57,7 @@ std::optional<QString> WriteWholeFile(const QString& path, const QByteArray& con
     if (target.exists() && !target.isFile() && !target.isDir()) {
         QFile device(path);
         if (!device.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return device.errorString();
+            return Failure{device.errorString()};
         return WriteAll(device, content);
     }
 
@@ -65,13 +65,13 @@ std::optional<QString> WriteWholeFile(const QString& path, const QByteArray& con
     // QSaveFile would not check.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return OpenFailure(path, file.errorString());
+        return Failure{OpenFailure(path, file.errorString())};
     // On every early return the destructor discards the temporary file.
-    if (auto failure = WriteAll(file, content))
-        return failure;
-    if (auto failure = SyncToDisk(file))
-        return failure;
+    if (auto written = WriteAll(file, content); !written)
+        return written;
+    if (auto synced = SyncToDisk(file); !synced)
+        return synced;
     if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
+        return Failure{file.errorString()};
+    return {};
 }

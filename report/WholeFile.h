@@ -3,11 +3,11 @@
 #include <QByteArray>
 #include <QString>
 
-#include <optional>
+#include "calculation/Result.h"
 
 // Writes content to the file at path, whole or not at all: into a temporary
 // file beside it, flushed to the disk and renamed over it only once complete,
 // so that a failure leaves neither a partial file nor a changed one. A device
-// or a pipe is written in place. Gives the reason a step failed for, in the
-// system's words, or nothing.
-std::optional<QString> WriteWholeFile(const QString& path, const QByteArray& content);
+// or a pipe is written in place. A failure gives the reason a step failed for,
+// in the system's words.
+Result<void, QString> WriteWholeFile(const QString& path, const QByteArray& content);

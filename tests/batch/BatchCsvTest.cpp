@@ -29,8 +29,8 @@ Batched Batch(const std::string& input)
 {
     std::istringstream in(input);
     std::ostringstream out;
-    std::optional<BatchCsvError> error = BatchCsv(in, out);
-    return {std::move(error), out.str()};
+    auto done = BatchCsv(in, out);
+    return {done ? std::nullopt : std::optional(std::move(done.error())), out.str()};
 }
 
 using Fields = std::vector<std::string>;
@@ -188,10 +188,10 @@ TEST(BatchCsv, HandsOnTheRowsOfAReport)
     std::vector<Page> pages;
     std::istringstream in(file);
     std::ostringstream out;
-    const auto error = BatchCsv(in, out, [&pages](const BatchReportRow& row) {
+    const auto done = BatchCsv(in, out, [&pages](const BatchReportRow& row) {
         pages.push_back({std::string(row.projectNumber), row.inputs.laneCountText, row.outcome.actions.size()});
     });
-    ASSERT_FALSE(error);
+    ASSERT_TRUE(done);
     ASSERT_EQ(pages.size(), 3u);
     EXPECT_EQ(pages[0].project, "P-17");
     EXPECT_EQ(pages[1].project, "East");

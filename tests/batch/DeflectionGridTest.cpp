@@ -32,9 +32,11 @@ Table Cells(const std::string& csv)
 Table GridOf(std::string_view offsets, std::string_view speeds, const PavementTable& table = AsphaltTable)
 {
     const auto grid = DeflectionGrid(offsets, speeds, table);
-    if (const auto* error = std::get_if<DeflectionGridError>(&grid))
-        ADD_FAILURE() << error->message;
-    return Cells(std::get<std::string>(grid));
+    if (!grid) {
+        ADD_FAILURE() << grid.error().message;
+        return {};
+    }
+    return Cells(grid.value());
 }
 
 TEST(DeflectionGrid, OffsetsAsRowsSpeedsAsColumns)
@@ -99,7 +101,7 @@ class DeflectionGridRefuses : public testing::TestWithParam<RefusedCase>
 TEST_P(DeflectionGridRefuses, BadOrHugeRanges)
 {
     const auto grid = DeflectionGrid(GetParam().offsets, GetParam().speeds, AsphaltTable);
-    EXPECT_TRUE(std::holds_alternative<DeflectionGridError>(grid));
+    EXPECT_FALSE(grid);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -115,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DeflectionGrid, AMillionCellsIsAllowed)
 {
     const auto grid = DeflectionGrid("1:1000:1", "1:1000:1", AsphaltTable);
-    EXPECT_TRUE(std::holds_alternative<std::string>(grid));
+    EXPECT_TRUE(grid);
 }
 
 }  // namespace

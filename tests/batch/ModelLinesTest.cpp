@@ -40,8 +40,8 @@ TEST_P(ModelLinesReads, BothNumbersOfALine)
 {
     for (const PavementTable* table : {&AsphaltTable, &ConcreteTable}) {
         const auto output = ModelLines(GetParam().line, *table);
-        ASSERT_TRUE(std::holds_alternative<std::string>(output));
-        std::string text = std::get<std::string>(output);
+        ASSERT_TRUE(output);
+        std::string text = output.value();
         ASSERT_FALSE(text.empty());
         ASSERT_EQ(text.back(), '\n');
         text.pop_back();
@@ -58,18 +58,18 @@ INSTANTIATE_TEST_SUITE_P(Separators, ModelLinesReads,
 TEST(ModelLines, KnownAsphaltResultsInShortestForm)
 {
     const auto output = ModelLines("8 30\n65 20\n", AsphaltTable);
-    EXPECT_EQ(std::get<std::string>(output), "22.999163\n28.020004\n");
+    EXPECT_EQ(output.value(), "22.999163\n28.020004\n");
 }
 
 TEST(ModelLines, OverflowIsReportedOnItsLine)
 {
     const auto output = ModelLines("8 30\n1e30 1e30\n1e39 30\n8 30", AsphaltTable);
-    EXPECT_EQ(std::get<std::string>(output), "22.999163\noverflow\noverflow\n22.999163\n");
+    EXPECT_EQ(output.value(), "22.999163\noverflow\noverflow\n22.999163\n");
 }
 
 TEST(ModelLines, EmptyInputGivesNothing)
 {
-    EXPECT_EQ(std::get<std::string>(ModelLines("", AsphaltTable)), "");
+    EXPECT_EQ(ModelLines("", AsphaltTable).value(), "");
 }
 
 struct BadLineCase
@@ -90,8 +90,8 @@ class ModelLinesRefuses : public testing::TestWithParam<BadLineCase>
 TEST_P(ModelLinesRefuses, NamingTheLine)
 {
     const auto output = ModelLines(GetParam().input, AsphaltTable);
-    ASSERT_TRUE(std::holds_alternative<ModelLinesError>(output));
-    EXPECT_EQ(std::get<ModelLinesError>(output).line, GetParam().line);
+    ASSERT_FALSE(output);
+    EXPECT_EQ(output.error().line, GetParam().line);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, ModelLinesRefuses,
