@@ -7,7 +7,7 @@ BmpFile BmpFile::read(const QString &path)
     BmpFile file;
     QFile source(path);
     if (source.open(QIODevice::ReadOnly))
-        file.m_bytes = source.readAll();
+        file.bytes_ = source.readAll();
     return file;
 }
 
@@ -15,7 +15,7 @@ std::uint32_t BmpFile::field(int offset, int width) const
 {
     std::uint32_t value = 0;
     for (int i = width - 1; i >= 0; --i)
-        value = (value << 8) | static_cast<std::uint8_t>(m_bytes.at(offset + i));
+        value = (value << 8) | static_cast<std::uint8_t>(bytes_.at(offset + i));
     return value;
 }
 
@@ -38,7 +38,7 @@ std::uint8_t BmpFile::channel(int x, int y, int channel) const
 {
     // Rows are stored bottom-up behind the 54-byte header.
     const qsizetype at = 54 + static_cast<qsizetype>(height() - 1 - y) * rowStride() + x * 3 + channel;
-    return static_cast<std::uint8_t>(m_bytes.at(at));
+    return static_cast<std::uint8_t>(bytes_.at(at));
 }
 
 bool BmpFile::paddingIsZero() const
@@ -46,7 +46,7 @@ bool BmpFile::paddingIsZero() const
     const int used = width() * 3;
     for (int row = 0; row < height(); ++row) {
         for (int i = used; i < rowStride(); ++i) {
-            if (m_bytes.at(54 + static_cast<qsizetype>(row) * rowStride() + i) != 0)
+            if (bytes_.at(54 + static_cast<qsizetype>(row) * rowStride() + i) != 0)
                 return false;
         }
     }

@@ -13,13 +13,13 @@ class BmpFile
 public:
     static BmpFile read(const QString &path);
 
-    bool loaded() const { return !m_bytes.isEmpty(); }
+    bool loaded() const { return !bytes_.isEmpty(); }
 
     // Little-endian header field at the given byte offset.
     std::uint32_t field(int offset, int width) const;
     std::int32_t signedField(int offset) const;
-    qsizetype fileSize() const { return m_bytes.size(); }
-    QByteArray signature() const { return m_bytes.left(2); }
+    qsizetype fileSize() const { return bytes_.size(); }
+    QByteArray signature() const { return bytes_.left(2); }
 
     int width() const;
     int height() const;
@@ -31,5 +31,5 @@ public:
     bool paddingIsZero() const;
 
 private:
-    QByteArray m_bytes;
+    QByteArray bytes_;
 };

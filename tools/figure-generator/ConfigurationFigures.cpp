@@ -66,8 +66,8 @@ std::vector<std::pair<int, int>> laneInteriors(int firstEdge, const std::array<i
 } // namespace
 
 ConfigurationFigures::ConfigurationFigures(const QRawFont &sans, const QRawFont &mono)
-    : m_sans(sans)
-    , m_mono(mono)
+    : sans_(sans)
+    , mono_(mono)
 {
 }
 
@@ -83,7 +83,7 @@ QList<ConfigurationFigures::Drawing> ConfigurationFigures::drawAll() const
 QImage ConfigurationFigures::pic1() const
 {
     FigureCanvas canvas(687, 75, Shading::AntiAliased);
-    canvas.text(span(282, 14, 395, 26), "2 Lane 2 Way Road", m_sans);
+    canvas.text(span(282, 14, 395, 26), "2 Lane 2 Way Road", sans_);
     canvas.solidLine(31, 31, 7, 666);
     canvas.solidLine(45, 46, 7, 666);
     canvas.solidLine(59, 60, 7, 666);
@@ -97,7 +97,7 @@ QImage ConfigurationFigures::pic1() const
 QImage ConfigurationFigures::pic2() const
 {
     FigureCanvas canvas(342, 211, Shading::BlackAndWhite);
-    canvas.text(span(36, 12, 297, 27), "3-lane Undivided Road", m_mono);
+    canvas.text(span(36, 12, 297, 27), "3-lane Undivided Road", mono_);
     for (const int y : {43, 92, 144, 191})
         canvas.solidLine(y, y, 25, 317);
     for (const int y : {99, 137})
@@ -112,7 +112,7 @@ QImage ConfigurationFigures::pic2() const
 QImage ConfigurationFigures::pic3() const
 {
     FigureCanvas canvas(347, 321, Shading::BlackAndWhite);
-    canvas.text(span(35, 9, 297, 24), "4-lane Undivided Road", m_mono);
+    canvas.text(span(35, 9, 297, 24), "4-lane Undivided Road", mono_);
     for (const int y : {40, 158, 170, 304})
         canvas.solidLine(y, y, 25, 317);
     for (const int y : {98, 234})
@@ -127,7 +127,7 @@ QImage ConfigurationFigures::pic3() const
 QImage ConfigurationFigures::pic4() const
 {
     FigureCanvas canvas(354, 372, Shading::BlackAndWhite);
-    canvas.text(span(44, 13, 305, 28), "5-lane Undivided Road", m_mono);
+    canvas.text(span(44, 13, 305, 28), "5-lane Undivided Road", mono_);
     canvas.solidLine(42, 42, 28, 320);
     canvas.solidLine(171, 171, 33, 325);
     canvas.solidLine(247, 247, 34, 327);
@@ -180,12 +180,12 @@ QImage ConfigurationFigures::divided(int lanes) const
     }
 
     const QPoint label = layout.median;
-    canvas.text(span(label.x(), label.y(), label.x() + 29, label.y() + 7), "Median", m_sans);
+    canvas.text(span(label.x(), label.y(), label.x() + 29, label.y() + 7), "Median", sans_);
     canvas.breakMark(span(label.x() - 6, label.y() - 22, label.x() - 2, label.y() - 4));
     canvas.breakMark(span(label.x() - 6, label.y() + 11, label.x() - 2, label.y() + 29));
 
     if (lanes == 5) {
-        canvas.text(span(406, 78, 476, 85), "Multilane Divided", m_sans);
+        canvas.text(span(406, 78, 476, 85), "Multilane Divided", sans_);
         const QPointF fork(387.0, 81.5);
         canvas.line(QPointF(402.0, 81.5), fork);
         canvas.pointer(fork, QPointF(350.0, 52.0));

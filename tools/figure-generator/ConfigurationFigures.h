@@ -28,6 +28,6 @@ private:
     QImage pic4() const;
     QImage divided(int lanes) const;
 
-    QRawFont m_sans;
-    QRawFont m_mono;
+    QRawFont sans_;
+    QRawFont mono_;
 };

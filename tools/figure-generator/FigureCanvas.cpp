@@ -28,22 +28,22 @@ public:
 } // namespace
 
 FigureCanvas::FigureCanvas(int width, int height, Shading shading)
-    : m_image(width, height, QImage::Format_RGB32)
-    , m_shading(shading)
+    : image_(width, height, QImage::Format_RGB32)
+    , shading_(shading)
 {
-    m_image.fill(Qt::white);
+    image_.fill(Qt::white);
 }
 
 void FigureCanvas::solidLine(int y0, int y1, int x0, int x1)
 {
-    InkPainter painter(&m_image);
+    InkPainter painter(&image_);
     painter.fillRect(QRect(QPoint(x0, y0), QPoint(x1, y1)), Qt::black);
 }
 
 void FigureCanvas::dashedLine(int y, int x0, int x1, double firstDash, double dashLength,
                               double period)
 {
-    InkPainter painter(&m_image);
+    InkPainter painter(&image_);
     for (int k = 0;; ++k) {
         const double start = firstDash + k * period;
         const int from = std::max(x0, static_cast<int>(std::lround(start)));
@@ -68,8 +68,8 @@ void FigureCanvas::arrow(const QRect &box, Direction direction)
     shaft = std::max(1, shaft);
     const int shaftTop = (height - shaft) / 2;
 
-    InkPainter painter(&m_image);
-    if (m_shading == Shading::BlackAndWhite) {
+    InkPainter painter(&image_);
+    if (shading_ == Shading::BlackAndWhite) {
         // Column by column, so that the tip lands on the box's edge pixel.
         for (int d = 0; d < width; ++d) {
             const int x = direction == Direction::Left ? box.left() + d : box.right() - d;
@@ -137,7 +137,7 @@ void FigureCanvas::turnArrow(const QRect &box, Bend bend)
         const QPointF c = area.center();
         mark = QTransform::fromTranslate(c.x(), c.y()).rotate(180).translate(-c.x(), -c.y()).map(mark);
     }
-    InkPainter painter(&m_image);
+    InkPainter painter(&image_);
     painter.drawPath(mark);
 }
 
@@ -157,7 +157,7 @@ void FigureCanvas::text(const QRect &box, const QString &text, const QRawFont &f
     const QTransform fit = QTransform::fromTranslate(target.left(), target.top())
                                .scale(target.width() / ink.width(), target.height() / ink.height())
                                .translate(-ink.left(), -ink.top());
-    InkPainter painter(&m_image);
+    InkPainter painter(&image_);
     painter.drawPath(fit.map(path));
 }
 
@@ -179,7 +179,7 @@ void FigureCanvas::breakMark(const QRect &box)
         else
             wave.lineTo(point);
     }
-    InkPainter painter(&m_image);
+    InkPainter painter(&image_);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(Qt::black, penWidth, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
     painter.drawPath(wave);
@@ -194,27 +194,27 @@ void FigureCanvas::pointer(QPointF from, QPointF to)
     const QPointF normal(-unit.y(), unit.x());
     const QPointF base = to - unit * headLength;
     line(from, base);
-    InkPainter painter(&m_image);
+    InkPainter painter(&image_);
     painter.drawPolygon(
         QPolygonF({to, base + normal * headHalfWidth, base - normal * headHalfWidth}));
 }
 
 void FigureCanvas::line(QPointF from, QPointF to)
 {
-    InkPainter painter(&m_image);
+    InkPainter painter(&image_);
     painter.setPen(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(QLineF(from, to));
 }
 
 QImage FigureCanvas::image()
 {
-    QImage grey(m_image.size(), QImage::Format_Grayscale8);
-    for (int y = 0; y < m_image.height(); ++y) {
-        const auto *source = reinterpret_cast<const QRgb *>(m_image.constScanLine(y));
+    QImage grey(image_.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < image_.height(); ++y) {
+        const auto *source = reinterpret_cast<const QRgb *>(image_.constScanLine(y));
         uchar *target = grey.scanLine(y);
-        for (int x = 0; x < m_image.width(); ++x) {
+        for (int x = 0; x < image_.width(); ++x) {
             const int level = qGray(source[x]);
-            target[x] = m_shading == Shading::BlackAndWhite ? (level < 128 ? 0 : 255)
+            target[x] = shading_ == Shading::BlackAndWhite ? (level < 128 ? 0 : 255)
                                                             : static_cast<uchar>(level);
         }
     }

@@ -53,6 +53,6 @@ public:
     QImage image();
 
 private:
-    QImage m_image;
-    Shading m_shading;
+    QImage image_;
+    Shading shading_;
 };

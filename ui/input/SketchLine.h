@@ -14,8 +14,6 @@ public:
     // The end points are in twips from the container's inner top-left.
     SketchLine(QPoint fromTwips, QPoint toTwips, int widthPixels, Qt::PenStyle style, QWidget* parent);
 
-    QLine line() const { return line_; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -17,8 +17,6 @@ public:
 
     SketchShape(Kind kind, QWidget* parent);
 
-    Kind kind() const { return kind_; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 
