@@ -1,8 +1,8 @@
 #include "batch/BatchColumns.h"
 
-#include "calculation/EscapedText.h"
 #include "batch/OutcomeColumns.h"
 #include "batch/Spelling.h"
+#include "calculation/EscapedText.h"
 
 #include <limits>
 
@@ -31,7 +31,7 @@ std::string RequiredNames()
 }  // namespace
 
 Result<BatchColumns, BatchCsvError> BatchColumns::FromHeader(const std::vector<std::string_view>& names,
-                                                                   std::size_t line)
+                                                             std::size_t line)
 {
     BatchColumns columns;
     columns.positions_.fill(Absent);
@@ -40,16 +40,17 @@ Result<BatchColumns, BatchCsvError> BatchColumns::FromHeader(const std::vector<s
         columns.labels_.push_back(name.empty() ? std::to_string(i + 1) : Quoted(name));
         for (const std::string_view output : OutcomeColumnNames) {
             if (EqualIgnoringCase(name, output))
-                return Failure{BatchCsvError{line, columns.label(i), Quoted(output) + " is a column the batch writes; "
-                                                             "remove it from the input"}};
+                return Failure{BatchCsvError{line, columns.label(i),
+                                             Quoted(output) + " is a column the batch writes; "
+                                                              "remove it from the input"}};
         }
         for (std::size_t k = 0; k < InputCount; ++k) {
             if (!EqualIgnoringCase(name, InputNames[k]))
                 continue;
             if (columns.positions_[k] != Absent) {
                 return Failure{BatchCsvError{line, columns.label(i),
-                                     "a second " + Quoted(InputNames[k]) + " column (the first is column " +
-                                         std::to_string(columns.positions_[k] + 1) + ")"}};
+                                             "a second " + Quoted(InputNames[k]) + " column (the first is column " +
+                                                 std::to_string(columns.positions_[k] + 1) + ")"}};
             }
             columns.positions_[k] = i;
         }
@@ -57,7 +58,7 @@ Result<BatchColumns, BatchCsvError> BatchColumns::FromHeader(const std::vector<s
     for (std::size_t k = 0; k < RequiredCount; ++k) {
         if (columns.positions_[k] == Absent) {
             return Failure{BatchCsvError{line, Quoted(InputNames[k]),
-                                 "no such column; the header must name " + RequiredNames() + ", in any order"}};
+                                         "no such column; the header must name " + RequiredNames() + ", in any order"}};
         }
     }
     return columns;

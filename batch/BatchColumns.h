@@ -2,11 +2,11 @@
 
 #include "batch/BatchCsvError.h"
 
+#include "calculation/Result.h"
 #include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include "calculation/Result.h"
 #include <vector>
 
 // Where the columns of a batch file stand, found by the names of its header
@@ -34,8 +34,7 @@ public:
     // The columns that a header row read on the given line names, or why it
     // cannot serve: a required column missing, a column named twice, or a
     // column of the batch's output.
-    static Result<BatchColumns, BatchCsvError> FromHeader(const std::vector<std::string_view>& names,
-                                                                std::size_t line);
+    static Result<BatchColumns, BatchCsvError> FromHeader(const std::vector<std::string_view>& names, std::size_t line);
 
     // The number of fields every row must have.
     std::size_t count() const { return labels_.size(); }

@@ -1,13 +1,13 @@
 #include "batch/BatchCsv.h"
 
 #include "batch/BatchColumns.h"
-#include "calculation/CalculateMaximumDeflection.h"
 #include "batch/CsvReader.h"
 #include "batch/CsvWriter.h"
-#include "calculation/EscapedText.h"
 #include "batch/OutcomeColumns.h"
 #include "batch/RowBlock.h"
 #include "batch/SelectionNames.h"
+#include "calculation/CalculateMaximumDeflection.h"
+#include "calculation/EscapedText.h"
 
 #include <algorithm>
 #include <array>
@@ -46,13 +46,13 @@ const Value* OptionSpelled(std::string_view field,
 
 // The selections of a row into inputs, or why they are refused.
 Result<void, BatchCsvError> ReadSelections(const std::vector<std::string_view>& fields, const BatchColumns& columns,
-                                            std::size_t line, CalculationInputs& inputs)
+                                           std::size_t line, CalculationInputs& inputs)
 {
     const auto field = [&](Input column) { return fields[columns.position(column)]; };
     const auto unknown = [&](Input column, std::string_view what, const std::string& expected) {
         return Failure{BatchCsvError{line, columns.label(columns.position(column)),
-                             "unknown " + std::string(what) + " \"" + EscapeControlCharacters(field(column)) +
-                                 "\" (expected " + expected + ")"}};
+                                     "unknown " + std::string(what) + " \"" + EscapeControlCharacters(field(column)) +
+                                         "\" (expected " + expected + ")"}};
     };
     const Configuration* configuration = OptionSpelled(field(Input::Config), ConfigurationNames, ConfigurationCaptions);
     if (configuration == nullptr) {

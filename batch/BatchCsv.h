@@ -43,4 +43,4 @@ using BatchReportPages = std::function<void(const BatchReportRow&)>;
 // row that would end the program: it gets no page, and its message says so.
 // Pages handed on before a fault must be thrown away too.
 Result<void, BatchCsvError> BatchCsv(std::istream& input, std::ostream& output,
-                                      const BatchReportPages& reportPages = {});
+                                     const BatchReportPages& reportPages = {});

@@ -14,7 +14,8 @@ constexpr char Sentinel = '\n';
 
 }  // namespace
 
-CsvReader::CsvReader(std::istream& input) : input_(input)
+CsvReader::CsvReader(std::istream& input)
+    : input_(input)
 {
     // Until the first record has shown its delimiter, both may end a field.
     for (const char c : {'\n', '\r', '"', ',', ';'})
@@ -215,8 +216,8 @@ bool CsvReader::fillBuffer()
         return false;
     }
     // Keep the record begun, at the front, and read after it.
-    std::copy(buffer_.begin() + static_cast<std::ptrdiff_t>(start_), buffer_.begin() + static_cast<std::ptrdiff_t>(end_),
-              buffer_.begin());
+    std::copy(buffer_.begin() + static_cast<std::ptrdiff_t>(start_),
+              buffer_.begin() + static_cast<std::ptrdiff_t>(end_), buffer_.begin());
     end_ -= start_;
     start_ = 0;
     // Grow only for a record that fills half of it: reads stay large. The

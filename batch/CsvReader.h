@@ -91,13 +91,13 @@ private:
     std::size_t start_ = 0;  // where the next record begins
     std::size_t end_ = 0;    // the end of the bytes read so far
     bool inputEnded_ = false;
-    bool atStart_ = true;    // a byte order mark may still come
+    bool atStart_ = true;  // a byte order mark may still come
     std::size_t line_ = 1;
     std::size_t recordLine_ = 0;
     std::size_t recordBegin_ = 0;
     std::size_t recordEnd_ = 0;
     bool recordQuoted_ = false;
-    char delimiter_ = 0;     // 0 until the first record shows it
+    char delimiter_ = 0;               // 0 until the first record shows it
     std::array<bool, 256> special_{};  // the bytes that end an unquoted field
     // Fields whose doubled quotes were undone; a deque, so that views into
     // them stay valid as more are added.

@@ -10,7 +10,9 @@ constexpr std::size_t WriteSize = std::size_t{64} << 10;
 }  // namespace
 
 CsvWriter::CsvWriter(std::ostream& output, char delimiter)
-    : output_(output), delimiter_(delimiter), buffer_(2 * WriteSize)
+    : output_(output)
+    , delimiter_(delimiter)
+    , buffer_(2 * WriteSize)
 {
     for (const char c : {',', ';', '"', '\r', '\n'})
         special_[static_cast<unsigned char>(c)] = true;

@@ -2,10 +2,10 @@
 
 #include "model/PavementTable.h"
 
+#include "calculation/Result.h"
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include "calculation/Result.h"
 
 struct DeflectionGridError
 {
@@ -19,4 +19,4 @@ inline constexpr std::size_t MaxGridCells = 1'000'000;
 // then one row per offset, '.' as the decimal point, "overflow" where the
 // model overflows. offsets and speeds are "FROM:TO:STEP", both ends included.
 Result<std::string, DeflectionGridError> DeflectionGrid(std::string_view offsets, std::string_view speeds,
-                                                              const PavementTable& table);
+                                                        const PavementTable& table);

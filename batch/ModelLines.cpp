@@ -1,8 +1,8 @@
 #include "batch/ModelLines.h"
 
 #include "batch/FloatText.h"
-#include "model/MaxDeflection.h"
 #include "batch/NearestSingle.h"
+#include "model/MaxDeflection.h"
 
 #include <algorithm>
 #include <optional>
@@ -53,7 +53,8 @@ Result<std::string, ModelLinesError> ModelLines(std::string_view input, const Pa
 
         const auto numbers = PairFromLine(line);
         if (!numbers)
-            return Failure{ModelLinesError{lineNumber, "expected two decimal numbers, D and Vd, separated by blanks or a comma"}};
+            return Failure{
+                ModelLinesError{lineNumber, "expected two decimal numbers, D and Vd, separated by blanks or a comma"}};
         const auto deflection = MaxDeflection(numbers->first, numbers->second, table);
         output += deflection ? FloatText(*deflection) : "overflow";
         output.push_back('\n');

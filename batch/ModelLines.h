@@ -2,10 +2,10 @@
 
 #include "model/PavementTable.h"
 
+#include "calculation/Result.h"
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include "calculation/Result.h"
 
 struct ModelLinesError
 {

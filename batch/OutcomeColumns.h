@@ -8,7 +8,10 @@
 
 // The columns a batch adds to each row, in this order.
 inline constexpr std::array<std::string_view, 4> OutcomeColumnNames = {
-    "total_offset", "deflection", "figure", "message",
+    "total_offset",
+    "deflection",
+    "figure",
+    "message",
 };
 
 // What the output window would end up showing for one row, and what the user

@@ -39,7 +39,8 @@ std::string OutcomeActionLines(const CalculationOutcome& outcome)
 std::string OutcomePersonText(const CalculationFindings& findings)
 {
     if (findings.stop)
-        return "Message: " + std::string(StopMessage(*findings.stop)) + "\nThe calculation ends the program: no deflection.\n";
+        return "Message: " + std::string(StopMessage(*findings.stop)) +
+               "\nThe calculation ends the program: no deflection.\n";
     std::string text;
     if (findings.tooManyLanes)
         text += "Message: " + std::string(TooManyLanesText) + '\n';

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "calculation/CalculationInputs.h"
-#include "calculation/CalculationOutcome.h"
 #include "batch/CsvReader.h"
 #include "batch/CsvWriter.h"
+#include "calculation/CalculationInputs.h"
+#include "calculation/CalculationOutcome.h"
 
 #include <cstddef>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calculation/CalculationInputs.h"
 #include "batch/Spelling.h"
+#include "calculation/CalculationInputs.h"
 
 #include <array>
 #include <optional>

@@ -4,23 +4,24 @@
 // a batch pass and a calculations pass in turn, so that the load of a shared
 // machine falls on both alike.
 #include "batch/BatchCsv.h"
-#include "calculation/CalculateMaximumDeflection.h"
 #include "batch/OutputSpool.h"
+#include "calculation/CalculateMaximumDeflection.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
-#include <ctime>
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <istream>
 #include <ostream>
 #include <streambuf>
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 constexpr std::size_t RowCount = 100'000;
 
@@ -58,8 +59,8 @@ std::string GeneratedCsv()
     for (std::size_t r = 0; r < RowCount; ++r) {
         const CalculationInputs inputs = RowInputs(r);
         csv += "Site " + std::to_string(r) + ',' + inputs.laneCountText + ',' + inputs.laneWidthText + ',' +
-               inputs.barrierOffsetText + ',' + inputs.designSpeedText + ',' + Sites[r % Sites.size()].config +
-               ',' + (inputs.pavement == Pavement::Asphalt ? "asphalt" : "concrete") + ",yes\n";
+               inputs.barrierOffsetText + ',' + inputs.designSpeedText + ',' + Sites[r % Sites.size()].config + ',' +
+               (inputs.pavement == Pavement::Asphalt ? "asphalt" : "concrete") + ",yes\n";
     }
     return csv;
 }

@@ -7,7 +7,8 @@
 #include <array>
 #include <cstddef>
 
-namespace {
+namespace
+{
 
 // Typical entries as an engineer types them, cycled so that no call repeats
 // the one before it.

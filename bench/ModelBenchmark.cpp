@@ -10,7 +10,8 @@
 #include <cmath>
 #include <cstddef>
 
-namespace {
+namespace
+{
 
 struct Point
 {
@@ -23,9 +24,17 @@ struct Point
 using Points = std::array<Point, 8>;
 
 // Grid offsets with 30 <= Vd <= 80: the speed curve.
-constexpr Points OnGridCurve = {{{8, 30}, {14, 37.5f}, {20, 44.2f}, {26, 51}, {32, 58.7f}, {38, 65}, {50, 72.3f}, {62, 80}}};
+constexpr Points OnGridCurve = {
+    {{8, 30}, {14, 37.5f}, {20, 44.2f}, {26, 51}, {32, 58.7f}, {38, 65}, {50, 72.3f}, {62, 80}}};
 // Inside 8 to 62 ft off the grid offsets, between grid speeds: both interpolations.
-constexpr Points OffGrid = {{{10, 35}, {11.5f, 42.5f}, {23.3f, 47.1f}, {29.9f, 55.5f}, {35, 72.5f}, {41.7f, 63.2f}, {47.25f, 38.8f}, {59.9f, 77.7f}}};
+constexpr Points OffGrid = {{{10, 35},
+                             {11.5f, 42.5f},
+                             {23.3f, 47.1f},
+                             {29.9f, 55.5f},
+                             {35, 72.5f},
+                             {41.7f, 63.2f},
+                             {47.25f, 38.8f},
+                             {59.9f, 77.7f}}};
 // Beyond the grid in offset, in speed, or in both: extrapolation.
 constexpr Points BeyondGrid = {{{5, 35}, {-10, 50}, {65, 35}, {100, 60}, {8, 90}, {26, 20}, {70, 95}, {3, 10}}};
 

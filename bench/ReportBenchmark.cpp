@@ -3,9 +3,9 @@
 // cost of a batch page reads beside that of a report of its own.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -16,7 +16,8 @@
 
 extern char** environ;
 
-namespace {
+namespace
+{
 
 namespace fs = std::filesystem;
 
@@ -78,8 +79,8 @@ void BatchReport(benchmark::State& state)
             state.SkipWithError("batch --report failed");
     }
     state.counters["pages"] = PageCount;
-    state.counters["per_page"] = benchmark::Counter(PageCount, benchmark::Counter::kIsIterationInvariantRate |
-                                                                   benchmark::Counter::kInvert);
+    state.counters["per_page"] =
+        benchmark::Counter(PageCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     fs::remove(csv);
     fs::remove(pdf);
 }

@@ -1,11 +1,11 @@
 #include "calculation/CalculateMaximumDeflection.h"
 
-#include "model/AsphaltTable.h"
-#include "model/ConcreteTable.h"
-#include "calculation/WindowScript.h"
-#include "model/MaxDeflection.h"
 #include "calculation/NumberFromText.h"
 #include "calculation/ResultText.h"
+#include "calculation/WindowScript.h"
+#include "model/AsphaltTable.h"
+#include "model/ConcreteTable.h"
+#include "model/MaxDeflection.h"
 #include "model/SinglePrecision.h"
 
 #include <array>
@@ -13,7 +13,8 @@
 #include <cstdint>
 #include <optional>
 
-namespace {
+namespace
+{
 
 // The lane count rounded half to even, or nothing when that lies outside the
 // 16-bit range; checked in double so that the conversion is always defined.

@@ -37,8 +37,8 @@ inline constexpr std::size_t InputBoxCount = 4;
 // The caption of the box's label on the input window.
 constexpr std::string_view InputBoxLabel(InputBox box)
 {
-    constexpr std::array<std::string_view, InputBoxCount> labels = {
-        "Number of Lanes (n)", "Lane Width (w)", "Barrier Offset (L)", "Design Speed (Vd)"};
+    constexpr std::array<std::string_view, InputBoxCount> labels = {"Number of Lanes (n)", "Lane Width (w)",
+                                                                    "Barrier Offset (L)", "Design Speed (Vd)"};
     return labels[static_cast<std::size_t>(box)];
 }
 

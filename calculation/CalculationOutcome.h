@@ -11,7 +11,7 @@ struct CalculationAction
 {
     enum class Kind
     {
-        ShowFigure,        // figure visible, the other eight hidden
+        ShowFigure,  // figure visible, the other eight hidden
         HideAllFigures,
         SetResultText,     // text goes into txtdef
         Message,           // modal box with text, one OK button

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <array>
 
-namespace {
+namespace
+{
 
 // The digit zero of every run of ten decimal digits, in ascending order.
 constexpr std::array<char32_t, 68> Zeros = {

@@ -18,8 +18,7 @@ enum class Figure
 };
 
 inline constexpr std::array<Figure, 9> AllFigures = {
-    Figure::Pic1, Figure::Pic2, Figure::Pic3, Figure::Pic4, Figure::M1,
-    Figure::M2,   Figure::M3,   Figure::M4,   Figure::M5,
+    Figure::Pic1, Figure::Pic2, Figure::Pic3, Figure::Pic4, Figure::M1, Figure::M2, Figure::M3, Figure::M4, Figure::M5,
 };
 
 // The divided-highway figures by lanes per direction: M1 for one lane ... M5 for five.
@@ -30,7 +29,6 @@ inline constexpr std::array<Figure, 5> DividedFigures = {
 // The figure's name, which is also the objectName of its box and its asset name.
 constexpr std::string_view FigureName(Figure figure)
 {
-    constexpr std::array<std::string_view, 9> names = {"Pic1", "Pic2", "Pic3", "Pic4", "M1",
-                                                       "M2",   "M3",   "M4",   "M5"};
+    constexpr std::array<std::string_view, 9> names = {"Pic1", "Pic2", "Pic3", "Pic4", "M1", "M2", "M3", "M4", "M5"};
     return names[static_cast<std::size_t>(figure)];
 }

@@ -9,16 +9,27 @@
 #include <string>
 #include <system_error>
 
-namespace {
+namespace
+{
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n';
+}
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Walks the text with blanks, tabs and line feeds skipped wherever they stand.
 class Cursor
 {
 public:
-    explicit Cursor(std::string_view text) : text_(text) { SkipBlanks(); }
+    explicit Cursor(std::string_view text)
+        : text_(text)
+    {
+        SkipBlanks();
+    }
 
     bool AtEnd() const { return position_ == text_.size(); }
     char Peek() const { return text_[position_]; }
@@ -164,14 +175,13 @@ NumberReading ReadNumberFromText(std::string_view text)
 
     // Two cells pasted into one box come apart at a tab or a line break.
     const std::string_view betweenDigits = text.substr(digits.first, digits.last - digits.first);
-    const bool readWhole = !HoldsDecimalDigit(text.substr(takenEnd))
-                           && betweenDigits.find_first_of("\t\n") == std::string_view::npos;
+    const bool readWhole =
+        !HoldsDecimalDigit(text.substr(takenEnd)) && betweenDigits.find_first_of("\t\n") == std::string_view::npos;
 
     double value = 0.0;
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
-        const double magnitude =
-            leadingPower + exponent >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        const double magnitude = leadingPower + exponent >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
         return {negative ? -magnitude : magnitude, readWhole};
     }
     return {value, readWhole};

@@ -23,11 +23,10 @@ std::string SevenDigitText(double exact, std::string_view decimalSeparator)
     // The general form rounds once, exactly, and takes the exponent form
     // outside 1E-04 to 1E+07, without trailing zeros, as the result text does.
     char buffer[32];
-    const auto end = std::isfinite(exact)
-                         ? std::to_chars(buffer, buffer + sizeof buffer, exact, std::chars_format::general,
-                                         SignificantDigits)
-                               .ptr
-                         : std::to_chars(buffer, buffer + sizeof buffer, exact).ptr;
+    const auto end =
+        std::isfinite(exact)
+            ? std::to_chars(buffer, buffer + sizeof buffer, exact, std::chars_format::general, SignificantDigits).ptr
+            : std::to_chars(buffer, buffer + sizeof buffer, exact).ptr;
     std::string text;
     text.reserve(static_cast<std::size_t>(end - buffer) + decimalSeparator.size());
     for (const char* c = buffer; c != end; ++c) {

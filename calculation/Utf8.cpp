@@ -1,10 +1,14 @@
 #include "calculation/Utf8.h"
 
-namespace {
+namespace
+{
 
 constexpr DecodedCodePoint Malformed{0xFFFD, 1};
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
 
 }  // namespace
 

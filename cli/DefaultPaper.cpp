@@ -10,8 +10,8 @@ namespace
 
 // The countries whose paper is US Letter.
 constexpr std::array LetterTerritories = {
-    QLocale::Belize,     QLocale::Canada,     QLocale::Chile,       QLocale::Colombia,   QLocale::CostaRica,
-    QLocale::ElSalvador, QLocale::Guatemala,  QLocale::Mexico,      QLocale::Nicaragua,  QLocale::Panama,
+    QLocale::Belize,      QLocale::Canada,     QLocale::Chile,        QLocale::Colombia,  QLocale::CostaRica,
+    QLocale::ElSalvador,  QLocale::Guatemala,  QLocale::Mexico,       QLocale::Nicaragua, QLocale::Panama,
     QLocale::Philippines, QLocale::PuertoRico, QLocale::UnitedStates, QLocale::Venezuela,
 };
 
@@ -27,7 +27,7 @@ QPageSize::PageSizeId DefaultPaper()
             break;
         }
     }
-    const bool letter = std::find(LetterTerritories.begin(), LetterTerritories.end(), locale.territory()) !=
-                        LetterTerritories.end();
+    const bool letter =
+        std::find(LetterTerritories.begin(), LetterTerritories.end(), locale.territory()) != LetterTerritories.end();
     return letter ? QPageSize::Letter : QPageSize::A4;
 }

@@ -2,8 +2,8 @@
 
 #include "report/ReportDocument.h"
 
-#include <QPageSize>
 #include "calculation/Result.h"
+#include <QPageSize>
 
 #include <string>
 

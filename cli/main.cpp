@@ -1,15 +1,15 @@
 #include "batch/BatchCsv.h"
-#include "calculation/CalculateMaximumDeflection.h"
-#include "cli/DefaultPaper.h"
 #include "batch/DeflectionGrid.h"
-#include "calculation/EscapedText.h"
 #include "batch/ModelLines.h"
 #include "batch/OutcomeText.h"
 #include "batch/OutputSpool.h"
-#include "cli/ReportFile.h"
-#include "report/ReportBuilder.h"
-#include "process/RuntimeDirectory.h"
 #include "batch/SelectionNames.h"
+#include "calculation/CalculateMaximumDeflection.h"
+#include "calculation/EscapedText.h"
+#include "cli/DefaultPaper.h"
+#include "cli/ReportFile.h"
+#include "process/RuntimeDirectory.h"
+#include "report/ReportBuilder.h"
 
 #include "model/AsphaltTable.h"
 #include "model/ConcreteTable.h"
@@ -79,15 +79,17 @@ struct BatchOptions
 // --report FILE.pdf, --landscape and --paper; gives the first, which others may need.
 CLI::Option* AddReportOptions(CLI::App& command, ReportOptions& options, const std::string& what)
 {
-    CLI::Option* report =
-        command.add_option("--report", options.path, what)
-            ->check(CLI::Validator(
-                [](const std::string& path) { return path.empty() ? std::string("the file name is empty") : std::string(); },
-                "FILE.pdf"));
+    CLI::Option* report = command.add_option("--report", options.path, what)
+                              ->check(CLI::Validator(
+                                  [](const std::string& path) {
+                                      return path.empty() ? std::string("the file name is empty") : std::string();
+                                  },
+                                  "FILE.pdf"));
     command.add_flag("--landscape", options.landscape, "Lay the report out in landscape (portrait otherwise)")
         ->needs(report);
-    command.add_option("--paper", options.paper,
-                       "Paper of the report (default: Letter where the locale's country uses it, else A4)")
+    command
+        .add_option("--paper", options.paper,
+                    "Paper of the report (default: Letter where the locale's country uses it, else A4)")
         ->check(CLI::IsMember({"letter", "a4"}))
         ->needs(report);
     return report;
@@ -196,9 +198,9 @@ ExitStatus RunBatch(const BatchOptions& options)
     }
     // A page per computed site, titled after the batch file.
     const bool report = !options.report.path.empty();
-    ReportDocument document{
-        ReportTitle(path.empty() ? QStringLiteral("standard input") : QFileInfo(QFile::decodeName(path.c_str())).fileName()),
-        {}};
+    ReportDocument document{ReportTitle(path.empty() ? QStringLiteral("standard input")
+                                                     : QFileInfo(QFile::decodeName(path.c_str())).fileName()),
+                            {}};
     BatchReportPages pages;
     if (report) {
         pages = [&document](const BatchReportRow& row) {
@@ -261,14 +263,14 @@ int main(int argc, char** argv)
         ->check(CLI::IsMember(pavements));
     calc->add_flag("--barrier", inputs.barrierTypeSelected, "Select the barrier type KELDA F-Type (NJ)");
     calc->add_flag("--actions", calcOptions.actions, "Print the outcome's actions, one a line, instead of the result");
-    CLI::Option* report =
-        AddReportOptions(*calc, calcOptions.report, "Also write the printed report to this PDF file");
+    CLI::Option* report = AddReportOptions(*calc, calcOptions.report, "Also write the printed report to this PDF file");
     calc->add_option("--project", calcOptions.projectNumber, "Project number printed on the report")->needs(report);
 
     BatchOptions batchOptions;
     CLI::App* batch = app.add_subcommand("batch", "Calculate every site of a CSV file (standard input without FILE).");
-    batch->add_option("FILE", batchOptions.path,
-                      "CSV file whose header names site, lanes, width, offset, speed, config, pavement and barrier")
+    batch
+        ->add_option("FILE", batchOptions.path,
+                     "CSV file whose header names site, lanes, width, offset, speed, config, pavement and barrier")
         ->check(CLI::ExistingFile);
     AddReportOptions(*batch, batchOptions.report,
                      "Also write a report page per site to this PDF file, the site (or a project column) as its "
@@ -282,7 +284,8 @@ int main(int argc, char** argv)
     std::string gridPavement;
     std::string offsets;
     std::string speeds;
-    CLI::App* grid = app.add_subcommand("grid", "The deflection table over ranges of total offsets and speeds, as CSV.");
+    CLI::App* grid =
+        app.add_subcommand("grid", "The deflection table over ranges of total offsets and speeds, as CSV.");
     grid->add_option("--pavement", gridPavement, "Pavement table")->required()->check(CLI::IsMember(pavements));
     grid->add_option("--offsets", offsets, "Total offsets (ft) FROM:TO:STEP, one row each")->required();
     grid->add_option("--speeds", speeds, "Design speeds (mph) FROM:TO:STEP, one column each")->required();

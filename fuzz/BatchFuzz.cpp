@@ -22,7 +22,8 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using Record = std::vector<std::string>;
 using Kind = CalculationAction::Kind;
@@ -82,7 +83,8 @@ Parsed ParseCsv(std::string_view text)
                     }
                     field += text[at++];
                 }
-                if (at < text.size() && !isDelimiter(text[at]) && text[at] != '\n' && text.compare(at, 2, "\r\n") != 0) {
+                if (at < text.size() && !isDelimiter(text[at]) && text[at] != '\n' &&
+                    text.compare(at, 2, "\r\n") != 0) {
                     return malformed();
                 }
             } else {

@@ -6,15 +6,15 @@
 // Input: three bytes choose the configuration, the pavement, the barrier type
 // and the decimal separator; the rest holds the lane count, lane width,
 // barrier offset and design speed texts, separated by '|'.
-#include "model/AsphaltTable.h"
 #include "calculation/CalculateMaximumDeflection.h"
-#include "model/ConcreteTable.h"
 #include "calculation/EscapedText.h"
-#include "fuzz/FuzzCheck.h"
-#include "model/MaxDeflection.h"
 #include "calculation/NumberFromText.h"
-#include "fuzz/ReferenceReading.h"
 #include "calculation/ResultText.h"
+#include "fuzz/FuzzCheck.h"
+#include "fuzz/ReferenceReading.h"
+#include "model/AsphaltTable.h"
+#include "model/ConcreteTable.h"
+#include "model/MaxDeflection.h"
 
 #include <array>
 #include <cmath>
@@ -30,7 +30,8 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using Kind = CalculationAction::Kind;
 
@@ -136,8 +137,8 @@ ExpectedOutcome Failure(std::vector<CalculationAction> before, bool checkTotalOf
 // The notes due by the reading rule, in the order of the boxes.
 std::vector<CalculationAction> ExpectedNotes(const CalculationInputs& inputs, std::string_view separator)
 {
-    constexpr std::array<std::string_view, 4> labels = {"Number of Lanes (n)", "Lane Width (w)",
-                                                        "Barrier Offset (L)", "Design Speed (Vd)"};
+    constexpr std::array<std::string_view, 4> labels = {"Number of Lanes (n)", "Lane Width (w)", "Barrier Offset (L)",
+                                                        "Design Speed (Vd)"};
     const std::array<const std::string*, 4> texts = {&inputs.laneCountText, &inputs.laneWidthText,
                                                      &inputs.barrierOffsetText, &inputs.designSpeedText};
     std::vector<CalculationAction> notes;
@@ -251,8 +252,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         texts[i] = std::string(rest.substr(0, bar));
         rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
     }
-    CalculationInputs inputs{texts[0], texts[1], texts[2], texts[3],
-                             static_cast<Configuration>(choice[0] % 6), static_cast<Pavement>(choice[1] % 3),
+    CalculationInputs inputs{texts[0],
+                             texts[1],
+                             texts[2],
+                             texts[3],
+                             static_cast<Configuration>(choice[0] % 6),
+                             static_cast<Pavement>(choice[1] % 3),
                              (choice[2] & 1) != 0};
     const std::string_view separator = Separators[(choice[2] >> 1) % Separators.size()];
 
@@ -261,7 +266,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // A note exactly where the rule gives one, before anything else.
     const std::vector<CalculationAction> notes = ExpectedNotes(inputs, separator);
-    Require(outcome.actions.size() >= notes.size() && outcome.findings.notes.size() == notes.size(), "one note per box due");
+    Require(outcome.actions.size() >= notes.size() && outcome.findings.notes.size() == notes.size(),
+            "one note per box due");
     for (std::size_t i = 0; i < notes.size(); ++i) {
         Require(outcome.actions[i] == notes[i], "the note of each box not read whole, in order");
     }

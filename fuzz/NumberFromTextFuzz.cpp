@@ -1,8 +1,8 @@
 // NumberFromText against an independent reading of the same characters, which
 // the C library converts (the process never leaves the "C" locale), and
 // whether the text was read whole against the same reading.
-#include "fuzz/FuzzCheck.h"
 #include "calculation/NumberFromText.h"
+#include "fuzz/FuzzCheck.h"
 #include "fuzz/ReferenceReading.h"
 
 #include <cmath>
@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
-
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -6,15 +6,22 @@
 #include <array>
 #include <cstddef>
 
-namespace {
+namespace
+{
 
 constexpr std::size_t OffsetCount = PavementTable::OffsetCount;
 constexpr std::size_t SpeedCount = PavementTable::SpeedCount;
 
 using Profile = std::array<double, SpeedCount>;
 
-constexpr double GridOffset(std::size_t i) { return 8.0 + 6.0 * static_cast<double>(i); }
-constexpr double GridSpeed(std::size_t j) { return 30.0 + 10.0 * static_cast<double>(j); }
+constexpr double GridOffset(std::size_t i)
+{
+    return 8.0 + 6.0 * static_cast<double>(i);
+}
+constexpr double GridSpeed(std::size_t j)
+{
+    return 30.0 + 10.0 * static_cast<double>(j);
+}
 
 double SpeedCurve(const std::array<double, 6>& c, float speed)
 {

@@ -4,7 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
-namespace {
+namespace
+{
 
 // A 128-bit unsigned integer as two 64-bit halves.
 struct Wide

@@ -13,12 +13,13 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include <map>
 #include "calculation/Result.h"
+#include <map>
 
 #include <optional>
 
-namespace {
+namespace
+{
 
 QString ConfigurationLine(Configuration configuration)
 {
@@ -100,9 +101,9 @@ public:
     // Natural size: one bitmap pixel to 1/96 inch.
     void drawImage(double x, double y, const QImage& image)
     {
-        painter_.drawImage(QRectF(x * dotsPerMmX_, y * dotsPerMmY_, image.width() * dotsPerPixel_,
-                                  image.height() * dotsPerPixel_),
-                           image);
+        painter_.drawImage(
+            QRectF(x * dotsPerMmX_, y * dotsPerMmY_, image.width() * dotsPerPixel_, image.height() * dotsPerPixel_),
+            image);
     }
 
 private:
@@ -139,14 +140,14 @@ void DrawPage(const ReportContent& content, ReportPage& page, QFont font, const 
     page.printLineAt(left, 30,
                      QStringLiteral("Number of Lanes = ") + content.laneCountText + readAs(InputBox::LaneCount));
     page.printLineAt(left, 40,
-                     QStringLiteral("Lane Width (w)= ") + content.laneWidthText + QStringLiteral(" ft")
-                         + readAs(InputBox::LaneWidth));
+                     QStringLiteral("Lane Width (w)= ") + content.laneWidthText + QStringLiteral(" ft") +
+                         readAs(InputBox::LaneWidth));
     page.printLineAt(left, 50,
-                     QStringLiteral("Barrier Offset (L2) = ") + content.barrierOffsetText + QStringLiteral(" ft")
-                         + readAs(InputBox::BarrierOffset));
+                     QStringLiteral("Barrier Offset (L2) = ") + content.barrierOffsetText + QStringLiteral(" ft") +
+                         readAs(InputBox::BarrierOffset));
     page.printLineAt(left, 60,
-                     QStringLiteral("Design Speed = ") + content.designSpeedText + QStringLiteral(" Mph")
-                         + readAs(InputBox::DesignSpeed));
+                     QStringLiteral("Design Speed = ") + content.designSpeedText + QStringLiteral(" Mph") +
+                         readAs(InputBox::DesignSpeed));
 
     if (content.configuration != Configuration::None) {
         page.printLineAt(left, 70, ConfigurationLine(content.configuration));
@@ -167,8 +168,7 @@ void DrawPage(const ReportContent& content, ReportPage& page, QFont font, const 
 
     page.printCentred(110, QStringLiteral("OUTPUT PARAMETERS"));
     page.printLineAt(left, 120,
-                     QStringLiteral("The maximum PCB deflection = ") + content.resultText
-                         + QStringLiteral(" in"));
+                     QStringLiteral("The maximum PCB deflection = ") + content.resultText + QStringLiteral(" in"));
 }
 
 using Figures = std::map<Figure, QImage>;

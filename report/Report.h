@@ -14,7 +14,7 @@ struct PrintResult
     enum class Status
     {
         Printed,
-        Held,  // accepted by the print service, which holds it; the message says why
+        Held,       // accepted by the print service, which holds it; the message says why
         Cancelled,  // nothing drawn, no page
         Failed,
     };

@@ -9,7 +9,8 @@
 #include <unistd.h>
 #endif
 
-namespace {
+namespace
+{
 
 // A nearly full disk takes part of a write and refuses only the next one, so
 // a short write is written on until the whole is in or the system says why not.

@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-BmpFile BmpFile::read(const QString &path)
+BmpFile BmpFile::read(const QString& path)
 {
     BmpFile file;
     QFile source(path);

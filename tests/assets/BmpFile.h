@@ -11,7 +11,7 @@
 class BmpFile
 {
 public:
-    static BmpFile read(const QString &path);
+    static BmpFile read(const QString& path);
 
     bool loaded() const { return !bytes_.isEmpty(); }
 

@@ -14,10 +14,17 @@
 #include <utility>
 #include <vector>
 
-enum class Arrow { Left, Right, TurnUp, TurnDown };
+enum class Arrow
+{
+    Left,
+    Right,
+    TurnUp,
+    TurnDown
+};
 Q_DECLARE_METATYPE(Arrow)
 
-namespace {
+namespace
+{
 
 struct Box
 {
@@ -45,7 +52,7 @@ struct Box
 // lines of the lower one, its outer edge, and the "Median" label's corner.
 struct Divided
 {
-    const char *name;
+    const char* name;
     int width;
     int height;
     int upperOuter;
@@ -68,7 +75,7 @@ const Divided divided[] = {
 };
 
 // The first and last blank row of each lane between the given boundary rows.
-std::vector<std::pair<int, int>> lanes(int firstEdge, const std::vector<int> &lines, int lastEdge)
+std::vector<std::pair<int, int>> lanes(int firstEdge, const std::vector<int>& lines, int lastEdge)
 {
     std::vector<int> bounds{firstEdge};
     bounds.insert(bounds.end(), lines.begin(), lines.end());
@@ -85,7 +92,7 @@ QString figuresDir()
     return override.isEmpty() ? QStringLiteral(COMMITTED_FIGURES_DIR) : override;
 }
 
-const BmpFile &figure(const QString &name, const QString &dir = figuresDir())
+const BmpFile& figure(const QString& name, const QString& dir = figuresDir())
 {
     static std::map<QString, BmpFile> cache;
     const QString path = QDir(dir).filePath(name + ".bmp");
@@ -95,23 +102,23 @@ const BmpFile &figure(const QString &name, const QString &dir = figuresDir())
     return found->second;
 }
 
-bool inside(const BmpFile &bmp, int x, int y)
+bool inside(const BmpFile& bmp, int x, int y)
 {
     return x >= 0 && y >= 0 && x < bmp.width() && y < bmp.height();
 }
 
-bool ink(const BmpFile &bmp, int x, int y)
+bool ink(const BmpFile& bmp, int x, int y)
 {
     return inside(bmp, x, y) && bmp.grey(x, y) < 255;
 }
 
-bool dark(const BmpFile &bmp, int x, int y)
+bool dark(const BmpFile& bmp, int x, int y)
 {
     return inside(bmp, x, y) && bmp.grey(x, y) < 128;
 }
 
 // The run of pure black pixels on row y through column x, or an empty box.
-Box blackRun(const BmpFile &bmp, int x, int y)
+Box blackRun(const BmpFile& bmp, int x, int y)
 {
     Box run;
     if (!inside(bmp, x, y) || bmp.grey(x, y) != 0)
@@ -126,7 +133,7 @@ Box blackRun(const BmpFile &bmp, int x, int y)
 }
 
 // Bounding box of the inked pixels, 8-connected, reachable from the seed.
-Box component(const BmpFile &bmp, int seedX, int seedY)
+Box component(const BmpFile& bmp, int seedX, int seedY)
 {
     Box box;
     if (!ink(bmp, seedX, seedY))
@@ -156,7 +163,7 @@ Box component(const BmpFile &bmp, int seedX, int seedY)
 }
 
 // Bounding box of all inked pixels in a region.
-Box inkIn(const BmpFile &bmp, const Box &region)
+Box inkIn(const BmpFile& bmp, const Box& region)
 {
     Box box;
     for (int y = region.top; y <= region.bottom; ++y) {
@@ -168,7 +175,7 @@ Box inkIn(const BmpFile &bmp, const Box &region)
     return box;
 }
 
-int inkCount(const BmpFile &bmp, int x0, int y0, int x1, int y1)
+int inkCount(const BmpFile& bmp, int x0, int y0, int x1, int y1)
 {
     int count = 0;
     for (int y = y0; y <= y1; ++y) {
@@ -178,7 +185,7 @@ int inkCount(const BmpFile &bmp, int x0, int y0, int x1, int y1)
     return count;
 }
 
-QByteArray describe(const Box &box)
+QByteArray describe(const Box& box)
 {
     return QStringLiteral("ink at x %1..%2, y %3..%4")
         .arg(box.left)
@@ -188,12 +195,12 @@ QByteArray describe(const Box &box)
         .toUtf8();
 }
 
-void addSize(const char *name, int width, int height)
+void addSize(const char* name, int width, int height)
 {
     QTest::newRow(name) << QString(name) << width << height;
 }
 
-} // namespace
+}  // namespace
 
 class FigureGeometryTest : public QObject
 {
@@ -228,7 +235,7 @@ void FigureGeometryTest::header_data()
     addSize("Pic2", 342, 211);
     addSize("Pic3", 347, 321);
     addSize("Pic4", 354, 372);
-    for (const Divided &m : divided)
+    for (const Divided& m : divided)
         addSize(m.name, m.width, m.height);
 }
 
@@ -237,26 +244,26 @@ void FigureGeometryTest::header()
     QFETCH(QString, name);
     QFETCH(int, width);
     QFETCH(int, height);
-    const BmpFile &bmp = figure(name);
+    const BmpFile& bmp = figure(name);
     QVERIFY2(bmp.loaded(), qPrintable(QDir(figuresDir()).filePath(name + ".bmp")));
     QVERIFY(bmp.fileSize() >= 54);
     QCOMPARE(bmp.signature(), QByteArray("BM"));
     QCOMPARE(bmp.width(), width);
-    QCOMPARE(bmp.height(), height); // positive: rows stored bottom-up
+    QCOMPARE(bmp.height(), height);  // positive: rows stored bottom-up
     const std::uint32_t pixelBytes = static_cast<std::uint32_t>(bmp.rowStride() * height);
     QCOMPARE(bmp.fileSize(), qsizetype(54 + pixelBytes));
     QCOMPARE(bmp.field(2, 4), 54 + pixelBytes);
-    QCOMPARE(bmp.field(6, 4), 0u);  // reserved
-    QCOMPARE(bmp.field(10, 4), 54u); // pixel data offset
-    QCOMPARE(bmp.field(14, 4), 40u); // BITMAPINFOHEADER
-    QCOMPARE(bmp.field(26, 2), 1u);  // planes
-    QCOMPARE(bmp.field(28, 2), 24u); // bits per pixel
-    QCOMPARE(bmp.field(30, 4), 0u);  // uncompressed
+    QCOMPARE(bmp.field(6, 4), 0u);    // reserved
+    QCOMPARE(bmp.field(10, 4), 54u);  // pixel data offset
+    QCOMPARE(bmp.field(14, 4), 40u);  // BITMAPINFOHEADER
+    QCOMPARE(bmp.field(26, 2), 1u);   // planes
+    QCOMPARE(bmp.field(28, 2), 24u);  // bits per pixel
+    QCOMPARE(bmp.field(30, 4), 0u);   // uncompressed
     QCOMPARE(bmp.field(34, 4), pixelBytes);
-    QCOMPARE(bmp.field(38, 4), 0u); // horizontal resolution
-    QCOMPARE(bmp.field(42, 4), 0u); // vertical resolution
-    QCOMPARE(bmp.field(46, 4), 0u); // colours used
-    QCOMPARE(bmp.field(50, 4), 0u); // important colours
+    QCOMPARE(bmp.field(38, 4), 0u);  // horizontal resolution
+    QCOMPARE(bmp.field(42, 4), 0u);  // vertical resolution
+    QCOMPARE(bmp.field(46, 4), 0u);  // colours used
+    QCOMPARE(bmp.field(50, 4), 0u);  // important colours
     QVERIFY(bmp.paddingIsZero());
 }
 
@@ -268,7 +275,7 @@ void FigureGeometryTest::shading_data()
     QTest::newRow("Pic2") << "Pic2" << true;
     QTest::newRow("Pic3") << "Pic3" << true;
     QTest::newRow("Pic4") << "Pic4" << true;
-    for (const Divided &m : divided)
+    for (const Divided& m : divided)
         QTest::newRow(m.name) << QString(m.name) << false;
 }
 
@@ -276,7 +283,7 @@ void FigureGeometryTest::shading()
 {
     QFETCH(QString, name);
     QFETCH(bool, blackAndWhite);
-    const BmpFile &bmp = figure(name);
+    const BmpFile& bmp = figure(name);
     QVERIFY(bmp.loaded());
     int greys = 0;
     for (int y = 0; y < bmp.height(); ++y) {
@@ -305,7 +312,7 @@ void FigureGeometryTest::embedded()
     QFETCH(int, height);
     const QImage image(":/figures/" + name + ".bmp");
     QCOMPARE(image.size(), QSize(width, height));
-    const BmpFile &committed = figure(name, QStringLiteral(COMMITTED_FIGURES_DIR));
+    const BmpFile& committed = figure(name, QStringLiteral(COMMITTED_FIGURES_DIR));
     QVERIFY(committed.loaded());
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x)
@@ -321,7 +328,7 @@ void FigureGeometryTest::solidLines_data()
     QTest::addColumn<int>("x0");
     QTest::addColumn<int>("x1");
     QTest::addColumn<int>("tolerance");
-    const auto add = [](const char *name, int y0, int y1, int x0, int x1, int tolerance = 0) {
+    const auto add = [](const char* name, int y0, int y1, int x0, int x1, int tolerance = 0) {
         QTest::addRow("%s y %d", name, y0) << QString(name) << y0 << y1 << x0 << x1 << tolerance;
     };
     add("Pic1", 31, 31, 7, 666);
@@ -337,7 +344,7 @@ void FigureGeometryTest::solidLines_data()
     add("Pic4", 360, 360, 32, 324);
     // "About x 4 to about x 693": ending six pixels short of the right edge, as
     // 693 does in the two widest figures.
-    for (const Divided &m : divided) {
+    for (const Divided& m : divided) {
         const int right = m.width - 6;
         add(m.name, m.upperOuter, m.upperOuter + m.upperOuterRows - 1, 4, right, 2);
         add(m.name, m.upperInner, m.upperInner, 4, right, 2);
@@ -354,14 +361,13 @@ void FigureGeometryTest::solidLines()
     QFETCH(int, x0);
     QFETCH(int, x1);
     QFETCH(int, tolerance);
-    const BmpFile &bmp = figure(name);
+    const BmpFile& bmp = figure(name);
     QVERIFY(bmp.loaded());
     const int middle = (x0 + x1) / 2;
     for (int y = y0; y <= y1; ++y) {
         const Box run = blackRun(bmp, middle, y);
         QVERIFY2(!run.empty(), qPrintable(QStringLiteral("no line on row %1").arg(y)));
-        QVERIFY2(std::abs(run.left - x0) <= tolerance && std::abs(run.right - x1) <= tolerance,
-                 describe(run));
+        QVERIFY2(std::abs(run.left - x0) <= tolerance && std::abs(run.right - x1) <= tolerance, describe(run));
     }
     // The line is exactly as thick as stated.
     for (const int y : {y0 - 1, y1 + 1}) {
@@ -375,15 +381,15 @@ void FigureGeometryTest::dashedLines_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("y");
-    QTest::addColumn<int>("firstStart"); // -1: not fixed
+    QTest::addColumn<int>("firstStart");  // -1: not fixed
     QTest::addColumn<int>("firstEnd");
-    QTest::addColumn<double>("origin"); // where the pattern's first dash would start
+    QTest::addColumn<double>("origin");  // where the pattern's first dash would start
     QTest::addColumn<double>("period");
     QTest::addColumn<int>("minLength");
     QTest::addColumn<int>("maxLength");
     QTest::addColumn<int>("minCount");
     QTest::addColumn<int>("maxCount");
-    const auto undivided = [](const char *name, int y, int firstStart) {
+    const auto undivided = [](const char* name, int y, int firstStart) {
         QTest::addRow("%s y %d", name, y)
             << QString(name) << y << firstStart << 34 << 25.0 << 37.0 << 10 << 10 << 8 << 8;
     };
@@ -393,7 +399,7 @@ void FigureGeometryTest::dashedLines_data()
     undivided("Pic3", 234, 25);
     for (const int y : {105, 184, 234, 299})
         undivided("Pic4", y, 30);
-    for (const Divided &m : divided) {
+    for (const Divided& m : divided) {
         std::vector<int> rows = m.upperLines;
         rows.insert(rows.end(), m.lowerLines.begin(), m.lowerLines.end());
         for (const int y : rows) {
@@ -415,7 +421,7 @@ void FigureGeometryTest::dashedLines()
     QFETCH(int, maxLength);
     QFETCH(int, minCount);
     QFETCH(int, maxCount);
-    const BmpFile &bmp = figure(name);
+    const BmpFile& bmp = figure(name);
     QVERIFY(bmp.loaded());
 
     std::vector<Box> dashes;
@@ -437,7 +443,7 @@ void FigureGeometryTest::dashedLines()
     // plus half a pixel for an origin read from the first, rounded dash.
     const double slack = firstStart >= 0 ? 0.5 : 1.0;
     for (std::size_t k = 1; k < dashes.size(); ++k) {
-        const Box &dash = dashes[k];
+        const Box& dash = dashes[k];
         const int length = dash.right - dash.left + 1;
         QVERIFY2(length >= minLength && length <= maxLength, describe(dash));
         QVERIFY2(std::abs(dash.left - (origin + double(k) * period)) <= slack, describe(dash));
@@ -456,12 +462,12 @@ void FigureGeometryTest::arrows_data()
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("tolerance");
     QTest::addColumn<Arrow>("kind");
-    const auto add = [](const char *name, int x0, int y0, int x1, int y1, Arrow kind,
-                        int height = 0, int tolerance = 0) {
+    const auto add = [](const char* name, int x0, int y0, int x1, int y1, Arrow kind, int height = 0,
+                        int tolerance = 0) {
         QTest::addRow("%s x %d y %d", name, x0, y0)
             << QString(name) << x0 << y0 << x1 << y1 << height << tolerance << kind;
     };
-    for (const auto &[x0, x1] : {std::pair{162, 198}, std::pair{507, 544}}) {
+    for (const auto& [x0, x1] : {std::pair{162, 198}, std::pair{507, 544}}) {
         add("Pic1", x0, 32, x1, 44, Arrow::Left, -1);
         add("Pic1", x0, 47, x1, 58, Arrow::Right, -1);
     }
@@ -480,13 +486,13 @@ void FigureGeometryTest::arrows_data()
     add("Pic4", 131, 196, 160, 218, Arrow::TurnUp);
     add("Pic4", 211, 198, 241, 220, Arrow::TurnDown);
     // One arrow per lane at each end of a carriageway, 5 pixels high.
-    for (const Divided &m : divided) {
+    for (const Divided& m : divided) {
         const int upperOuterLast = m.upperOuter + m.upperOuterRows - 1;
-        for (const auto &[top, bottom] : lanes(upperOuterLast, m.upperLines, m.upperInner)) {
+        for (const auto& [top, bottom] : lanes(upperOuterLast, m.upperLines, m.upperInner)) {
             add(m.name, 15, top, 45, bottom, Arrow::Left, 5, 3);
             add(m.name, 621, top, 651, bottom, Arrow::Left, 5, 3);
         }
-        for (const auto &[top, bottom] : lanes(m.lowerInner, m.lowerLines, m.lowerOuter)) {
+        for (const auto& [top, bottom] : lanes(m.lowerInner, m.lowerLines, m.lowerOuter)) {
             add(m.name, 46, top, 75, bottom, Arrow::Right, 5, 3);
             add(m.name, 652, top, 681, bottom, Arrow::Right, 5, 3);
         }
@@ -503,7 +509,7 @@ void FigureGeometryTest::arrows()
     QFETCH(int, height);
     QFETCH(int, tolerance);
     QFETCH(Arrow, kind);
-    const BmpFile &bmp = figure(name);
+    const BmpFile& bmp = figure(name);
     QVERIFY(bmp.loaded());
 
     Box found;
@@ -512,11 +518,9 @@ void FigureGeometryTest::arrows()
             found = component(bmp, x, y);
     }
     QVERIFY2(!found.empty(), "no arrow");
-    QVERIFY2(std::abs(found.left - x0) <= tolerance && std::abs(found.right - x1) <= tolerance,
-             describe(found));
+    QVERIFY2(std::abs(found.left - x0) <= tolerance && std::abs(found.right - x1) <= tolerance, describe(found));
     if (height == 0) {
-        QVERIFY2(std::abs(found.top - y0) <= tolerance && std::abs(found.bottom - y1) <= tolerance,
-                 describe(found));
+        QVERIFY2(std::abs(found.top - y0) <= tolerance && std::abs(found.bottom - y1) <= tolerance, describe(found));
     } else {
         QVERIFY2(found.top >= y0 && found.bottom <= y1, describe(found));
         QVERIFY2(std::abs((found.top + found.bottom) - (y0 + y1)) <= 3, describe(found));
@@ -566,14 +570,14 @@ void FigureGeometryTest::labels_data()
     QTest::addColumn<int>("y0");
     QTest::addColumn<int>("x1");
     QTest::addColumn<int>("y1");
-    const auto add = [](const char *row, const char *name, int x0, int y0, int x1, int y1) {
+    const auto add = [](const char* row, const char* name, int x0, int y0, int x1, int y1) {
         QTest::newRow(row) << QString(name) << x0 << y0 << x1 << y1;
     };
     add("Pic1 title", "Pic1", 282, 14, 395, 26);
     add("Pic2 title", "Pic2", 36, 12, 297, 27);
     add("Pic3 title", "Pic3", 35, 9, 297, 24);
     add("Pic4 title", "Pic4", 44, 13, 305, 28);
-    for (const Divided &m : divided) {
+    for (const Divided& m : divided) {
         QTest::addRow("%s Median", m.name)
             << QString(m.name) << m.labelLeft << m.labelTop << m.labelLeft + 29 << m.labelTop + 7;
     }
@@ -587,15 +591,15 @@ void FigureGeometryTest::labels()
     QFETCH(int, y0);
     QFETCH(int, x1);
     QFETCH(int, y1);
-    const BmpFile &bmp = figure(name);
+    const BmpFile& bmp = figure(name);
     QVERIFY(bmp.loaded());
     // The text fills its box to within 2 pixels, and nothing is drawn in the ring
     // just beyond that margin: neither a glyph running over nor a stroke touching.
     constexpr int margin = 2;
     const Box found = inkIn(bmp, {x0 - margin, y0 - margin, x1 + margin, y1 + margin});
     QVERIFY2(!found.empty(), "no text");
-    QVERIFY2(found.left <= x0 + margin && found.right >= x1 - margin && found.top <= y0 + margin
-                 && found.bottom >= y1 - margin,
+    QVERIFY2(found.left <= x0 + margin && found.right >= x1 - margin && found.top <= y0 + margin &&
+                 found.bottom >= y1 - margin,
              describe(found));
     constexpr int ring = margin + 1;
     QCOMPARE(inkCount(bmp, x0 - ring, y0 - ring, x1 + ring, y1 + ring),
@@ -612,15 +616,15 @@ void FigureGeometryTest::median_data()
 void FigureGeometryTest::median()
 {
     QFETCH(int, index);
-    const Divided &m = divided[index];
-    const BmpFile &bmp = figure(m.name);
+    const Divided& m = divided[index];
+    const BmpFile& bmp = figure(m.name);
     QVERIFY(bmp.loaded());
 
     // A break mark about 5 by 19 pixels just left of the label, above and below it;
     // a width of 4 or more tells a wave from a straight stroke.
     const Box above = inkIn(bmp, {m.labelLeft - 9, m.upperInner + 1, m.labelLeft - 1, m.labelTop - 1});
     const Box below = inkIn(bmp, {m.labelLeft - 9, m.labelTop + 8, m.labelLeft - 1, m.lowerInner - 1});
-    for (const Box &mark : {above, below}) {
+    for (const Box& mark : {above, below}) {
         QVERIFY2(!mark.empty(), "no break mark");
         const int width = mark.right - mark.left + 1;
         const int height = mark.bottom - mark.top + 1;
@@ -645,7 +649,7 @@ void FigureGeometryTest::median()
 
 void FigureGeometryTest::callout()
 {
-    const BmpFile &bmp = figure("M5");
+    const BmpFile& bmp = figure("M5");
     QVERIFY(bmp.loaded());
     const auto inkNear = [&bmp](double x, double y, int reach) {
         return inkCount(bmp, int(x) - reach, int(y) - reach, int(x) + reach, int(y) + reach) > 0;
@@ -665,10 +669,8 @@ void FigureGeometryTest::callout()
         }
         const QPointF nearTip = tip + (fork - tip) * (4.0 / QLineF(tip, fork).length());
         const QPointF middle = (tip + fork) / 2;
-        QVERIFY2(inkCount(bmp, int(nearTip.x()) - 2, int(nearTip.y()) - 2, int(nearTip.x()) + 2,
-                          int(nearTip.y()) + 2)
-                     > inkCount(bmp, int(middle.x()) - 2, int(middle.y()) - 2, int(middle.x()) + 2,
-                                int(middle.y()) + 2),
+        QVERIFY2(inkCount(bmp, int(nearTip.x()) - 2, int(nearTip.y()) - 2, int(nearTip.x()) + 2, int(nearTip.y()) + 2) >
+                     inkCount(bmp, int(middle.x()) - 2, int(middle.y()) - 2, int(middle.x()) + 2, int(middle.y()) + 2),
                  "no arrowhead");
     }
 }

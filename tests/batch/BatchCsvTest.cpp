@@ -13,8 +13,7 @@ using namespace std::string_literals;
 
 const std::string Header = "site,lanes,width,offset,speed,config,pavement,barrier";
 const std::string OutputHeader = Header + ",total_offset,deflection,figure,message\n";
-const std::string LaneWarning =
-    "Warning!: The number of lanes entered is not equal to the nb of lanes selected";
+const std::string LaneWarning = "Warning!: The number of lanes entered is not equal to the nb of lanes selected";
 const std::string TooManyLanes =
     "The number of lanes for both divided and undivided roadways should be less than or equal to 5!";
 const std::string BatchGoesOn = " The row was not computed; the batch goes on.";
@@ -71,8 +70,7 @@ TEST_P(BatchCsvComputes, EachRowOnItsOwn)
 INSTANTIATE_TEST_SUITE_P(
     Files, BatchCsvComputes,
     testing::Values(
-        GoodCase{"HeaderOnly", Header + "\n", OutputHeader},
-        GoodCase{"HeaderWithoutLineEnd", Header, OutputHeader},
+        GoodCase{"HeaderOnly", Header + "\n", OutputHeader}, GoodCase{"HeaderWithoutLineEnd", Header, OutputHeader},
         GoodCase{"AsphaltAndConcreteWithCrlf",
                  Header + "\r\nA,2,12,2,60,2-lane-2-way,asphalt,yes\r\nB,3,12,2,60,multilane-divided,concrete,yes",
                  OutputHeader + "A,2,12,2,60,2-lane-2-way,asphalt,yes,20,35.89044,Pic1,\n"
@@ -91,15 +89,17 @@ INSTANTIATE_TEST_SUITE_P(
                  OutputHeader + "A,3,12,2,60,2-lane-2-way,asphalt,yes,32,,Pic1,\"" + LaneWarning + "." + BatchGoesOn +
                      "\"\nB,2,12,2,60,2-lane-2-way,asphalt,yes,20,35.89044,Pic1,\n"},
         GoodCase{"OverflowBeforeTheTotalOffset", Header + "\nA,40000,12,2,60,multilane-divided,asphalt,yes\n",
-                 OutputHeader + "A,40000,12,2,60,multilane-divided,asphalt,yes,,,,"
-                                "\"Overflow: the numbers entered are too large to calculate with." +
+                 OutputHeader +
+                     "A,40000,12,2,60,multilane-divided,asphalt,yes,,,,"
+                     "\"Overflow: the numbers entered are too large to calculate with." +
                      BatchGoesOn + "\"\n"},
         // The window's 0 after the more-than-5 message stays: the model was evaluated.
         GoodCase{"TooManyLanesHidesTheFigure", Header + "\nA,7,12,2,60,multilane-divided,asphalt,yes\n",
                  OutputHeader + "A,7,12,2,60,multilane-divided,asphalt,yes,80,0,," + TooManyLanes + "\n"},
         // Rows not computed have no deflection, not a 0 that reads as one.
         GoodCase{"BarrierNotSelected", Header + "\nA,2,12,2,60,2-lane-2-way,asphalt,no\n",
-                 OutputHeader + "A,2,12,2,60,2-lane-2-way,asphalt,no,20,,Pic1,Not computed: barrier type not selected\n"},
+                 OutputHeader +
+                     "A,2,12,2,60,2-lane-2-way,asphalt,no,20,,Pic1,Not computed: barrier type not selected\n"},
         GoodCase{"NoPavement", Header + "\nA,2,12,2,60,2-lane-2-way,,yes\n",
                  OutputHeader + "A,2,12,2,60,2-lane-2-way,,yes,20,,Pic1,Not computed: no pavement type selected\n"},
         GoodCase{"NoPavementAndTooManyLanes", Header + "\nA,7,12,2,60,multilane-divided,,yes\n",
@@ -107,8 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
                      TooManyLanes + "\"\n"},
         // A row that ends the program needs no word on the pavement; the note still comes first.
         GoodCase{"NoteThenTheEnd", Header + "\nA,\"3,5\",12,2,60,2-lane-2-way,,yes\n",
-                 OutputHeader + "A,\"3,5\",12,2,60,2-lane-2-way,,yes,32,,Pic1,\"Number of Lanes (n): \"\"3,5\"\" was read "
-                                "as 3; " +
+                 OutputHeader +
+                     "A,\"3,5\",12,2,60,2-lane-2-way,,yes,32,,Pic1,\"Number of Lanes (n): \"\"3,5\"\" was read "
+                     "as 3; " +
                      LaneWarning + "." + BatchGoesOn + "\"\n"},
         // Control characters from the file reach a message escaped; the echoed fields are the file's own.
         GoodCase{"ControlCharactersInMessagesEscaped",
@@ -120,11 +121,13 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"ProjectAndOtherColumnsCarriedThrough",
                  "Project,site,lanes,width,offset,speed,notes,config,pavement,barrier\n"
                  "P-17,A,2,12,2,60,\"wet, in spring\",2-lane-2-way,asphalt,yes\n",
-                 "Project,site,lanes,width,offset,speed,notes,config,pavement,barrier,total_offset,deflection,figure,message\n"
+                 "Project,site,lanes,width,offset,speed,notes,config,pavement,barrier,total_offset,deflection,figure,"
+                 "message\n"
                  "P-17,A,2,12,2,60,\"wet, in spring\",2-lane-2-way,asphalt,yes,20,35.89044,Pic1,\n"},
         // The output keeps the file's delimiter, and the header as written.
-        GoodCase{"SemicolonsOut", "\xEF\xBB\xBF Site;Lanes;Width;Offset;Speed;Config;Pavement;Barrier\r\n"
-                                  "\"A;1\";3;12;2;60;2 Lane 2 Way;Asphalt;Yes\r\n",
+        GoodCase{"SemicolonsOut",
+                 "\xEF\xBB\xBF Site;Lanes;Width;Offset;Speed;Config;Pavement;Barrier\r\n"
+                 "\"A;1\";3;12;2;60;2 Lane 2 Way;Asphalt;Yes\r\n",
                  " Site;Lanes;Width;Offset;Speed;Config;Pavement;Barrier;total_offset;deflection;figure;message\n"
                  "\"A;1\";3;12;2;60;2 Lane 2 Way;Asphalt;Yes;32;;Pic1;\"" +
                      LaneWarning + "." + BatchGoesOn + "\"\n"}),
@@ -250,62 +253,64 @@ TEST_P(BatchCsvReadsSpreadsheets, AsThePlainFile)
 
 INSTANTIATE_TEST_SUITE_P(
     Exports, BatchCsvReadsSpreadsheets,
-    testing::Values(
-        SheetCase{"Plain", PlainSites},
-        SheetCase{"ByteOrderMark", "\xEF\xBB\xBF" + PlainSites},
-        SheetCase{"Crlf", Header + "\r\n"
-                                   "North,2,12,2,60,2-lane-2-way,asphalt,yes\r\n"
-                                   "South,3,11.5,4,45,multilane-divided,concrete,yes\r\n"
-                                   "East,4,12,2,55,4-lane-undivided,concrete,no\r\n"},
-        SheetCase{"CapitalisedPaddedHeader", " Site ,LANES,Width\t, Offset,SPEED,Config,Pavement,Barrier\n"
-                                             "North,2,12,2,60,2-lane-2-way,asphalt,yes\n"
-                                             "South,3,11.5,4,45,multilane-divided,concrete,yes\n"
-                                             "East,4,12,2,55,4-lane-undivided,concrete,no\n"},
-        SheetCase{"ReorderedColumns", "barrier,pavement,config,speed,offset,width,lanes,site\n"
-                                      "yes,asphalt,2-lane-2-way,60,2,12,2,North\n"
-                                      "yes,concrete,multilane-divided,45,4,11.5,3,South\n"
-                                      "no,concrete,4-lane-undivided,55,2,12,4,East\n"},
-        SheetCase{"ExtraColumns", "route,site,lanes,width,milepost,offset,speed,config,pavement,barrier,notes,\n"
-                                  "US 1,North,2,12,\"4,5\",2,60,2-lane-2-way,asphalt,yes,,\n"
-                                  "SR 9,South,3,11.5,,4,45,multilane-divided,concrete,yes,\"bridge\ndeck\",x\n"
-                                  ",East,4,12,7,2,55,4-lane-undivided,concrete,no,wet,\n"},
-        SheetCase{"Semicolons", "site;lanes;width;offset;speed;config;pavement;barrier\n"
-                                "North;2;12;2;60;2-lane-2-way;asphalt;yes\n"
-                                "South;3;11.5;4;45;multilane-divided;concrete;yes\n"
-                                "East;4;12;2;55;4-lane-undivided;concrete;no\n"},
-        SheetCase{"BlankLines", "\n" + Header + "\n\n"
+    testing::Values(SheetCase{"Plain", PlainSites}, SheetCase{"ByteOrderMark", "\xEF\xBB\xBF" + PlainSites},
+                    SheetCase{"Crlf", Header + "\r\n"
+                                               "North,2,12,2,60,2-lane-2-way,asphalt,yes\r\n"
+                                               "South,3,11.5,4,45,multilane-divided,concrete,yes\r\n"
+                                               "East,4,12,2,55,4-lane-undivided,concrete,no\r\n"},
+                    SheetCase{"CapitalisedPaddedHeader", " Site ,LANES,Width\t, Offset,SPEED,Config,Pavement,Barrier\n"
+                                                         "North,2,12,2,60,2-lane-2-way,asphalt,yes\n"
+                                                         "South,3,11.5,4,45,multilane-divided,concrete,yes\n"
+                                                         "East,4,12,2,55,4-lane-undivided,concrete,no\n"},
+                    SheetCase{"ReorderedColumns", "barrier,pavement,config,speed,offset,width,lanes,site\n"
+                                                  "yes,asphalt,2-lane-2-way,60,2,12,2,North\n"
+                                                  "yes,concrete,multilane-divided,45,4,11.5,3,South\n"
+                                                  "no,concrete,4-lane-undivided,55,2,12,4,East\n"},
+                    SheetCase{"ExtraColumns",
+                              "route,site,lanes,width,milepost,offset,speed,config,pavement,barrier,notes,\n"
+                              "US 1,North,2,12,\"4,5\",2,60,2-lane-2-way,asphalt,yes,,\n"
+                              "SR 9,South,3,11.5,,4,45,multilane-divided,concrete,yes,\"bridge\ndeck\",x\n"
+                              ",East,4,12,7,2,55,4-lane-undivided,concrete,no,wet,\n"},
+                    SheetCase{"Semicolons", "site;lanes;width;offset;speed;config;pavement;barrier\n"
+                                            "North;2;12;2;60;2-lane-2-way;asphalt;yes\n"
+                                            "South;3;11.5;4;45;multilane-divided;concrete;yes\n"
+                                            "East;4;12;2;55;4-lane-undivided;concrete;no\n"},
+                    SheetCase{"BlankLines", "\n" + Header +
+                                                "\n\n"
                                                 "North,2,12,2,60,2-lane-2-way,asphalt,yes\n"
                                                 "   \n"
                                                 "South,3,11.5,4,45,multilane-divided,concrete,yes\r\n"
                                                 "\t\r\n"
                                                 "East,4,12,2,55,4-lane-undivided,concrete,no\n\n\n"},
-        SheetCase{"CaptionsAsNames", Header + "\n"
-                                              "North,2,12,2,60,2 Lane 2 Way,Asphalt,yes\n"
-                                              "South,3,11.5,4,45,Multilane Divided,Concrete,yes\n"
-                                              "East,4,12,2,55, 4 lane UNDIVIDED ,CONCRETE,no\n"},
-        SheetCase{"BarrierTrueFalse", Header + "\n"
-                                               "North,2,12,2,60,2-lane-2-way,asphalt,TRUE\n"
-                                               "South,3,11.5,4,45,multilane-divided,concrete,true\n"
-                                               "East,4,12,2,55,4-lane-undivided,concrete,False\n"},
-        SheetCase{"BarrierOneZero", Header + "\n"
-                                             "North,2,12,2,60,2-lane-2-way,asphalt,1\n"
-                                             "South,3,11.5,4,45,multilane-divided,concrete,1\n"
-                                             "East,4,12,2,55,4-lane-undivided,concrete,0\n"},
-        SheetCase{"BarrierYN", Header + "\n"
-                                        "North,2,12,2,60,2-lane-2-way,asphalt,y\n"
-                                        "South,3,11.5,4,45,multilane-divided,concrete, Y \n"
-                                        "East,4,12,2,55,4-lane-undivided,concrete,n\n"},
-        SheetCase{"BarrierInCapitals", Header + "\n"
-                                                "North,2,12,2,60,2-lane-2-way,asphalt,YES\n"
-                                                "South,3,11.5,4,45,multilane-divided,concrete,Yes\n"
-                                                "East,4,12,2,55,4-lane-undivided,concrete,NO\n"},
-        SheetCase{"EverythingAtOnce", "\xEF\xBB\xBF" "Notes ; BARRIER;Pavement;Config;Speed;Offset;Width;Lanes;Site;Route\r\n"
-                                      "\r\n"
-                                      "\"a;b\";Yes;Asphalt;2 Lane 2 Way;60;2;12;2;North;\"US 1\"\r\n"
-                                      ";1;Concrete;Multilane Divided;45;4;11.5;3;South;\r\n"
-                                      " \r\n"
-                                      "\"say \"\"hi\"\"\";N;concrete;4 Lane Undivided;55;2;12;4;East;x\r\n"
-                                      "\r\n"}),
+                    SheetCase{"CaptionsAsNames", Header + "\n"
+                                                          "North,2,12,2,60,2 Lane 2 Way,Asphalt,yes\n"
+                                                          "South,3,11.5,4,45,Multilane Divided,Concrete,yes\n"
+                                                          "East,4,12,2,55, 4 lane UNDIVIDED ,CONCRETE,no\n"},
+                    SheetCase{"BarrierTrueFalse", Header + "\n"
+                                                           "North,2,12,2,60,2-lane-2-way,asphalt,TRUE\n"
+                                                           "South,3,11.5,4,45,multilane-divided,concrete,true\n"
+                                                           "East,4,12,2,55,4-lane-undivided,concrete,False\n"},
+                    SheetCase{"BarrierOneZero", Header + "\n"
+                                                         "North,2,12,2,60,2-lane-2-way,asphalt,1\n"
+                                                         "South,3,11.5,4,45,multilane-divided,concrete,1\n"
+                                                         "East,4,12,2,55,4-lane-undivided,concrete,0\n"},
+                    SheetCase{"BarrierYN", Header + "\n"
+                                                    "North,2,12,2,60,2-lane-2-way,asphalt,y\n"
+                                                    "South,3,11.5,4,45,multilane-divided,concrete, Y \n"
+                                                    "East,4,12,2,55,4-lane-undivided,concrete,n\n"},
+                    SheetCase{"BarrierInCapitals", Header + "\n"
+                                                            "North,2,12,2,60,2-lane-2-way,asphalt,YES\n"
+                                                            "South,3,11.5,4,45,multilane-divided,concrete,Yes\n"
+                                                            "East,4,12,2,55,4-lane-undivided,concrete,NO\n"},
+                    SheetCase{"EverythingAtOnce",
+                              "\xEF\xBB\xBF"
+                              "Notes ; BARRIER;Pavement;Config;Speed;Offset;Width;Lanes;Site;Route\r\n"
+                              "\r\n"
+                              "\"a;b\";Yes;Asphalt;2 Lane 2 Way;60;2;12;2;North;\"US 1\"\r\n"
+                              ";1;Concrete;Multilane Divided;45;4;11.5;3;South;\r\n"
+                              " \r\n"
+                              "\"say \"\"hi\"\"\";N;concrete;4 Lane Undivided;55;2;12;4;East;x\r\n"
+                              "\r\n"}),
     [](const testing::TestParamInfo<SheetCase>& info) { return info.param.name; });
 
 struct BadCase
@@ -340,8 +345,7 @@ const std::string Row = "A,2,12,2,60,2-lane-2-way,asphalt,yes\n";
 INSTANTIATE_TEST_SUITE_P(
     Files, BatchCsvRefuses,
     testing::Values(
-        BadCase{"Empty", "", 1, "", "no header row"},
-        BadCase{"BlankLinesOnly", "\n \r\n\t\n", 1, "", "no header row"},
+        BadCase{"Empty", "", 1, "", "no header row"}, BadCase{"BlankLinesOnly", "\n \r\n\t\n", 1, "", "no header row"},
         BadCase{"HeaderNotClosed", "site,\"lanes\n", 1, "2", "not closed"},
         BadCase{"ColumnMissing", "site,lanes,width,offset,speed,config,pavement\n" + Row, 1, "\"barrier\"",
                 "no such column; the header must name site, lanes, width, offset, speed, config, pavement and barrier"},
@@ -359,18 +363,19 @@ INSTANTIATE_TEST_SUITE_P(
                 "9", "the row has 9 fields"},
         BadCase{"QuoteNotClosed", Header + "\n" + Row + "\"B,2,12\n", 3, "\"site\"", "not closed"},
         BadCase{"QuoteInsideField", Header + "\n" + Row + "B,2\"x\",12,2,60,,,no\n", 3, "\"lanes\"", "quote"},
-        BadCase{"CommaAfterAQuoteInASemicolonFile", "site;lanes;width;offset;speed;config;pavement;barrier\n"
-                                                    "\"B\",2;12;2;60;;;no\n",
+        BadCase{"CommaAfterAQuoteInASemicolonFile",
+                "site;lanes;width;offset;speed;config;pavement;barrier\n"
+                "\"B\",2;12;2;60;;;no\n",
                 2, "\"site\"", "after a closing quote"},
-        BadCase{"FieldTooLong", Header + "\n" + Row + "A,2,12,2,60,," + std::string(CsvReader::MaxFieldLength + 1, 'a') +
-                                    ",yes\n",
-                3, "\"pavement\"", "field longer than 1048576 bytes"},
+        BadCase{"FieldTooLong",
+                Header + "\n" + Row + "A,2,12,2,60,," + std::string(CsvReader::MaxFieldLength + 1, 'a') + ",yes\n", 3,
+                "\"pavement\"", "field longer than 1048576 bytes"},
         BadCase{"UnknownConfig", Header + "\n" + Row + "B,2,12,2,60,2-lanes,asphalt,yes\n", 3, "\"config\"",
                 "unknown config \"2-lanes\" (expected 2-lane-2-way, 3-lane-undivided, 4-lane-undivided, "
                 "5-lane-undivided, multilane-divided, 2 Lane 2 Way, 3 Lane Undivided, 4 Lane Undivided, "
                 "5 Lane Undivided, Multilane Divided, in any case, or empty)"},
-        BadCase{"UnknownPavement", "Pavement ,site,lanes,width,offset,speed,config,barrier\ngravel,B,2,12,2,60,,yes\n", 2,
-                "\"Pavement\"", "unknown pavement \"gravel\" (expected asphalt, concrete, in any case, or empty)"},
+        BadCase{"UnknownPavement", "Pavement ,site,lanes,width,offset,speed,config,barrier\ngravel,B,2,12,2,60,,yes\n",
+                2, "\"Pavement\"", "unknown pavement \"gravel\" (expected asphalt, concrete, in any case, or empty)"},
         BadCase{"UnknownBarrier", Header + "\nB,2,12,2,60,,asphalt,maybe\n", 2, "\"barrier\"",
                 "unknown barrier \"maybe\" (expected yes, no, true, false, 1, 0, y, n, in any case)"},
         BadCase{"EmptyBarrier", Header + "\nB,2,12,2,60,,asphalt,\n", 2, "\"barrier\"", "unknown barrier \"\""},

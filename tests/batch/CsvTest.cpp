@@ -43,13 +43,14 @@ TEST_P(CsvWriterQuotes, OnlyWhereNeeded)
     EXPECT_EQ(Written({GetParam().fields}), GetParam().line);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fields, CsvWriterQuotes,
-    testing::Values(QuoteCase{{"a", "", " b "}, "a,, b \n"}, QuoteCase{{"a,b"}, "\"a,b\"\n"},
-                    QuoteCase{{"say \"hi\""}, "\"say \"\"hi\"\"\"\n"}, QuoteCase{{"\"\""}, "\"\"\"\"\"\"\n"},
-                    QuoteCase{{"two\nlines", "x"}, "\"two\nlines\",x\n"}, QuoteCase{{"cr\r"}, "\"cr\r\"\n"},
-                    // Either delimiter, so that the first a reader meets is the one.
-                    QuoteCase{{"a;b", "c"}, "\"a;b\",c\n"}));
+INSTANTIATE_TEST_SUITE_P(Fields, CsvWriterQuotes,
+                         testing::Values(QuoteCase{{"a", "", " b "}, "a,, b \n"}, QuoteCase{{"a,b"}, "\"a,b\"\n"},
+                                         QuoteCase{{"say \"hi\""}, "\"say \"\"hi\"\"\"\n"},
+                                         QuoteCase{{"\"\""}, "\"\"\"\"\"\"\n"},
+                                         QuoteCase{{"two\nlines", "x"}, "\"two\nlines\",x\n"},
+                                         QuoteCase{{"cr\r"}, "\"cr\r\"\n"},
+                                         // Either delimiter, so that the first a reader meets is the one.
+                                         QuoteCase{{"a;b", "c"}, "\"a;b\",c\n"}));
 
 TEST(CsvWriter, WritesTheDelimiterItIsGiven)
 {
@@ -87,21 +88,24 @@ TEST_P(CsvReaderSplits, IntoRecords)
     EXPECT_EQ(reader.error(), nullptr) << reader.error()->message;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LineEnds, CsvReaderSplits,
-    testing::Values(RecordsCase{"", {}}, RecordsCase{"a,b\nc,d\n", {{"a", "b"}, {"c", "d"}}},
-                    RecordsCase{"a,b\r\nc,d\r\n", {{"a", "b"}, {"c", "d"}}},
-                    RecordsCase{"a,b\r\nc,d", {{"a", "b"}, {"c", "d"}}}, RecordsCase{"a,b,", {{"a", "b", ""}}},
-                    RecordsCase{"a,b,c\nd\n", {{"a", "b", "c"}, {"d"}}}, RecordsCase{"\"\"", {{""}}},
-                    RecordsCase{"\"a\"\"\",\"\r\n\"\n", {{"a\"", "\r\n"}}}));
+INSTANTIATE_TEST_SUITE_P(LineEnds, CsvReaderSplits,
+                         testing::Values(RecordsCase{"", {}}, RecordsCase{"a,b\nc,d\n", {{"a", "b"}, {"c", "d"}}},
+                                         RecordsCase{"a,b\r\nc,d\r\n", {{"a", "b"}, {"c", "d"}}},
+                                         RecordsCase{"a,b\r\nc,d", {{"a", "b"}, {"c", "d"}}},
+                                         RecordsCase{"a,b,", {{"a", "b", ""}}},
+                                         RecordsCase{"a,b,c\nd\n", {{"a", "b", "c"}, {"d"}}},
+                                         RecordsCase{"\"\"", {{""}}},
+                                         RecordsCase{"\"a\"\"\",\"\r\n\"\n", {{"a\"", "\r\n"}}}));
 
 // What spreadsheets write besides plain RFC 4180.
 INSTANTIATE_TEST_SUITE_P(
     Spreadsheets, CsvReaderSplits,
-    testing::Values(RecordsCase{"\xEF\xBB\xBF" "a,b\n", {{"a", "b"}}},            // byte order mark
-                    RecordsCase{"\xEF\xBB\xBF", {}},                            // and nothing else
+    testing::Values(RecordsCase{"\xEF\xBB\xBF"
+                                "a,b\n",
+                                {{"a", "b"}}},                                    // byte order mark
+                    RecordsCase{"\xEF\xBB\xBF", {}},                              // and nothing else
                     RecordsCase{"a\n\xEF\xBB\xBF\n", {{"a"}, {"\xEF\xBB\xBF"}}},  // only at the start
-                    RecordsCase{"a,\n\n", {{"a", ""}}},                         // blank lines hold no record
+                    RecordsCase{"a,\n\n", {{"a", ""}}},                           // blank lines hold no record
                     RecordsCase{"\r\n \t\na\n  \r\n\nb\n \t", {{"a"}, {"b"}}},
                     RecordsCase{"a;b,c\nd;e,f\n", {{"a", "b,c"}, {"d", "e,f"}}},  // the first delimiter decides
                     RecordsCase{"a,b;c\nd,e;f\n", {{"a", "b;c"}, {"d", "e;f"}}},
@@ -186,13 +190,13 @@ TEST_P(CsvReaderRefuses, NamingTheLineAndField)
 
 INSTANTIATE_TEST_SUITE_P(
     BadQuoting, CsvReaderRefuses,
-    testing::Values(SyntaxErrorCase{"a\nb,c\"d\n", 2, 2, "quote inside"},      // quote inside a bare field
-                    SyntaxErrorCase{"a\n\"b\"c\n", 2, 1, "after a closing"},    // text after the closing quote
+    testing::Values(SyntaxErrorCase{"a\nb,c\"d\n", 2, 2, "quote inside"},        // quote inside a bare field
+                    SyntaxErrorCase{"a\n\"b\"c\n", 2, 1, "after a closing"},     // text after the closing quote
                     SyntaxErrorCase{"a;b\n\"c\",d\n", 2, 1, "after a closing"},  // the other file's delimiter
-                    SyntaxErrorCase{"a\nx,\"b\nc\n", 2, 2, "not closed"},      // never closed: where it opened
+                    SyntaxErrorCase{"a\nx,\"b\nc\n", 2, 2, "not closed"},        // never closed: where it opened
                     SyntaxErrorCase{"a\n\"b\nc\"d\n", 3, 1, "after a closing"},  // after a quoted line break
-                    SyntaxErrorCase{"a\rb\n", 1, 1, "carriage return"},        // lone carriage return
-                    SyntaxErrorCase{"a\n\"b\"\r", 2, 1, "carriage return"}));  // the same after a quoted field
+                    SyntaxErrorCase{"a\rb\n", 1, 1, "carriage return"},          // lone carriage return
+                    SyntaxErrorCase{"a\n\"b\"\r", 2, 1, "carriage return"}));    // the same after a quoted field
 
 // However long a field, a row or a record's list of fields, the reader holds
 // a bounded part of it.

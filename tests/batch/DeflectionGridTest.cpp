@@ -104,15 +104,14 @@ TEST_P(DeflectionGridRefuses, BadOrHugeRanges)
     EXPECT_FALSE(grid);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ranges, DeflectionGridRefuses,
-    testing::Values(RefusedCase{"8:20:0", "30:80:10"}, RefusedCase{"8:20:6", "30:80:-10"},
-                    RefusedCase{"20:8:6", "30:80:10"}, RefusedCase{"8:20", "30:80:10"},
-                    RefusedCase{"8:20:6:1", "30:80:10"}, RefusedCase{"a:20:6", "30:80:10"},
-                    RefusedCase{"8:20:6", "30:80:nan"}, RefusedCase{"8:1e39:1e38", "30:80:10"},
-                    RefusedCase{"0:1000000:1", "30:30:1"},                 // 1,000,001 rows
-                    RefusedCase{"0:1e300:1e-300", "30:30:1"},              // a count beyond any integer
-                    RefusedCase{"0:999:1", "0:1000:1"}));                  // 1000 x 1001 cells
+INSTANTIATE_TEST_SUITE_P(Ranges, DeflectionGridRefuses,
+                         testing::Values(RefusedCase{"8:20:0", "30:80:10"}, RefusedCase{"8:20:6", "30:80:-10"},
+                                         RefusedCase{"20:8:6", "30:80:10"}, RefusedCase{"8:20", "30:80:10"},
+                                         RefusedCase{"8:20:6:1", "30:80:10"}, RefusedCase{"a:20:6", "30:80:10"},
+                                         RefusedCase{"8:20:6", "30:80:nan"}, RefusedCase{"8:1e39:1e38", "30:80:10"},
+                                         RefusedCase{"0:1000000:1", "30:30:1"},     // 1,000,001 rows
+                                         RefusedCase{"0:1e300:1e-300", "30:30:1"},  // a count beyond any integer
+                                         RefusedCase{"0:999:1", "0:1000:1"}));      // 1000 x 1001 cells
 
 TEST(DeflectionGrid, AMillionCellsIsAllowed)
 {

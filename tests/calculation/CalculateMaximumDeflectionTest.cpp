@@ -8,14 +8,27 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using Kind = CalculationAction::Kind;
 
-CalculationAction Show(Figure figure) { return {Kind::ShowFigure, figure, {}}; }
-CalculationAction Result(std::string text) { return {Kind::SetResultText, Figure::Pic1, std::move(text)}; }
-CalculationAction Message(std::string_view text) { return {Kind::Message, Figure::Pic1, std::string(text)}; }
-CalculationAction Note(std::string text) { return {Kind::Note, Figure::Pic1, std::move(text)}; }
+CalculationAction Show(Figure figure)
+{
+    return {Kind::ShowFigure, figure, {}};
+}
+CalculationAction Result(std::string text)
+{
+    return {Kind::SetResultText, Figure::Pic1, std::move(text)};
+}
+CalculationAction Message(std::string_view text)
+{
+    return {Kind::Message, Figure::Pic1, std::string(text)};
+}
+CalculationAction Note(std::string text)
+{
+    return {Kind::Note, Figure::Pic1, std::move(text)};
+}
 const CalculationAction HideAll{Kind::HideAllFigures, Figure::Pic1, {}};
 const CalculationAction ShowOutput{Kind::ShowOutputWindow, Figure::Pic1, {}};
 const CalculationAction End{Kind::EndProgram, Figure::Pic1, {}};
@@ -31,7 +44,10 @@ struct DriverCase
     std::string separator = ".";
 };
 
-std::ostream& operator<<(std::ostream& out, const DriverCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const DriverCase& c)
+{
+    return out << c.name;
+}
 
 std::string Describe(const std::vector<CalculationAction>& actions)
 {
@@ -64,15 +80,17 @@ TEST_P(CalculateCase, ListsTheWindowActionsInOrder)
     EXPECT_EQ(outcome.findings.totalOffset, c.totalOffset);
 }
 
-std::string CaseName(const testing::TestParamInfo<DriverCase>& info) { return info.param.name; }
+std::string CaseName(const testing::TestParamInfo<DriverCase>& info)
+{
+    return info.param.name;
+}
 
 // Lane counts and widths that put D = (n - 0.5) w + L on 8 ft, where asphalt
 // at 30 mph gives the curve value 22.99916 and concrete 16.64115.
 CalculationInputs Road(std::string lanes, std::string width, std::string offset, Configuration configuration,
                        Pavement pavement = Pavement::Asphalt, std::string speed = "30", bool barrier = true)
 {
-    return {std::move(lanes), std::move(width),  std::move(offset), std::move(speed),
-            configuration,    pavement,          barrier};
+    return {std::move(lanes), std::move(width), std::move(offset), std::move(speed), configuration, pavement, barrier};
 }
 
 constexpr auto TwoLane = Configuration::TwoLaneTwoWay;
@@ -85,64 +103,110 @@ constexpr auto NoConfiguration = Configuration::None;
 INSTANTIATE_TEST_SUITE_P(
     Computed, CalculateCase,
     testing::Values(
-        DriverCase{"TwoLaneAsphalt", Road("2", "4", "2", TwoLane), {Show(Figure::Pic1), Result("22.99916"), ShowOutput}, 8},
-        DriverCase{"TwoLaneConcrete", Road("2", "4", "2", TwoLane, Pavement::Concrete),
-                   {Show(Figure::Pic1), Result("16.64115"), ShowOutput}, 8},
-        DriverCase{"ThreeLane", Road("3", "2", "3", ThreeLane), {Show(Figure::Pic2), Result("22.99916"), ShowOutput}, 8},
+        DriverCase{
+            "TwoLaneAsphalt", Road("2", "4", "2", TwoLane), {Show(Figure::Pic1), Result("22.99916"), ShowOutput}, 8},
+        DriverCase{"TwoLaneConcrete",
+                   Road("2", "4", "2", TwoLane, Pavement::Concrete),
+                   {Show(Figure::Pic1), Result("16.64115"), ShowOutput},
+                   8},
+        DriverCase{
+            "ThreeLane", Road("3", "2", "3", ThreeLane), {Show(Figure::Pic2), Result("22.99916"), ShowOutput}, 8},
         DriverCase{"FourLane", Road("4", "2", "1", FourLane), {Show(Figure::Pic3), Result("22.99916"), ShowOutput}, 8},
-        DriverCase{"FiveLane", Road("5", "1", "3.5", FiveLane), {Show(Figure::Pic4), Result("22.99916"), ShowOutput}, 8},
-        DriverCase{"MultilaneOne", Road("1", "12", "2", Multilane), {Show(Figure::M1), Result("22.99916"), ShowOutput}, 8},
-        DriverCase{"MultilaneTwo", Road("2", "4", "2", Multilane), {Show(Figure::M2), Result("22.99916"), ShowOutput}, 8},
-        DriverCase{"MultilaneThree", Road("3", "2", "3", Multilane), {Show(Figure::M3), Result("22.99916"), ShowOutput}, 8},
-        DriverCase{"MultilaneFour", Road("4", "2", "1", Multilane), {Show(Figure::M4), Result("22.99916"), ShowOutput}, 8},
-        DriverCase{"MultilaneFive", Road("5", "1", "3.5", Multilane), {Show(Figure::M5), Result("22.99916"), ShowOutput}, 8},
+        DriverCase{
+            "FiveLane", Road("5", "1", "3.5", FiveLane), {Show(Figure::Pic4), Result("22.99916"), ShowOutput}, 8},
+        DriverCase{
+            "MultilaneOne", Road("1", "12", "2", Multilane), {Show(Figure::M1), Result("22.99916"), ShowOutput}, 8},
+        DriverCase{
+            "MultilaneTwo", Road("2", "4", "2", Multilane), {Show(Figure::M2), Result("22.99916"), ShowOutput}, 8},
+        DriverCase{
+            "MultilaneThree", Road("3", "2", "3", Multilane), {Show(Figure::M3), Result("22.99916"), ShowOutput}, 8},
+        DriverCase{
+            "MultilaneFour", Road("4", "2", "1", Multilane), {Show(Figure::M4), Result("22.99916"), ShowOutput}, 8},
+        DriverCase{
+            "MultilaneFive", Road("5", "1", "3.5", Multilane), {Show(Figure::M5), Result("22.99916"), ShowOutput}, 8},
         // n = 0: no figure action, D = L - 0.5 w.
         DriverCase{"MultilaneZero", Road("0", "4", "10", Multilane), {Result("22.99916"), ShowOutput}, 8},
         DriverCase{"NoConfiguration", Road("1", "12", "2", NoConfiguration), {Result("22.99916"), ShowOutput}, 8},
         // Halves round to even: 2.5 is 2 lanes.
-        DriverCase{"HalfLaneRoundsToEven", Road("2.5", "4", "2", TwoLane), {Show(Figure::Pic1), Result("22.99916"), ShowOutput}, 8},
-        DriverCase{"NegativeHalfLaneRoundsToEven", Road("-2.5", "2", "13", Multilane), {Result("22.99916"), ShowOutput}, 8},
+        DriverCase{"HalfLaneRoundsToEven",
+                   Road("2.5", "4", "2", TwoLane),
+                   {Show(Figure::Pic1), Result("22.99916"), ShowOutput},
+                   8},
+        DriverCase{
+            "NegativeHalfLaneRoundsToEven", Road("-2.5", "2", "13", Multilane), {Result("22.99916"), ShowOutput}, 8},
         // Formed in double and rounded once; single arithmetic would give 0.350000024.
-        DriverCase{"TotalOffsetRoundedOnce", Road("2", "0.1", "0.2", TwoLane, Pavement::None),
-                   {Show(Figure::Pic1), Result("0"), ShowOutput}, 0.349999994f},
-        DriverCase{"CommaSeparator", Road("2", "4", "2", TwoLane), {Show(Figure::Pic1), Result("22,99916"), ShowOutput}, 8, ","},
+        DriverCase{"TotalOffsetRoundedOnce",
+                   Road("2", "0.1", "0.2", TwoLane, Pavement::None),
+                   {Show(Figure::Pic1), Result("0"), ShowOutput},
+                   0.349999994f},
+        DriverCase{"CommaSeparator",
+                   Road("2", "4", "2", TwoLane),
+                   {Show(Figure::Pic1), Result("22,99916"), ShowOutput},
+                   8,
+                   ","},
         // Texts read up to the first character that cannot continue the number.
-        DriverCase{"WidthWithUnit", Road("2", "12 ft", "2", TwoLane, Pavement::None), {Show(Figure::Pic1), Result("0"), ShowOutput}, 20},
-        DriverCase{"WidthWithComma", Road("2", "12,5", "2", TwoLane, Pavement::None),
-                   {Note("Lane Width (w): \"12,5\" was read as 12"), Show(Figure::Pic1), Result("0"), ShowOutput}, 20},
+        DriverCase{"WidthWithUnit",
+                   Road("2", "12 ft", "2", TwoLane, Pavement::None),
+                   {Show(Figure::Pic1), Result("0"), ShowOutput},
+                   20},
+        DriverCase{"WidthWithComma",
+                   Road("2", "12,5", "2", TwoLane, Pavement::None),
+                   {Note("Lane Width (w): \"12,5\" was read as 12"), Show(Figure::Pic1), Result("0"), ShowOutput},
+                   20},
         // Empty texts: n = 0, D = 0, Vd = 0; asphalt's lower band gives 9.14.
-        DriverCase{"AllTextsEmpty", Road("", "", "", Multilane, Pavement::Asphalt, ""), {Result("9.14"), ShowOutput}, 0}),
+        DriverCase{
+            "AllTextsEmpty", Road("", "", "", Multilane, Pavement::Asphalt, ""), {Result("9.14"), ShowOutput}, 0}),
     CaseName);
 
-INSTANTIATE_TEST_SUITE_P(
-    NotComputed, CalculateCase,
-    testing::Values(
-        DriverCase{"AsphaltWithoutBarrier", Road("2", "4", "2", TwoLane, Pavement::Asphalt, "30", false),
-                   {Show(Figure::Pic1), Result("0"), ShowOutput}, 8},
-        DriverCase{"NoPavement", Road("3", "2", "3", Multilane, Pavement::None), {Show(Figure::M3), Result("0"), ShowOutput}, 8},
-        DriverCase{"AllTextsEmptyNoPavement", Road("", "", "", Multilane, Pavement::None, ""), {Result("0"), ShowOutput}, 0}),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(NotComputed, CalculateCase,
+                         testing::Values(DriverCase{"AsphaltWithoutBarrier",
+                                                    Road("2", "4", "2", TwoLane, Pavement::Asphalt, "30", false),
+                                                    {Show(Figure::Pic1), Result("0"), ShowOutput},
+                                                    8},
+                                         DriverCase{"NoPavement",
+                                                    Road("3", "2", "3", Multilane, Pavement::None),
+                                                    {Show(Figure::M3), Result("0"), ShowOutput},
+                                                    8},
+                                         DriverCase{"AllTextsEmptyNoPavement",
+                                                    Road("", "", "", Multilane, Pavement::None, ""),
+                                                    {Result("0"), ShowOutput},
+                                                    0}),
+                         CaseName);
 
-INSTANTIATE_TEST_SUITE_P(
-    LaneCountMismatch, CalculateCase,
-    testing::Values(
-        DriverCase{"HalfLaneRoundsUpToFour", Road("3.5", "2", "3", ThreeLane),
-                   {Show(Figure::Pic2), Message(LaneCountWarningText), End}, 10},
-        DriverCase{"TwoLaneWithThree", Road("3", "2", "3", TwoLane), {Show(Figure::Pic1), Message(LaneCountWarningText), End}, 8},
-        DriverCase{"FourLaneWithZero", Road("", "2", "3", FourLane), {Show(Figure::Pic3), Message(LaneCountWarningText), End}, 2},
-        // The warning, not the more-than-5 message.
-        DriverCase{"FiveLaneWithSix", Road("6", "2", "3", FiveLane), {Show(Figure::Pic4), Message(LaneCountWarningText), End}, 14}),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(LaneCountMismatch, CalculateCase,
+                         testing::Values(DriverCase{"HalfLaneRoundsUpToFour",
+                                                    Road("3.5", "2", "3", ThreeLane),
+                                                    {Show(Figure::Pic2), Message(LaneCountWarningText), End},
+                                                    10},
+                                         DriverCase{"TwoLaneWithThree",
+                                                    Road("3", "2", "3", TwoLane),
+                                                    {Show(Figure::Pic1), Message(LaneCountWarningText), End},
+                                                    8},
+                                         DriverCase{"FourLaneWithZero",
+                                                    Road("", "2", "3", FourLane),
+                                                    {Show(Figure::Pic3), Message(LaneCountWarningText), End},
+                                                    2},
+                                         // The warning, not the more-than-5 message.
+                                         DriverCase{"FiveLaneWithSix",
+                                                    Road("6", "2", "3", FiveLane),
+                                                    {Show(Figure::Pic4), Message(LaneCountWarningText), End},
+                                                    14}),
+                         CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     TooManyLanes, CalculateCase,
-    testing::Values(
-        DriverCase{"MultilaneSeven", Road("7", "1", "1.5", Multilane),
-                   {Result("22.99916"), Message(TooManyLanesText), HideAll, Result("0"), ShowOutput}, 8},
-        DriverCase{"NoConfigurationSix", Road("6", "2", "-3", NoConfiguration, Pavement::Concrete),
-                   {Result("16.64115"), Message(TooManyLanesText), HideAll, Result("0"), ShowOutput}, 8},
-        DriverCase{"LargestLaneCount", Road("32766.5", "0", "8", Multilane, Pavement::None),
-                   {Result("0"), Message(TooManyLanesText), HideAll, Result("0"), ShowOutput}, 8}),
+    testing::Values(DriverCase{"MultilaneSeven",
+                               Road("7", "1", "1.5", Multilane),
+                               {Result("22.99916"), Message(TooManyLanesText), HideAll, Result("0"), ShowOutput},
+                               8},
+                    DriverCase{"NoConfigurationSix",
+                               Road("6", "2", "-3", NoConfiguration, Pavement::Concrete),
+                               {Result("16.64115"), Message(TooManyLanesText), HideAll, Result("0"), ShowOutput},
+                               8},
+                    DriverCase{"LargestLaneCount",
+                               Road("32766.5", "0", "8", Multilane, Pavement::None),
+                               {Result("0"), Message(TooManyLanesText), HideAll, Result("0"), ShowOutput},
+                               8}),
     CaseName);
 
 // Arithmetic failures before the figure step leave no figure action; one in
@@ -153,43 +217,55 @@ INSTANTIATE_TEST_SUITE_P(
                     DriverCase{"LaneCountHalfRoundsBeyond", Road("32767.5", "4", "2", TwoLane), Overflow, std::nullopt},
                     DriverCase{"NegativeLaneCount", Road("-32769", "4", "2", Multilane), Overflow, std::nullopt},
                     DriverCase{"InfiniteLaneCount", Road("1e400", "4", "2", Multilane), Overflow, std::nullopt},
-                    DriverCase{"DesignSpeed", Road("2", "4", "2", TwoLane, Pavement::Asphalt, "1E39"), Overflow, std::nullopt},
-                    DriverCase{"DesignSpeedJustBeyondSingle", Road("2", "4", "2", TwoLane, Pavement::Asphalt, "3.4028236e38"),
-                               Overflow, std::nullopt},
+                    DriverCase{"DesignSpeed", Road("2", "4", "2", TwoLane, Pavement::Asphalt, "1E39"), Overflow,
+                               std::nullopt},
+                    DriverCase{"DesignSpeedJustBeyondSingle",
+                               Road("2", "4", "2", TwoLane, Pavement::Asphalt, "3.4028236e38"), Overflow, std::nullopt},
                     DriverCase{"Width", Road("2", "1E39", "2", TwoLane), Overflow, std::nullopt},
                     DriverCase{"Offset", Road("2", "4", "-1E39", TwoLane), Overflow, std::nullopt},
                     DriverCase{"TotalOffset", Road("32767", "3e38", "0", Multilane), Overflow, std::nullopt},
-                    DriverCase{"InsideTheModel", Road("2", "4", "1E30", TwoLane, Pavement::Asphalt, "1E30"),
-                               {Show(Figure::Pic1), Message(OverflowText), End}, 1e30f}),
+                    DriverCase{"InsideTheModel",
+                               Road("2", "4", "1E30", TwoLane, Pavement::Asphalt, "1E30"),
+                               {Show(Figure::Pic1), Message(OverflowText), End},
+                               1e30f}),
     CaseName);
 
 // A text not read whole opens the outcome with a note naming its box, the text
 // and the value read; the rest of the outcome is the same as without it.
 INSTANTIATE_TEST_SUITE_P(
     Notes, CalculateCase,
-    testing::Values(
-        DriverCase{"EveryBoxInOrder", Road("2,5", "4.0.1", "2 ft 3", TwoLane, Pavement::Asphalt, "thirty"),
-                   {Note("Number of Lanes (n): \"2,5\" was read as 2"),
-                    Note("Lane Width (w): \"4.0.1\" was read as 4"),
-                    Note("Barrier Offset (L): \"2 ft 3\" was read as 2"),
-                    Note("Design Speed (Vd): \"thirty\" was read as 0"), Show(Figure::Pic1), Result("14.42"),
-                    ShowOutput},
-                   8},
-        DriverCase{"RegionalSeparatorInTheValue", Road("2", "4", "2", TwoLane, Pavement::Asphalt, "30.5.1"),
-                   {Note("Design Speed (Vd): \"30.5.1\" was read as 30,5"), Show(Figure::Pic1), Result("23,28384"),
-                    ShowOutput},
-                   8, ","},
-        DriverCase{"PastedCellsEscaped", Road("2", "1\t2", "\x1b" "2", TwoLane),
-                   {Note("Lane Width (w): \"1\\t2\" was read as 12"),
-                    Note("Barrier Offset (L): \"\\x1B2\" was read as 0"), Show(Figure::Pic1), Result("26.06667"),
-                    ShowOutput},
-                   18},
-        DriverCase{"BeforeTheWarning", Road("3,1", "2", "3", TwoLane),
-                   {Note("Number of Lanes (n): \"3,1\" was read as 3"), Show(Figure::Pic1),
-                    Message(LaneCountWarningText), End},
-                   8},
-        DriverCase{"BeforeAnOverflow", Road("2", "1E39,5", "2", TwoLane),
-                   {Note("Lane Width (w): \"1E39,5\" was read as 1E+39"), Message(OverflowText), End}, std::nullopt}),
+    testing::Values(DriverCase{"EveryBoxInOrder",
+                               Road("2,5", "4.0.1", "2 ft 3", TwoLane, Pavement::Asphalt, "thirty"),
+                               {Note("Number of Lanes (n): \"2,5\" was read as 2"),
+                                Note("Lane Width (w): \"4.0.1\" was read as 4"),
+                                Note("Barrier Offset (L): \"2 ft 3\" was read as 2"),
+                                Note("Design Speed (Vd): \"thirty\" was read as 0"), Show(Figure::Pic1),
+                                Result("14.42"), ShowOutput},
+                               8},
+                    DriverCase{"RegionalSeparatorInTheValue",
+                               Road("2", "4", "2", TwoLane, Pavement::Asphalt, "30.5.1"),
+                               {Note("Design Speed (Vd): \"30.5.1\" was read as 30,5"), Show(Figure::Pic1),
+                                Result("23,28384"), ShowOutput},
+                               8,
+                               ","},
+                    DriverCase{"PastedCellsEscaped",
+                               Road("2", "1\t2",
+                                    "\x1b"
+                                    "2",
+                                    TwoLane),
+                               {Note("Lane Width (w): \"1\\t2\" was read as 12"),
+                                Note("Barrier Offset (L): \"\\x1B2\" was read as 0"), Show(Figure::Pic1),
+                                Result("26.06667"), ShowOutput},
+                               18},
+                    DriverCase{"BeforeTheWarning",
+                               Road("3,1", "2", "3", TwoLane),
+                               {Note("Number of Lanes (n): \"3,1\" was read as 3"), Show(Figure::Pic1),
+                                Message(LaneCountWarningText), End},
+                               8},
+                    DriverCase{"BeforeAnOverflow",
+                               Road("2", "1E39,5", "2", TwoLane),
+                               {Note("Lane Width (w): \"1E39,5\" was read as 1E+39"), Message(OverflowText), End},
+                               std::nullopt}),
     CaseName);
 
 TEST(CalculateMaximumDeflection, NotesCarryTheBoxTheTextAndTheValueRead)

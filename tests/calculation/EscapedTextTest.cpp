@@ -5,7 +5,8 @@
 #include <ostream>
 #include <string>
 
-namespace {
+namespace
+{
 
 struct EscapeCase
 {
@@ -30,7 +31,11 @@ INSTANTIATE_TEST_SUITE_P(
                     EscapeCase{std::string("a\0b", 3), "a\\x00b"}, EscapeCase{"\x1b[31m", "\\x1B[31m"},
                     EscapeCase{"\x7f", "\\x7F"}, EscapeCase{"C:\\sites", "C:\\\\sites"},
                     // C1 controls are escaped; other characters, and malformed bytes, stay.
-                    EscapeCase{"\xc2\x85", "\\u0085"}, EscapeCase{"\xc2\xa0" "12", "\xc2\xa0" "12"},
+                    EscapeCase{"\xc2\x85", "\\u0085"},
+                    EscapeCase{"\xc2\xa0"
+                               "12",
+                               "\xc2\xa0"
+                               "12"},
                     EscapeCase{"\xef\xbc\x91", "\xef\xbc\x91"}, EscapeCase{"\xff\xc2", "\xff\xc2"}));
 
 }  // namespace

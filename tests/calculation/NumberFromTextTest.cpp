@@ -7,7 +7,8 @@
 #include <ostream>
 #include <string>
 
-namespace {
+namespace
+{
 
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 
@@ -39,9 +40,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, NumberFromTextCase,
 
 INSTANTIATE_TEST_SUITE_P(Form, NumberFromTextCase,
                          testing::Values(TextCase{"+7", 7}, TextCase{".5", 0.5}, TextCase{"5.", 5},
-                                         TextCase{"-.25", -0.25}, TextCase{"0.1", 0.1},
-                                         TextCase{"00012.500", 12.5}, TextCase{"1.2.3", 1.2},
-                                         TextCase{"1e-2", 0.01}, TextCase{"2.5E+3", 2500},
+                                         TextCase{"-.25", -0.25}, TextCase{"0.1", 0.1}, TextCase{"00012.500", 12.5},
+                                         TextCase{"1.2.3", 1.2}, TextCase{"1e-2", 0.01}, TextCase{"2.5E+3", 2500},
                                          TextCase{"\t- 1 . 5 e - 2 x", -0.015}, TextCase{"3\n4", 34},
                                          TextCase{"-0", -0.0}, TextCase{"9007199254740993", 9007199254740992.0}));
 
@@ -56,24 +56,21 @@ INSTANTIATE_TEST_SUITE_P(NotANumber, NumberFromTextCase,
 
 INSTANTIATE_TEST_SUITE_P(BeyondDoubleRange, NumberFromTextCase,
                          testing::Values(TextCase{"1e400", Infinity}, TextCase{"-1e400", -Infinity},
-                                         TextCase{"1e-400", 0.0}, TextCase{"-1e-400", -0.0},
-                                         TextCase{"0e99999", 0.0}, TextCase{"1e-310", 1e-310},
-                                         TextCase{"4.9e-324", 4.9e-324}, TextCase{"3e-324", 4.9e-324},
-                                         TextCase{"2e-324", 0.0}, TextCase{"100e307", Infinity},
+                                         TextCase{"1e-400", 0.0}, TextCase{"-1e-400", -0.0}, TextCase{"0e99999", 0.0},
+                                         TextCase{"1e-310", 1e-310}, TextCase{"4.9e-324", 4.9e-324},
+                                         TextCase{"3e-324", 4.9e-324}, TextCase{"2e-324", 0.0},
+                                         TextCase{"100e307", Infinity},
                                          TextCase{"1.7976931348623157e308", 1.7976931348623157e308},
                                          TextCase{"1.8e308", Infinity}));
 
 // Digit strings far longer than any double needs.
 INSTANTIATE_TEST_SUITE_P(
     LongDigitStrings, NumberFromTextCase,
-    testing::Values(TextCase{std::string(5000, '1'), Infinity},
-                    TextCase{"-" + std::string(5000, '9'), -Infinity},
+    testing::Values(TextCase{std::string(5000, '1'), Infinity}, TextCase{"-" + std::string(5000, '9'), -Infinity},
                     TextCase{"0." + std::string(5000, '0') + "1", 0.0},
                     TextCase{"0." + std::string(400, '0') + "1e400", 0.1},
-                    TextCase{"1" + std::string(400, '0') + "e-400", 1},
-                    TextCase{std::string(800, '9') + "e-800", 1},
-                    TextCase{"1e" + std::string(1000, '9'), Infinity},
-                    TextCase{"1e-" + std::string(1000, '9'), 0.0},
+                    TextCase{"1" + std::string(400, '0') + "e-400", 1}, TextCase{std::string(800, '9') + "e-800", 1},
+                    TextCase{"1e" + std::string(1000, '9'), Infinity}, TextCase{"1e-" + std::string(1000, '9'), 0.0},
                     TextCase{"9007199254740993" + std::string(3000, '0') + "e-3000", 9007199254740992.0},
                     TextCase{"9007199254740993" + std::string(3000, '0') + "1e-3001", 9007199254740994.0}));
 
@@ -103,25 +100,28 @@ TEST_P(ReadWholeCase, TellsWhetherTheTextWasReadWhole)
 
 // Units, words and blanks after or inside a number leave nothing unread.
 INSTANTIATE_TEST_SUITE_P(ReadWhole, ReadWholeCase,
-                         testing::Values(WholeCase{"", 0, true}, WholeCase{" \t\n", 0, true},
-                                         WholeCase{"12", 12, true}, WholeCase{"12 ft", 12, true},
-                                         WholeCase{"12'", 12, true}, WholeCase{"60mph", 60, true},
-                                         WholeCase{"1 200", 1200, true}, WholeCase{" 12.5 ft\n", 12.5, true},
-                                         WholeCase{"12\t", 12, true}, WholeCase{"\t12", 12, true},
-                                         WholeCase{"1E2", 100, true}, WholeCase{"1E", 1, true},
-                                         WholeCase{"2.5E+x", 2.5, true}, WholeCase{"-3 ft.", -3, true},
-                                         WholeCase{"12.", 12, true}));
+                         testing::Values(WholeCase{"", 0, true}, WholeCase{" \t\n", 0, true}, WholeCase{"12", 12, true},
+                                         WholeCase{"12 ft", 12, true}, WholeCase{"12'", 12, true},
+                                         WholeCase{"60mph", 60, true}, WholeCase{"1 200", 1200, true},
+                                         WholeCase{" 12.5 ft\n", 12.5, true}, WholeCase{"12\t", 12, true},
+                                         WholeCase{"\t12", 12, true}, WholeCase{"1E2", 100, true},
+                                         WholeCase{"1E", 1, true}, WholeCase{"2.5E+x", 2.5, true},
+                                         WholeCase{"-3 ft.", -3, true}, WholeCase{"12.", 12, true}));
 
 // A digit of any script left after the number.
-INSTANTIATE_TEST_SUITE_P(
-    DigitLeft, ReadWholeCase,
-    testing::Values(WholeCase{"12,5", 12, false}, WholeCase{"1,200", 1, false}, WholeCase{"12.5.3", 12.5, false},
-                    WholeCase{"12 ft 6 in", 12, false}, WholeCase{"1e5e5", 100000, false},
-                    WholeCase{"\xc2\xa0" "12", 0, false},                    // a no-break space before 12
-                    WholeCase{"\xef\xbc\x91\xef\xbc\x92", 0, false},     // fullwidth 12
-                    WholeCase{"\xd9\xa1\xd9\xa2", 0, false},                // Arabic-Indic 12
-                    WholeCase{"12\xd9\xab" "5", 12, false},                  // Arabic decimal separator
-                    WholeCase{"7 \xf0\x9d\x9f\x8e", 7, false}));           // a mathematical bold 0
+INSTANTIATE_TEST_SUITE_P(DigitLeft, ReadWholeCase,
+                         testing::Values(WholeCase{"12,5", 12, false}, WholeCase{"1,200", 1, false},
+                                         WholeCase{"12.5.3", 12.5, false}, WholeCase{"12 ft 6 in", 12, false},
+                                         WholeCase{"1e5e5", 100000, false},
+                                         WholeCase{"\xc2\xa0"
+                                                   "12",
+                                                   0, false},                              // a no-break space before 12
+                                         WholeCase{"\xef\xbc\x91\xef\xbc\x92", 0, false},  // fullwidth 12
+                                         WholeCase{"\xd9\xa1\xd9\xa2", 0, false},          // Arabic-Indic 12
+                                         WholeCase{"12\xd9\xab"
+                                                   "5",
+                                                   12, false},                         // Arabic decimal separator
+                                         WholeCase{"7 \xf0\x9d\x9f\x8e", 7, false}));  // a mathematical bold 0
 
 // Text but no number.
 INSTANTIATE_TEST_SUITE_P(NoNumber, ReadWholeCase,

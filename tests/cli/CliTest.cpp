@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,8 +23,7 @@ namespace
 
 namespace fs = std::filesystem;
 
-const std::string LaneWarning =
-    "Warning!: The number of lanes entered is not equal to the nb of lanes selected";
+const std::string LaneWarning = "Warning!: The number of lanes entered is not equal to the nb of lanes selected";
 const std::string TooManyLanes =
     "The number of lanes for both divided and undivided roadways should be less than or equal to 5!";
 const std::string Overflow = "Overflow: the numbers entered are too large to calculate with. The program will end.";
@@ -69,9 +68,8 @@ protected:
         std::vector<std::string> env;
         for (char** entry = environ; *entry != nullptr; ++entry) {
             const std::string variable = *entry;
-            if (variable.rfind("LC_", 0) != 0 && variable.rfind("LANG", 0) != 0 &&
-                variable.rfind("DISPLAY=", 0) != 0 && variable.rfind("WAYLAND_DISPLAY=", 0) != 0 &&
-                variable.rfind("QT_QPA_PLATFORM=", 0) != 0)
+            if (variable.rfind("LC_", 0) != 0 && variable.rfind("LANG", 0) != 0 && variable.rfind("DISPLAY=", 0) != 0 &&
+                variable.rfind("WAYLAND_DISPLAY=", 0) != 0 && variable.rfind("QT_QPA_PLATFORM=", 0) != 0)
                 env.push_back(variable);
         }
         env.insert(env.end(), environment.begin(), environment.end());
@@ -93,7 +91,8 @@ protected:
         posix_spawn_file_actions_addopen(&actions, 1, file("stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_addopen(&actions, 2, file("stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         pid_t pid = 0;
-        const int spawned = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argPointers.data(), envPointers.data());
+        const int spawned =
+            posix_spawnp(&pid, program.c_str(), &actions, nullptr, argPointers.data(), envPointers.data());
         posix_spawn_file_actions_destroy(&actions);
         Finished result;
         if (spawned != 0) {
@@ -174,16 +173,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "--pavement", "asphalt", "--barrier"},
                  "result 46.9\nmessage " + TooManyLanes + "\nhide-figures\nresult 0\nshow\n",
                  0},
-        CalcCase{"NegativeOffsetAndNoConfiguration",
-                 {"--lanes", "0", "--width", "12", "--offset", "-3", "--speed", "45", "--pavement", "concrete",
-                  "--barrier"},
-                 "result 13.03583\nshow\n",
-                 0},
-        CalcCase{"LaneCountOverflowEnds", {"--lanes", "40000", "--config", "multilane-divided"},
-                 "message " + Overflow + "\nend\n", 1},
+        CalcCase{
+            "NegativeOffsetAndNoConfiguration",
+            {"--lanes", "0", "--width", "12", "--offset", "-3", "--speed", "45", "--pavement", "concrete", "--barrier"},
+            "result 13.03583\nshow\n",
+            0},
+        CalcCase{"LaneCountOverflowEnds",
+                 {"--lanes", "40000", "--config", "multilane-divided"},
+                 "message " + Overflow + "\nend\n",
+                 1},
         CalcCase{"ModelOverflowEnds",
-                 {"--lanes", "1", "--width", "2e30", "--offset", "0", "--speed", "1e30", "--config", "multilane-divided",
-                  "--pavement", "asphalt", "--barrier"},
+                 {"--lanes", "1", "--width", "2e30", "--offset", "0", "--speed", "1e30", "--config",
+                  "multilane-divided", "--pavement", "asphalt", "--barrier"},
                  "figure M1\nmessage " + Overflow + "\nend\n",
                  1},
         CalcCase{"NothingGiven", {}, "result 0\nshow\n", 0},
@@ -198,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Cli, CalcReadsLikeAPerson)
 {
     const Finished result = cli({"calc", "--lanes", "2", "--width", "12", "--offset", "2", "--speed", "60", "--config",
-                            "2-lane-2-way", "--pavement", "asphalt", "--barrier"});
+                                 "2-lane-2-way", "--pavement", "asphalt", "--barrier"});
     EXPECT_EQ(result.out, "Figure: Pic1\nMaximum deflection: 35.89044 in\n");
     EXPECT_EQ(result.status, 0);
 
@@ -224,9 +225,9 @@ TEST_F(Cli, CalcTellsNotesApart)
 
 TEST_F(Cli, ResultTextFollowsTheLocaleButFilesDoNot)
 {
-    const std::vector<std::string> args = {"calc", "--actions", "--lanes", "2", "--width", "12", "--offset", "2",
-                                           "--speed", "60", "--config", "2-lane-2-way", "--pavement", "asphalt",
-                                           "--barrier"};
+    const std::vector<std::string> args = {"calc",     "--actions",    "--lanes",    "2",       "--width",
+                                           "12",       "--offset",     "2",          "--speed", "60",
+                                           "--config", "2-lane-2-way", "--pavement", "asphalt", "--barrier"};
     EXPECT_EQ(cli(args, {}, "de_DE.UTF-8").out, "figure Pic1\nresult 35,89044\nshow\n");
 
     const std::string batch = "site,lanes,width,offset,speed,config,pavement,barrier\n"
@@ -252,20 +253,20 @@ TEST_P(UsageErrors, ExitWithTwoAndSayWhy)
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, UsageErrors,
-    testing::Values(std::vector<std::string>{}, std::vector<std::string>{"launch"},
-                    std::vector<std::string>{"calc", "--config", "2-lane"},
-                    std::vector<std::string>{"calc", "--pavement", "gravel"},
-                    std::vector<std::string>{"calc", "--lanes"}, std::vector<std::string>{"calc", "--landscape"},
-                    std::vector<std::string>{"calc", "--project", "P-1"},
-                    std::vector<std::string>{"calc", "--report", ""}, std::vector<std::string>{"calc", "--colour"},
-                    std::vector<std::string>{"calc", "--paper", "letter"},
-                    std::vector<std::string>{"calc", "--report", "r.pdf", "--paper", "legal"},
-                    std::vector<std::string>{"batch", "/no/such/file.csv"}, std::vector<std::string>{"model"},
-                    std::vector<std::string>{"model", "--pavement", "ice"},
-                    std::vector<std::string>{"grid", "--pavement", "asphalt", "--offsets", "8:20:6"},
-                    std::vector<std::string>{"grid", "--pavement", "asphalt", "--offsets", "8:20:0", "--speeds", "30:80:10"},
-                    std::vector<std::string>{"grid", "--pavement", "asphalt", "--offsets", "8:20:6", "--speeds", "30:80:-10"},
-                    std::vector<std::string>{"grid", "--pavement", "asphalt", "--offsets", "0:2000:1", "--speeds", "0:1000:1"}));
+    testing::Values(
+        std::vector<std::string>{}, std::vector<std::string>{"launch"},
+        std::vector<std::string>{"calc", "--config", "2-lane"},
+        std::vector<std::string>{"calc", "--pavement", "gravel"}, std::vector<std::string>{"calc", "--lanes"},
+        std::vector<std::string>{"calc", "--landscape"}, std::vector<std::string>{"calc", "--project", "P-1"},
+        std::vector<std::string>{"calc", "--report", ""}, std::vector<std::string>{"calc", "--colour"},
+        std::vector<std::string>{"calc", "--paper", "letter"},
+        std::vector<std::string>{"calc", "--report", "r.pdf", "--paper", "legal"},
+        std::vector<std::string>{"batch", "/no/such/file.csv"}, std::vector<std::string>{"model"},
+        std::vector<std::string>{"model", "--pavement", "ice"},
+        std::vector<std::string>{"grid", "--pavement", "asphalt", "--offsets", "8:20:6"},
+        std::vector<std::string>{"grid", "--pavement", "asphalt", "--offsets", "8:20:0", "--speeds", "30:80:10"},
+        std::vector<std::string>{"grid", "--pavement", "asphalt", "--offsets", "8:20:6", "--speeds", "30:80:-10"},
+        std::vector<std::string>{"grid", "--pavement", "asphalt", "--offsets", "0:2000:1", "--speeds", "0:1000:1"}));
 
 TEST_F(Cli, EverySubcommandHasHelp)
 {
@@ -286,9 +287,10 @@ TEST_F(Cli, BatchFromAFileOrStandardInput)
                                        "\"North, km 4\",2,12,2,60,2-lane-2-way,asphalt,yes\r\n"
                                        "South,3,12,2,60,2-lane-2-way,asphalt,yes\r\n"
                                        "East,3,12,2,60,multilane-divided,concrete,yes";
-    const std::string output = Header + ",total_offset,deflection,figure,message\n"
-                                        "\"North, km 4\",2,12,2,60,2-lane-2-way,asphalt,yes,20,35.89044,Pic1,\n"
-                                        "South,3,12,2,60,2-lane-2-way,asphalt,yes,32,,Pic1,\"" +
+    const std::string output = Header +
+                               ",total_offset,deflection,figure,message\n"
+                               "\"North, km 4\",2,12,2,60,2-lane-2-way,asphalt,yes,20,35.89044,Pic1,\n"
+                               "South,3,12,2,60,2-lane-2-way,asphalt,yes,32,,Pic1,\"" +
                                LaneWarning + "." + BatchGoesOn +
                                "\"\n"
                                "East,3,12,2,60,multilane-divided,concrete,yes,32,27.97996,M3,\n";
@@ -310,12 +312,13 @@ TEST_F(Cli, BatchNotesTextsNotReadWhole)
                                        "A,2,\"12,5\",2,60,2-lane-2-way,asphalt,yes\n"
                                        "B,\"3,5\",12,2,60,2-lane-2-way,asphalt,yes\n";
     const Finished result = cli({"batch"}, input);
-    EXPECT_EQ(result.out, Header + ",total_offset,deflection,figure,message\n"
-                                   "A,2,\"12,5\",2,60,2-lane-2-way,asphalt,yes,20,35.89044,Pic1,"
-                                   "\"Lane Width (w): \"\"12,5\"\" was read as 12\"\n"
-                                   "B,\"3,5\",12,2,60,2-lane-2-way,asphalt,yes,32,,Pic1,"
-                                   "\"Number of Lanes (n): \"\"3,5\"\" was read as 3; " +
-                                   LaneWarning + "." + BatchGoesOn + "\"\n");
+    EXPECT_EQ(result.out, Header +
+                              ",total_offset,deflection,figure,message\n"
+                              "A,2,\"12,5\",2,60,2-lane-2-way,asphalt,yes,20,35.89044,Pic1,"
+                              "\"Lane Width (w): \"\"12,5\"\" was read as 12\"\n"
+                              "B,\"3,5\",12,2,60,2-lane-2-way,asphalt,yes,32,,Pic1,"
+                              "\"Number of Lanes (n): \"\"3,5\"\" was read as 3; " +
+                              LaneWarning + "." + BatchGoesOn + "\"\n");
     EXPECT_EQ(result.status, 0);
 }
 
@@ -330,11 +333,12 @@ TEST_F(Cli, BatchReadsASpreadsheetExport)
                               "SR 9;East;4;12;2;55;4 Lane Undivided;;1;\r\n"
                               "\r\n";
     const Finished result = cli({"batch"}, input);
-    EXPECT_EQ(result.out, "Route;Site;Lanes;Width;Offset;Speed;Config;Pavement;Barrier;Notes;"
-                          "total_offset;deflection;figure;message\n"
-                          "US 1;North;2;12;2;60;2 Lane 2 Way;Asphalt;TRUE;;20;35.89044;Pic1;\n"
-                          "US 1;South;3;12;2;60;Multilane Divided;Concrete;Yes;\"wet; in spring\";32;27.97996;M3;\n"
-                          "SR 9;East;4;12;2;55;4 Lane Undivided;;1;;44;;Pic3;Not computed: no pavement type selected\n");
+    EXPECT_EQ(result.out,
+              "Route;Site;Lanes;Width;Offset;Speed;Config;Pavement;Barrier;Notes;"
+              "total_offset;deflection;figure;message\n"
+              "US 1;North;2;12;2;60;2 Lane 2 Way;Asphalt;TRUE;;20;35.89044;Pic1;\n"
+              "US 1;South;3;12;2;60;Multilane Divided;Concrete;Yes;\"wet; in spring\";32;27.97996;M3;\n"
+              "SR 9;East;4;12;2;55;4 Lane Undivided;;1;;44;;Pic3;Not computed: no pavement type selected\n");
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.status, 0);
 }
@@ -402,14 +406,17 @@ INSTANTIATE_TEST_SUITE_P(
                       "line 3, column \"offset\": the row has 3 fields, the header 8"},
         MalformedCase{"BadQuoting", Header + "\n" + GoodRow + GoodRow + "\"C\"x,2,12,2,60,,,no\n",
                       "line 4, column \"site\": unexpected character after a closing quote"},
-        MalformedCase{"UnknownConfig", Header + "\n" + GoodRow + "B,2,12,2,60,two-lane,asphalt,yes\n",
-                      "line 3, column \"config\": unknown config \"two-lane\" (expected 2-lane-2-way, 3-lane-undivided, "
-                      "4-lane-undivided, 5-lane-undivided, multilane-divided, 2 Lane 2 Way, 3 Lane Undivided, "
-                      "4 Lane Undivided, 5 Lane Undivided, Multilane Divided, in any case, or empty)"},
-        MalformedCase{"UnknownPavementInASemicolonFile",
-                      "\xEF\xBB\xBF" "Site;Lanes;Width;Offset;Speed;Config;Pavement;Barrier\r\nB;2;12;2;60;;tar;yes\r\n",
-                      "line 2, column \"Pavement\": unknown pavement \"tar\" (expected asphalt, concrete, in any case, or "
-                      "empty)"},
+        MalformedCase{
+            "UnknownConfig", Header + "\n" + GoodRow + "B,2,12,2,60,two-lane,asphalt,yes\n",
+            "line 3, column \"config\": unknown config \"two-lane\" (expected 2-lane-2-way, 3-lane-undivided, "
+            "4-lane-undivided, 5-lane-undivided, multilane-divided, 2 Lane 2 Way, 3 Lane Undivided, "
+            "4 Lane Undivided, 5 Lane Undivided, Multilane Divided, in any case, or empty)"},
+        MalformedCase{
+            "UnknownPavementInASemicolonFile",
+            "\xEF\xBB\xBF"
+            "Site;Lanes;Width;Offset;Speed;Config;Pavement;Barrier\r\nB;2;12;2;60;;tar;yes\r\n",
+            "line 2, column \"Pavement\": unknown pavement \"tar\" (expected asphalt, concrete, in any case, or "
+            "empty)"},
         // No raw control character reaches the terminal.
         MalformedCase{"UnknownBarrierWithAnEscape", Header + "\nB,2,12,2,60,,asphalt,\x1b[2J\n",
                       "line 2, column \"barrier\": unknown barrier \"\\x1B[2J\" (expected yes, no, true, false, 1, 0, "
@@ -507,28 +514,31 @@ INSTANTIATE_TEST_SUITE_P(
                     "Barrier Offset (L2) = 2 ft", "Design Speed = 60 Mph", "Highway Config. = MultiLane Divided",
                     "Pavement Type = Asphalt", "PCB Type = KELDA F-Type", "OUTPUT PARAMETERS",
                     "The maximum PCB deflection = 38.81741 in"},
-                   1, "595 x 842"},
+                   1,
+                   "595 x 842"},
         // All figures hidden by the more-than-5 message: the line, no figure.
         ReportCase{"DividedWithoutFigure",
                    {"--landscape", "--lanes", "7", "--width", " 12.0 ", "--config", "multilane-divided"},
                    {"Project Number :", "INPUT PARAMETERS", "Number of Lanes = 7", "Lane Width (w)= 12.0 ft",
                     "Barrier Offset (L2) = ft", "Design Speed = Mph", "Highway Config. = MultiLane Divided",
                     "OUTPUT PARAMETERS", "The maximum PCB deflection = 0 in"},
-                   0, "842 x 595"},
+                   0,
+                   "842 x 595"},
         ReportCase{"UndividedNotComputed",
                    {"--project", "A 9", "--lanes", "2", "--width", "11", "--offset", "4", "--speed", "55", "--config",
                     "2-lane-2-way", "--pavement", "concrete"},
                    {"Project Number : A 9", "INPUT PARAMETERS", "Number of Lanes = 2", "Lane Width (w)= 11 ft",
                     "Barrier Offset (L2) = 4 ft", "Design Speed = 55 Mph", "Highway Config. = 2 Lane 2 Way",
                     "Pavement Type = Concrete", "OUTPUT PARAMETERS", "The maximum PCB deflection = 0 in"},
-                   1, "595 x 842"}),
+                   1,
+                   "595 x 842"}),
     [](const testing::TestParamInfo<ReportCase>& info) { return info.param.name; });
 
 TEST_F(Cli, ReportSaysWhatATextWasReadAs)
 {
-    const Finished calc = cli({"calc", "--report", file("report.pdf").string(), "--lanes", "2", "--width", "12,5",
-                               "--offset", "2", "--speed", "60", "--config", "2-lane-2-way", "--pavement", "asphalt",
-                               "--barrier"});
+    const Finished calc =
+        cli({"calc", "--report", file("report.pdf").string(), "--lanes", "2", "--width", "12,5", "--offset", "2",
+             "--speed", "60", "--config", "2-lane-2-way", "--pavement", "asphalt", "--barrier"});
     ASSERT_EQ(calc.status, 0) << calc.err;
     const std::vector<std::string> lines = TextLines(run("pdftotext", {file("report.pdf").string(), "-"}).out);
     ASSERT_GE(lines.size(), 6u);
@@ -541,13 +551,12 @@ TEST_F(Cli, ReportSaysWhatATextWasReadAs)
 // would end the program has none, and its message says so.
 TEST_F(Cli, BatchReportHasAPagePerSite)
 {
-    std::ofstream(file("sites.csv"), std::ios::binary)
-        << "Site;Lanes;Width;Offset;Speed;Config;Pavement;Barrier\r\n"
-           "North;2;12;2;60;2 Lane 2 Way;Asphalt;yes\r\n"
-           "South;3;12;2;60;2 Lane 2 Way;Asphalt;yes\r\n"
-           "East;3;12,5;2;60;Multilane Divided;Concrete;yes\r\n";
-    const Finished batch = cli({"batch", file("sites.csv").string(), "--report", file("sites.pdf").string(),
-                                "--paper", "letter"});
+    std::ofstream(file("sites.csv"), std::ios::binary) << "Site;Lanes;Width;Offset;Speed;Config;Pavement;Barrier\r\n"
+                                                          "North;2;12;2;60;2 Lane 2 Way;Asphalt;yes\r\n"
+                                                          "South;3;12;2;60;2 Lane 2 Way;Asphalt;yes\r\n"
+                                                          "East;3;12,5;2;60;Multilane Divided;Concrete;yes\r\n";
+    const Finished batch =
+        cli({"batch", file("sites.csv").string(), "--report", file("sites.pdf").string(), "--paper", "letter"});
     ASSERT_EQ(batch.status, 0) << batch.err;
     EXPECT_NE(batch.out.find("It has no page in the report."), std::string::npos) << batch.out;
 
@@ -561,8 +570,8 @@ TEST_F(Cli, BatchReportHasAPagePerSite)
     };
     for (std::size_t page = 0; page < pages.size(); ++page) {
         const std::string number = std::to_string(page + 1);
-        const std::vector<std::string> lines = TextLines(
-            run("pdftotext", {"-f", number, "-l", number, file("sites.pdf").string(), "-"}).out);
+        const std::vector<std::string> lines =
+            TextLines(run("pdftotext", {"-f", number, "-l", number, file("sites.pdf").string(), "-"}).out);
         ASSERT_GE(lines.size(), 10u);
         EXPECT_EQ(lines.front(), pages[page].first);
         EXPECT_EQ(lines.back(), pages[page].second);
@@ -582,7 +591,8 @@ TEST_F(Cli, NoBatchReportFromAMalformedFile)
 
 TEST_F(Cli, NoReportWhenTheCalculationEndsTheProgram)
 {
-    const Finished result = cli({"calc", "--report", file("report.pdf").string(), "--lanes", "3", "--config", "2-lane-2-way"});
+    const Finished result =
+        cli({"calc", "--report", file("report.pdf").string(), "--lanes", "3", "--config", "2-lane-2-way"});
     EXPECT_EQ(result.status, 1);
     EXPECT_FALSE(fs::exists(file("report.pdf")));
     EXPECT_NE(result.err.find("no report"), std::string::npos);
@@ -631,22 +641,20 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PaperCase{"LetterAsked", {"LC_ALL=de_DE.UTF-8"}, {"--paper", "letter"}, "612 x 792"},
                     PaperCase{"A4Asked", {"LC_ALL=en_US.UTF-8"}, {"--paper", "a4"}, "595 x 842"},
                     PaperCase{"LandscapeLetter", {"LANG=en_US.UTF-8"}, {"--landscape"}, "792 x 612"},
-                    PaperCase{"PaperSettingOfTheUnitedStates", {"LC_PAPER=en_US.UTF-8", "LANG=de_DE.UTF-8"}, {},
-                              "612 x 792"},
-                    PaperCase{"PaperSettingOfGermany", {"LC_PAPER=de_DE.UTF-8", "LANG=en_US.UTF-8"}, {},
-                              "595 x 842"},
+                    PaperCase{
+                        "PaperSettingOfTheUnitedStates", {"LC_PAPER=en_US.UTF-8", "LANG=de_DE.UTF-8"}, {}, "612 x 792"},
+                    PaperCase{"PaperSettingOfGermany", {"LC_PAPER=de_DE.UTF-8", "LANG=en_US.UTF-8"}, {}, "595 x 842"},
                     PaperCase{"CanadianLocale", {"LANG=fr_CA.UTF-8"}, {}, "612 x 792"},
                     PaperCase{"BritishLocale", {"LANG=en_GB.UTF-8"}, {}, "595 x 842"},
                     PaperCase{"LocaleWithoutCountry", {"LANG=C.UTF-8"}, {}, "595 x 842"},
-                    PaperCase{"AllCategoriesFirst", {"LC_ALL=es_MX.UTF-8", "LC_PAPER=de_DE.UTF-8"}, {},
-                              "612 x 792"}),
+                    PaperCase{"AllCategoriesFirst", {"LC_ALL=es_MX.UTF-8", "LC_PAPER=de_DE.UTF-8"}, {}, "612 x 792"}),
     [](const testing::TestParamInfo<PaperCase>& info) { return info.param.name; });
 
 // --- report write failures ----------------------------------------------
 
-const std::vector<std::string> ReportedCalculation = {"--lanes", "2", "--width", "12", "--offset", "2", "--speed",
-                                                      "60", "--config", "2-lane-2-way", "--pavement", "asphalt",
-                                                      "--barrier"};
+const std::vector<std::string> ReportedCalculation = {"--lanes",    "2",       "--width",  "12",       "--offset",
+                                                      "2",          "--speed", "60",       "--config", "2-lane-2-way",
+                                                      "--pavement", "asphalt", "--barrier"};
 const std::string OldReport = "%PDF-1.4 the report written before\n";
 
 class ReportWriteFailure : public Cli
@@ -717,8 +725,8 @@ TEST_F(ReportWriteFailure, ReadOnlyDisk)
 // Without a font the text would come out as black bars: no report at all.
 TEST_F(ReportWriteFailure, NoFontInstalled)
 {
-    std::ofstream(file("fonts.conf")) << "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" << file("font-cache").string()
-                                      << "</cachedir></fontconfig>\n";
+    std::ofstream(file("fonts.conf")) << "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>"
+                                      << file("font-cache").string() << "</cachedir></fontconfig>\n";
     fs::create_directory(file("out"));
     std::ofstream(file("out/report.pdf"), std::ios::binary) << OldReport;
     expectFailure(file("out/report.pdf"), "no installed font can draw its text",

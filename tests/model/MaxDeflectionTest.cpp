@@ -1,7 +1,7 @@
-#include "model/AsphaltTable.h"
-#include "model/ConcreteTable.h"
 #include "model/MaxDeflection.h"
 #include "calculation/ResultText.h"
+#include "model/AsphaltTable.h"
+#include "model/ConcreteTable.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,17 @@
 #include <ostream>
 #include <string>
 
-namespace {
+namespace
+{
 
-float Above(float x) { return std::nextafter(x, std::numeric_limits<float>::infinity()); }
-float Below(float x) { return std::nextafter(x, -std::numeric_limits<float>::infinity()); }
+float Above(float x)
+{
+    return std::nextafter(x, std::numeric_limits<float>::infinity());
+}
+float Below(float x)
+{
+    return std::nextafter(x, -std::numeric_limits<float>::infinity());
+}
 
 struct ResultCase
 {
@@ -48,62 +55,39 @@ TEST_P(MaxDeflectionResult, MatchesKnownValue)
 const PavementTable* const A = &AsphaltTable;
 const PavementTable* const C = &ConcreteTable;
 
-INSTANTIATE_TEST_SUITE_P(Asphalt, MaxDeflectionResult,
-                         testing::Values(ResultCase{A, 8, 30, "22.99916", {}},
-                                         ResultCase{A, Above(8), 30, "23", 23.0f},
-                                         ResultCase{A, Below(8), 30, "23", 23.0f},
-                                         ResultCase{A, 8, Below(30), "23", {}},
-                                         ResultCase{A, 8, 80, "39.00939", 39.00939f},
-                                         ResultCase{A, 8, Above(80), "39.12", {}},
-                                         ResultCase{A, 8, 80.1f, "39.154", 39.154f},
-                                         ResultCase{A, 8, 20, "20.14", 20.14f},
-                                         ResultCase{A, 8, 0, "14.42", 14.42f},
-                                         ResultCase{A, 62, 90, "53.64", 53.64f},
-                                         ResultCase{A, 62, 30, "31.86922", {}},
-                                         ResultCase{A, Below(62), 30, "31.87", {}},
-                                         ResultCase{A, Above(62), 30, "31.87", {}},
-                                         ResultCase{A, 10, 35, "25.05", 25.05f},
-                                         ResultCase{A, 11, 30, "24.08", 24.08f},
-                                         ResultCase{A, 11, Below(30), "24.08", {}},
-                                         ResultCase{A, 11, Above(30), "24.08", {}},
-                                         ResultCase{A, 5, 35, "23.5", 23.5f},
-                                         ResultCase{A, -10, 50, "20.87", 20.87f},
-                                         ResultCase{A, 65, 35, "34.1325", 34.1325f},
-                                         ResultCase{A, 65, 20, "28.02", 28.020004f},
-                                         ResultCase{A, 65, 40, "36.17", 36.17f},
-                                         ResultCase{A, 100, 60, "49.5", 49.5f},
-                                         ResultCase{A, 35, 72.5f, "42.905", 42.905f},
-                                         ResultCase{A, 0, 0, "9.14", 9.14f},
-                                         // A fifth power one bit too large, as MinGW-w64's pow gives, makes this 49.6215172.
-                                         ResultCase{A, 56, 79.7658234f, "49.62152", 49.621521f}));
+INSTANTIATE_TEST_SUITE_P(
+    Asphalt, MaxDeflectionResult,
+    testing::Values(ResultCase{A, 8, 30, "22.99916", {}}, ResultCase{A, Above(8), 30, "23", 23.0f},
+                    ResultCase{A, Below(8), 30, "23", 23.0f}, ResultCase{A, 8, Below(30), "23", {}},
+                    ResultCase{A, 8, 80, "39.00939", 39.00939f}, ResultCase{A, 8, Above(80), "39.12", {}},
+                    ResultCase{A, 8, 80.1f, "39.154", 39.154f}, ResultCase{A, 8, 20, "20.14", 20.14f},
+                    ResultCase{A, 8, 0, "14.42", 14.42f}, ResultCase{A, 62, 90, "53.64", 53.64f},
+                    ResultCase{A, 62, 30, "31.86922", {}}, ResultCase{A, Below(62), 30, "31.87", {}},
+                    ResultCase{A, Above(62), 30, "31.87", {}}, ResultCase{A, 10, 35, "25.05", 25.05f},
+                    ResultCase{A, 11, 30, "24.08", 24.08f}, ResultCase{A, 11, Below(30), "24.08", {}},
+                    ResultCase{A, 11, Above(30), "24.08", {}}, ResultCase{A, 5, 35, "23.5", 23.5f},
+                    ResultCase{A, -10, 50, "20.87", 20.87f}, ResultCase{A, 65, 35, "34.1325", 34.1325f},
+                    ResultCase{A, 65, 20, "28.02", 28.020004f}, ResultCase{A, 65, 40, "36.17", 36.17f},
+                    ResultCase{A, 100, 60, "49.5", 49.5f}, ResultCase{A, 35, 72.5f, "42.905", 42.905f},
+                    ResultCase{A, 0, 0, "9.14", 9.14f},
+                    // A fifth power one bit too large, as MinGW-w64's pow gives, makes this 49.6215172.
+                    ResultCase{A, 56, 79.7658234f, "49.62152", 49.621521f}));
 
-INSTANTIATE_TEST_SUITE_P(Concrete, MaxDeflectionResult,
-                         testing::Values(ResultCase{C, 8, 30, "16.64115", {}},
-                                         ResultCase{C, 8, Below(30), "16.68", 16.68f},
-                                         ResultCase{C, 8, 29.9f, "16.6723", 16.6723f},
-                                         ResultCase{C, Above(8), 30, "16.68", 16.68f},
-                                         ResultCase{C, Below(8), 30, "16.68", 16.68f},
-                                         ResultCase{C, 8, 50, "19.82151", {}},
-                                         ResultCase{C, 14, 60, "24.2302", {}},
-                                         ResultCase{C, 20, 55, "24.49676", {}},
-                                         ResultCase{C, 8, 20, "15.91", 15.91f},
-                                         ResultCase{C, 8, 80, "25.77885", {}},
-                                         ResultCase{C, 8, Above(80), "25.74", {}},
-                                         ResultCase{C, 8, 85, "26.51", 26.51f},
-                                         ResultCase{C, 62, 90, "39.53", 39.53f},
-                                         ResultCase{C, 62, 30, "25.55008", {}},
-                                         ResultCase{C, Below(62), 30, "25.55", 25.55f},
-                                         ResultCase{C, Above(62), 30, "25.55", 25.55f},
-                                         ResultCase{C, 11, 35, "17.995", 17.995f},
-                                         ResultCase{C, 17, 75, "27.9275", 27.9275f},
-                                         ResultCase{C, 35, 72.5f, "32.57375", 32.57375f},
-                                         ResultCase{C, 5, 35, "16.135", 16.135f},
-                                         ResultCase{C, -10, 50, "13.85", 13.85f},
-                                         ResultCase{C, 65, 35, "25.9925", 25.9925f},
-                                         ResultCase{C, 65, 20, "24.77", 24.77f},
-                                         ResultCase{C, 100, 60, "33.44667", {}},
-                                         ResultCase{C, 75, 20, "24.33667", {}},
-                                         ResultCase{C, 69, 39.1f, "26.57352", {}}));
+INSTANTIATE_TEST_SUITE_P(
+    Concrete, MaxDeflectionResult,
+    testing::Values(ResultCase{C, 8, 30, "16.64115", {}}, ResultCase{C, 8, Below(30), "16.68", 16.68f},
+                    ResultCase{C, 8, 29.9f, "16.6723", 16.6723f}, ResultCase{C, Above(8), 30, "16.68", 16.68f},
+                    ResultCase{C, Below(8), 30, "16.68", 16.68f}, ResultCase{C, 8, 50, "19.82151", {}},
+                    ResultCase{C, 14, 60, "24.2302", {}}, ResultCase{C, 20, 55, "24.49676", {}},
+                    ResultCase{C, 8, 20, "15.91", 15.91f}, ResultCase{C, 8, 80, "25.77885", {}},
+                    ResultCase{C, 8, Above(80), "25.74", {}}, ResultCase{C, 8, 85, "26.51", 26.51f},
+                    ResultCase{C, 62, 90, "39.53", 39.53f}, ResultCase{C, 62, 30, "25.55008", {}},
+                    ResultCase{C, Below(62), 30, "25.55", 25.55f}, ResultCase{C, Above(62), 30, "25.55", 25.55f},
+                    ResultCase{C, 11, 35, "17.995", 17.995f}, ResultCase{C, 17, 75, "27.9275", 27.9275f},
+                    ResultCase{C, 35, 72.5f, "32.57375", 32.57375f}, ResultCase{C, 5, 35, "16.135", 16.135f},
+                    ResultCase{C, -10, 50, "13.85", 13.85f}, ResultCase{C, 65, 35, "25.9925", 25.9925f},
+                    ResultCase{C, 65, 20, "24.77", 24.77f}, ResultCase{C, 100, 60, "33.44667", {}},
+                    ResultCase{C, 75, 20, "24.33667", {}}, ResultCase{C, 69, 39.1f, "26.57352", {}}));
 
 // The upper-band single rounding rule alone moves these results by one unit in
 // the last place, so each table is run again with its rule flipped.

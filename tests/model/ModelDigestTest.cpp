@@ -11,7 +11,8 @@
 #include <ostream>
 #include <random>
 
-namespace {
+namespace
+{
 
 // A fixed pseudo-random set of model inputs against digests recorded by the
 // native build, so that a platform or compiler that computes one bit

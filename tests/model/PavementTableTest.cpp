@@ -10,7 +10,8 @@
 #include <cstdlib>
 #include <string>
 
-namespace {
+namespace
+{
 
 // The grid value as a whole number of hundredths, read from its two-place text.
 long long Hundredths(double value)
@@ -30,7 +31,10 @@ double FromHundredths(long long hundredths)
     return value;
 }
 
-double ExpectedStep(double upper, double lower) { return FromHundredths(Hundredths(upper) - Hundredths(lower)); }
+double ExpectedStep(double upper, double lower)
+{
+    return FromHundredths(Hundredths(upper) - Hundredths(lower));
+}
 
 class PavementSteps : public testing::TestWithParam<const PavementTable*>
 {

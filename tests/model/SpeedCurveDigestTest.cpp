@@ -12,7 +12,8 @@
 #include <ostream>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // Every speed curve of both tables at every single-precision speed from 30 to
 // 80 mph. The digests were recorded by the build that still evaluated the
@@ -47,15 +48,13 @@ TEST_P(SpeedCurveDigest, EveryFloatSpeedFrom30To80)
 
 // One digest per grid offset, 8 to 62 ft.
 constexpr std::array<std::uint64_t, PavementTable::OffsetCount> AsphaltDigests = {
-    0xdb0ec5828aaec2fc, 0x7e3a2f1b20bc1a41, 0x8d33d6853e7deb41, 0xe0dc9281157c1913,
-    0x5ecc061d4e8f0d75, 0x6f701944c21818cf, 0x0e5e894a991ca2dc, 0xc16931d3ec21cfdf,
-    0xef5edc82d8d2c60e, 0xa97078cc6af07019,
+    0xdb0ec5828aaec2fc, 0x7e3a2f1b20bc1a41, 0x8d33d6853e7deb41, 0xe0dc9281157c1913, 0x5ecc061d4e8f0d75,
+    0x6f701944c21818cf, 0x0e5e894a991ca2dc, 0xc16931d3ec21cfdf, 0xef5edc82d8d2c60e, 0xa97078cc6af07019,
 };
 
 constexpr std::array<std::uint64_t, PavementTable::OffsetCount> ConcreteDigests = {
-    0x5c1afa499be3927f, 0x39ed2af12076e661, 0xcc0bb1e25b1910dd, 0xadfbc12cb480b63a,
-    0xf95fb21d57120e76, 0x8fdda64987db5feb, 0xaa2f5676ea68a27a, 0x56c1b06af05c22d7,
-    0xa90236daa9b1bdf9, 0x446f8c4784590533,
+    0x5c1afa499be3927f, 0x39ed2af12076e661, 0xcc0bb1e25b1910dd, 0xadfbc12cb480b63a, 0xf95fb21d57120e76,
+    0x8fdda64987db5feb, 0xaa2f5676ea68a27a, 0x56c1b06af05c22d7, 0xa90236daa9b1bdf9, 0x446f8c4784590533,
 };
 
 std::vector<CurveCase> Curves(const PavementTable& table,

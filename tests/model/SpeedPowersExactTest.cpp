@@ -10,7 +10,8 @@
 #include <sstream>
 #include <string>
 
-namespace {
+namespace
+{
 
 // The reference: MPFR multiplies exactly at 128 bits (a float's fifth power has
 // at most 120) and rounds each power once to double, to nearest, ties to even.

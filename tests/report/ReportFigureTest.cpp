@@ -21,20 +21,15 @@ private slots:
         QTest::newRow("no configuration, M3 shown") << Configuration::None << m3 << std::optional<Figure>();
         QTest::newRow("2 lane 2 way, nothing shown")
             << Configuration::TwoLaneTwoWay << none << std::optional(Figure::Pic1);
-        QTest::newRow("3 lane, M3 shown") << Configuration::ThreeLaneUndivided << m3
-                                          << std::optional(Figure::Pic2);
+        QTest::newRow("3 lane, M3 shown") << Configuration::ThreeLaneUndivided << m3 << std::optional(Figure::Pic2);
         QTest::newRow("4 lane") << Configuration::FourLaneUndivided << none << std::optional(Figure::Pic3);
         QTest::newRow("5 lane") << Configuration::FiveLaneUndivided << none << std::optional(Figure::Pic4);
-        QTest::newRow("divided, nothing shown")
-            << Configuration::MultilaneDivided << none << std::optional<Figure>();
-        QTest::newRow("divided, M1 shown") << Configuration::MultilaneDivided
-                                           << std::optional(Figure::M1)
-                                           << std::optional(Figure::M1);
-        QTest::newRow("divided, M3 shown") << Configuration::MultilaneDivided << m3
-                                           << std::optional(Figure::M3);
-        QTest::newRow("divided, M5 shown") << Configuration::MultilaneDivided
-                                           << std::optional(Figure::M5)
-                                           << std::optional(Figure::M5);
+        QTest::newRow("divided, nothing shown") << Configuration::MultilaneDivided << none << std::optional<Figure>();
+        QTest::newRow("divided, M1 shown")
+            << Configuration::MultilaneDivided << std::optional(Figure::M1) << std::optional(Figure::M1);
+        QTest::newRow("divided, M3 shown") << Configuration::MultilaneDivided << m3 << std::optional(Figure::M3);
+        QTest::newRow("divided, M5 shown")
+            << Configuration::MultilaneDivided << std::optional(Figure::M5) << std::optional(Figure::M5);
         QTest::newRow("divided, an undivided figure shown")
             << Configuration::MultilaneDivided << std::optional(Figure::Pic2) << std::optional<Figure>();
     }

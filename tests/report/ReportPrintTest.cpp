@@ -1,26 +1,27 @@
 #include "assets/FigureResource.h"
-#include "services/PrintDialog.h"
 #include "report/Report.h"
 #include "report/ReportFigure.h"
 #include "report/ReportFont.h"
-#include "ui/common/ReportPrinter.h"
+#include "services/PrintDialog.h"
 #include "tests/support/PdfLines.h"
+#include "ui/common/ReportPrinter.h"
 #include "ui/common/SilentPrintService.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSet>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 constexpr double MaxErrorMm = 0.5;
 constexpr int RenderDpi = 192;
@@ -205,8 +206,7 @@ private:
     }
 
     // Checks every line's text, weight and position against the printable area.
-    static void compareLines(const QList<PdfLine>& actual, const QList<ExpectedLine>& expected,
-                             const QRectF& printable)
+    static void compareLines(const QList<PdfLine>& actual, const QList<ExpectedLine>& expected, const QRectF& printable)
     {
         QStringList actualTexts;
         for (const PdfLine& line : actual)
@@ -293,18 +293,18 @@ private slots:
         noConfiguration.configuration = Configuration::None;
         noConfiguration.figure.reset();
         noConfiguration.pavement = Pavement::Concrete;
-        QTest::newRow("no configuration")
-            << noConfiguration
-            << lines(noConfiguration, {{"Pavement Type = Concrete", 20, 80, false},
-                                       {"PCB Type = KELDA F-Type ", 20, 90, false}});
+        QTest::newRow("no configuration") << noConfiguration
+                                          << lines(noConfiguration, {{"Pavement Type = Concrete", 20, 80, false},
+                                                                     {"PCB Type = KELDA F-Type ", 20, 90, false}});
 
         ReportContent divided = FullContent();
         divided.configuration = Configuration::MultilaneDivided;
         divided.figure = ReportFigure(divided.configuration, {});
         QTest::newRow("divided, no figure shown")
-            << divided << lines(divided, {{"Highway Config. = MultiLane Divided", 20, 70, false},
-                                          {"Pavement Type = Asphalt", 20, 80, false},
-                                          {"PCB Type = KELDA F-Type ", 20, 90, false}});
+            << divided
+            << lines(divided, {{"Highway Config. = MultiLane Divided", 20, 70, false},
+                               {"Pavement Type = Asphalt", 20, 80, false},
+                               {"PCB Type = KELDA F-Type ", 20, 90, false}});
 
         ReportContent nothingSelected = FullContent();
         nothingSelected.configuration = Configuration::None;
@@ -322,8 +322,9 @@ private slots:
         verbatim.barrierTypeSelected = false;
         verbatim.resultText = QStringLiteral("about 20, edited");
         QTest::newRow("texts verbatim, edited result")
-            << verbatim << lines(verbatim, {{"Highway Config. = 5 Lane Undivided", 20, 70, false},
-                                            {"Pavement Type = Asphalt", 20, 80, false}});
+            << verbatim
+            << lines(verbatim, {{"Highway Config. = 5 Lane Undivided", 20, 70, false},
+                                {"Pavement Type = Asphalt", 20, 80, false}});
 
         ReportContent empty;
         QTest::newRow("empty boxes") << empty << lines(empty, {});
@@ -358,15 +359,13 @@ private slots:
         const std::optional<Figure> none;
         QTest::newRow("2 lane 2 way, no figure shown")
             << Configuration::TwoLaneTwoWay << none << "Highway Config. = 2 Lane 2 Way" << Figure::Pic1 << 15.0;
-        QTest::newRow("3 lane") << Configuration::ThreeLaneUndivided << none
-                                << "Highway Config. = 3 Lane Undivided" << Figure::Pic2 << 55.0;
-        QTest::newRow("4 lane") << Configuration::FourLaneUndivided << none
-                                << "Highway Config. = 4 Lane Undivided" << Figure::Pic3 << 55.0;
-        QTest::newRow("5 lane, M2 shown") << Configuration::FiveLaneUndivided
-                                          << std::optional(Figure::M2)
+        QTest::newRow("3 lane") << Configuration::ThreeLaneUndivided << none << "Highway Config. = 3 Lane Undivided"
+                                << Figure::Pic2 << 55.0;
+        QTest::newRow("4 lane") << Configuration::FourLaneUndivided << none << "Highway Config. = 4 Lane Undivided"
+                                << Figure::Pic3 << 55.0;
+        QTest::newRow("5 lane, M2 shown") << Configuration::FiveLaneUndivided << std::optional(Figure::M2)
                                           << "Highway Config. = 5 Lane Undivided" << Figure::Pic4 << 55.0;
-        QTest::newRow("divided, M5 shown") << Configuration::MultilaneDivided
-                                           << std::optional(Figure::M5)
+        QTest::newRow("divided, M5 shown") << Configuration::MultilaneDivided << std::optional(Figure::M5)
                                            << "Highway Config. = MultiLane Divided" << Figure::M5 << 10.0;
     }
 
@@ -436,8 +435,7 @@ private slots:
     {
         QPrinter printer(QPrinter::HighResolution);
         FakePrintDialog landscape(QPageLayout::Landscape);
-        QCOMPARE(print(FullContent(), landscape, pdfPrinter(printer, newPdfPath())),
-                 PrintResult{});
+        QCOMPARE(print(FullContent(), landscape, pdfPrinter(printer, newPdfPath())), PrintResult{});
 
         const QString path = newPdfPath();
         FakePrintDialog portrait(QPageLayout::Portrait);
@@ -539,8 +537,7 @@ private slots:
             QPrinter printer(QPrinter::HighResolution);
             const QString printedPath = newPdfPath();
             FakePrintDialog dialog(orientation);
-            QCOMPARE(print(FullContent(), dialog, pdfPrinter(printer, printedPath)),
-                     PrintResult{});
+            QCOMPARE(print(FullContent(), dialog, pdfPrinter(printer, printedPath)), PrintResult{});
             const QString writtenPath = newPdfPath();
             QCOMPARE(writePdf(FullContent(), writtenPath, orientation), PrintResult{});
             QCOMPARE(Render(writtenPath), Render(printedPath));

@@ -1,19 +1,19 @@
 #pragma once
 
-#include "ui/app/Application.h"
-#include "ui/input/Form1.h"
-#include "ui/output/Form2.h"
-#include "ui/app/OutcomeRunner.h"
 #include "services/PlatformServices.h"
 #include "services/PrintDialog.h"
+#include "ui/app/Application.h"
+#include "ui/app/OutcomeRunner.h"
 #include "ui/common/SilentPrintService.h"
+#include "ui/input/Form1.h"
+#include "ui/output/Form2.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>

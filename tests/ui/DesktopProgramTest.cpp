@@ -59,8 +59,10 @@ void DesktopProgramTest::answersWithoutADisplay_data()
     const QString version = QStringLiteral("PCB Deflection Calculator " PCB_VERSION "\n");
     QTest::newRow("--version") << QStringList{"--version"} << version << version;
     QTest::newRow("-v") << QStringList{"-v"} << version << version;
-    QTest::newRow("--help") << QStringList{"--help"} << "Usage: " << "-v, --version";
-    QTest::newRow("-h") << QStringList{"-h"} << "Usage: " << "--help-all";
+    QTest::newRow("--help") << QStringList{"--help"} << "Usage: "
+                            << "-v, --version";
+    QTest::newRow("-h") << QStringList{"-h"} << "Usage: "
+                        << "--help-all";
     QTest::newRow("--help-all, with the toolkit's options") << QStringList{"--help-all"} << "Usage: "
                                                             << "--platform";
     QTest::newRow("after a toolkit option") << QStringList{"-platform", "xcb", "--version"} << version << version;
@@ -105,14 +107,12 @@ void DesktopProgramTest::saysWhichDisplayCannotBeOpened_data()
     const QString needsOne = QStringLiteral(": the calculator is a desktop program and needs one.\n");
     // No X server listens on display 987 here.
     const QString missing = "pcb-deflection: cannot open the display \":987\"" + needsOne;
-    QTest::newRow("a display that does not exist")
-        << QStringList{} << Variables{{"DISPLAY", ":987"}} << missing;
+    QTest::newRow("a display that does not exist") << QStringList{} << Variables{{"DISPLAY", ":987"}} << missing;
     QTest::newRow("an empty DISPLAY") << QStringList{} << Variables{{"DISPLAY", ""}}
                                       << "pcb-deflection: no display (DISPLAY is empty)" + needsOne;
     QTest::newRow("no DISPLAY") << QStringList{} << Variables{}
                                 << "pcb-deflection: no display (DISPLAY is not set)" + needsOne;
-    QTest::newRow("-display over DISPLAY")
-        << QStringList{"-display", ":987"} << Variables{{"DISPLAY", ""}} << missing;
+    QTest::newRow("-display over DISPLAY") << QStringList{"-display", ":987"} << Variables{{"DISPLAY", ""}} << missing;
     QTest::newRow("X11 chosen by name") << QStringList{} << Variables{{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ":987"}}
                                         << missing;
     QTest::newRow("X11 chosen by -platform")

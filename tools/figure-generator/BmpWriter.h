@@ -10,6 +10,6 @@
 class BmpWriter
 {
 public:
-    static QByteArray encode(const QImage &image);
-    static bool write(const QImage &image, const QString &path);
+    static QByteArray encode(const QImage& image);
+    static bool write(const QImage& image, const QString& path);
 };

@@ -6,7 +6,8 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using Direction = FigureCanvas::Direction;
 using Bend = FigureCanvas::Bend;
@@ -30,14 +31,14 @@ struct DividedLayout
 {
     int width;
     int height;
-    int upperOuter;     // first row of the upper carriageway's outer edge
-    int upperOuterRows; // thickness of that edge
+    int upperOuter;      // first row of the upper carriageway's outer edge
+    int upperOuterRows;  // thickness of that edge
     std::array<int, 4> upperLaneLines;
     int upperInner;
     int lowerInner;
     std::array<int, 4> lowerLaneLines;
     int lowerOuter;
-    QPoint median; // top-left corner of the "Median" label
+    QPoint median;  // top-left corner of the "Median" label
 };
 
 constexpr std::array<DividedLayout, 5> dividedLayouts = {{
@@ -50,8 +51,7 @@ constexpr std::array<DividedLayout, 5> dividedLayouts = {{
 
 // The first and last blank row of each lane of a carriageway, from the last row
 // of the edge above it, the rows of its lane lines and the row of the edge below.
-std::vector<std::pair<int, int>> laneInteriors(int firstEdge, const std::array<int, 4> &lines,
-                                               int lanes, int lastEdge)
+std::vector<std::pair<int, int>> laneInteriors(int firstEdge, const std::array<int, 4>& lines, int lanes, int lastEdge)
 {
     std::vector<std::pair<int, int>> interiors;
     int above = firstEdge;
@@ -63,9 +63,9 @@ std::vector<std::pair<int, int>> laneInteriors(int firstEdge, const std::array<i
     return interiors;
 }
 
-} // namespace
+}  // namespace
 
-ConfigurationFigures::ConfigurationFigures(const QRawFont &sans, const QRawFont &mono)
+ConfigurationFigures::ConfigurationFigures(const QRawFont& sans, const QRawFont& mono)
     : sans_(sans)
     , mono_(mono)
 {
@@ -74,9 +74,8 @@ ConfigurationFigures::ConfigurationFigures(const QRawFont &sans, const QRawFont 
 QList<ConfigurationFigures::Drawing> ConfigurationFigures::drawAll() const
 {
     return {
-        {"Pic1", pic1()},       {"Pic2", pic2()},       {"Pic3", pic3()},
-        {"Pic4", pic4()},       {"M1", divided(1)},     {"M2", divided(2)},
-        {"M3", divided(3)},     {"M4", divided(4)},     {"M5", divided(5)},
+        {"Pic1", pic1()},   {"Pic2", pic2()},   {"Pic3", pic3()},   {"Pic4", pic4()},   {"M1", divided(1)},
+        {"M2", divided(2)}, {"M3", divided(3)}, {"M4", divided(4)}, {"M5", divided(5)},
     };
 }
 
@@ -87,7 +86,7 @@ QImage ConfigurationFigures::pic1() const
     canvas.solidLine(31, 31, 7, 666);
     canvas.solidLine(45, 46, 7, 666);
     canvas.solidLine(59, 60, 7, 666);
-    for (const auto &[x0, x1] : {std::pair{162, 198}, std::pair{507, 544}}) {
+    for (const auto& [x0, x1] : {std::pair{162, 198}, std::pair{507, 544}}) {
         canvas.arrow(span(x0, 35, x1, 41), Direction::Left);
         canvas.arrow(span(x0, 50, x1, 56), Direction::Right);
     }
@@ -147,7 +146,7 @@ QImage ConfigurationFigures::pic4() const
 
 QImage ConfigurationFigures::divided(int lanes) const
 {
-    const DividedLayout &layout = dividedLayouts.at(static_cast<std::size_t>(lanes - 1));
+    const DividedLayout& layout = dividedLayouts.at(static_cast<std::size_t>(lanes - 1));
     FigureCanvas canvas(layout.width, layout.height, Shading::AntiAliased);
     const int left = 4;
     const int right = layout.width - 6;
@@ -165,15 +164,15 @@ QImage ConfigurationFigures::divided(int lanes) const
 
     // Arrows 5 pixels high, centred in their lanes.
     constexpr int arrowRows = 5;
-    const auto arrowTop = [](const std::pair<int, int> &lane) {
+    const auto arrowTop = [](const std::pair<int, int>& lane) {
         return (lane.first + lane.second - (arrowRows - 1)) / 2;
     };
-    for (const auto &lane : laneInteriors(upperOuterLast, layout.upperLaneLines, lanes, layout.upperInner)) {
+    for (const auto& lane : laneInteriors(upperOuterLast, layout.upperLaneLines, lanes, layout.upperInner)) {
         const int top = arrowTop(lane);
         canvas.arrow(span(15, top, 45, top + arrowRows - 1), Direction::Left);
         canvas.arrow(span(621, top, 651, top + arrowRows - 1), Direction::Left);
     }
-    for (const auto &lane : laneInteriors(layout.lowerInner, layout.lowerLaneLines, lanes, layout.lowerOuter)) {
+    for (const auto& lane : laneInteriors(layout.lowerInner, layout.lowerLaneLines, lanes, layout.lowerOuter)) {
         const int top = arrowTop(lane);
         canvas.arrow(span(46, top, 75, top + arrowRows - 1), Direction::Right);
         canvas.arrow(span(652, top, 681, top + arrowRows - 1), Direction::Right);

@@ -17,7 +17,7 @@ public:
 
     // sans: the thin face of the two-lane and divided figures;
     // mono: the bold fixed-pitch face of the undivided three- to five-lane figures.
-    ConfigurationFigures(const QRawFont &sans, const QRawFont &mono);
+    ConfigurationFigures(const QRawFont& sans, const QRawFont& mono);
 
     QList<Drawing> drawAll() const;
 

@@ -9,14 +9,15 @@
 #include <cmath>
 #include <numbers>
 
-namespace {
+namespace
+{
 
 // Every shape is painted anti-aliased; black-and-white canvases are thresholded
 // at the end, so both kinds share one set of outlines.
 class InkPainter : public QPainter
 {
 public:
-    explicit InkPainter(QImage *image)
+    explicit InkPainter(QImage* image)
         : QPainter(image)
     {
         setRenderHint(QPainter::Antialiasing);
@@ -25,7 +26,7 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 FigureCanvas::FigureCanvas(int width, int height, Shading shading)
     : image_(width, height, QImage::Format_RGB32)
@@ -40,8 +41,7 @@ void FigureCanvas::solidLine(int y0, int y1, int x0, int x1)
     painter.fillRect(QRect(QPoint(x0, y0), QPoint(x1, y1)), Qt::black);
 }
 
-void FigureCanvas::dashedLine(int y, int x0, int x1, double firstDash, double dashLength,
-                              double period)
+void FigureCanvas::dashedLine(int y, int x0, int x1, double firstDash, double dashLength, double period)
 {
     InkPainter painter(&image_);
     for (int k = 0;; ++k) {
@@ -55,12 +55,11 @@ void FigureCanvas::dashedLine(int y, int x0, int x1, double firstDash, double da
     }
 }
 
-void FigureCanvas::arrow(const QRect &box, Direction direction)
+void FigureCanvas::arrow(const QRect& box, Direction direction)
 {
     const int width = box.width();
     const int height = box.height();
-    const int headLength =
-        static_cast<int>(std::lround(std::min(0.45 * width, std::max(1.2 * height, 6.0))));
+    const int headLength = static_cast<int>(std::lround(std::min(0.45 * width, std::max(1.2 * height, 6.0))));
     // The shaft keeps the parity of the head so that both share one centre line.
     int shaft = static_cast<int>(std::lround(0.4 * height));
     if ((height - shaft) % 2 != 0)
@@ -102,7 +101,7 @@ void FigureCanvas::arrow(const QRect &box, Direction direction)
     painter.drawPolygon(outline);
 }
 
-void FigureCanvas::turnArrow(const QRect &box, Bend bend)
+void FigureCanvas::turnArrow(const QRect& box, Bend bend)
 {
     const QRectF area(box.left(), box.top(), box.width(), box.height());
     const double stroke = std::round(0.18 * area.height());
@@ -141,7 +140,7 @@ void FigureCanvas::turnArrow(const QRect &box, Bend bend)
     painter.drawPath(mark);
 }
 
-void FigureCanvas::text(const QRect &box, const QString &text, const QRawFont &font)
+void FigureCanvas::text(const QRect& box, const QString& text, const QRawFont& font)
 {
     // The glyph outlines laid end to end on their kerned advances.
     const QList<quint32> glyphs = font.glyphIndexesForString(text);
@@ -161,7 +160,7 @@ void FigureCanvas::text(const QRect &box, const QString &text, const QRawFont &f
     painter.drawPath(fit.map(path));
 }
 
-void FigureCanvas::breakMark(const QRect &box)
+void FigureCanvas::breakMark(const QRect& box)
 {
     constexpr double penWidth = 1.2;
     constexpr double waves = 1.5;
@@ -195,8 +194,7 @@ void FigureCanvas::pointer(QPointF from, QPointF to)
     const QPointF base = to - unit * headLength;
     line(from, base);
     InkPainter painter(&image_);
-    painter.drawPolygon(
-        QPolygonF({to, base + normal * headHalfWidth, base - normal * headHalfWidth}));
+    painter.drawPolygon(QPolygonF({to, base + normal * headHalfWidth, base - normal * headHalfWidth}));
 }
 
 void FigureCanvas::line(QPointF from, QPointF to)
@@ -210,12 +208,11 @@ QImage FigureCanvas::image()
 {
     QImage grey(image_.size(), QImage::Format_Grayscale8);
     for (int y = 0; y < image_.height(); ++y) {
-        const auto *source = reinterpret_cast<const QRgb *>(image_.constScanLine(y));
-        uchar *target = grey.scanLine(y);
+        const auto* source = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
+        uchar* target = grey.scanLine(y);
         for (int x = 0; x < image_.width(); ++x) {
             const int level = qGray(source[x]);
-            target[x] = shading_ == Shading::BlackAndWhite ? (level < 128 ? 0 : 255)
-                                                            : static_cast<uchar>(level);
+            target[x] = shading_ == Shading::BlackAndWhite ? (level < 128 ? 0 : 255) : static_cast<uchar>(level);
         }
     }
     return grey;

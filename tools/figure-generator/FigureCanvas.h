@@ -14,9 +14,21 @@
 class FigureCanvas
 {
 public:
-    enum class Shading { AntiAliased, BlackAndWhite };
-    enum class Direction { Left, Right };
-    enum class Bend { Upward, Downward };
+    enum class Shading
+    {
+        AntiAliased,
+        BlackAndWhite
+    };
+    enum class Direction
+    {
+        Left,
+        Right
+    };
+    enum class Bend
+    {
+        Upward,
+        Downward
+    };
 
     FigureCanvas(int width, int height, Shading shading);
 
@@ -30,18 +42,18 @@ public:
     void dashedLine(int y, int x0, int x1, double firstDash, double dashLength, double period);
 
     // A filled arrow, a shaft ending in a triangular head, that fills the box.
-    void arrow(const QRect &box, Direction direction);
+    void arrow(const QRect& box, Direction direction);
 
     // The curved arrow of a shared turn lane, filling the box. Upward: the tail
     // enters from the left along the bottom and bends up to a head at the top.
     // Downward is the same mark turned half a circle.
-    void turnArrow(const QRect &box, Bend bend);
+    void turnArrow(const QRect& box, Bend bend);
 
     // Text scaled so that its ink fills the box, whatever the font's own size.
-    void text(const QRect &box, const QString &text, const QRawFont &font);
+    void text(const QRect& box, const QString& text, const QRawFont& font);
 
     // A wavy vertical mark filling the box, the sign of a shortened drawing.
-    void breakMark(const QRect &box);
+    void breakMark(const QRect& box);
 
     // A straight 1-pixel line from one point to another, ending in a small head.
     void pointer(QPointF from, QPointF to);

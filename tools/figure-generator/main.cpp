@@ -9,7 +9,8 @@
 #include <QRawFont>
 #include <QTextStream>
 
-namespace {
+namespace
+{
 
 // Read straight from the Debian font packages' files, so that the drawing never
 // depends on what the desktop's font matching would pick. The outlines are taken
@@ -18,14 +19,14 @@ constexpr auto sansFile = "/usr/share/fonts/truetype/liberation2/LiberationSans-
 constexpr auto monoFile = "/usr/share/fonts/truetype/liberation2/LiberationMono-Bold.ttf";
 constexpr qreal outlinePixelSize = 400;
 
-QRawFont loadFont(const QString &path)
+QRawFont loadFont(const QString& path)
 {
     return QRawFont(path, outlinePixelSize, QFont::PreferNoHinting);
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
     // Drawing needs fonts but never a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -51,7 +52,7 @@ int main(int argc, char *argv[])
     }
 
     const ConfigurationFigures figures(sans, mono);
-    for (const ConfigurationFigures::Drawing &drawing : figures.drawAll()) {
+    for (const ConfigurationFigures::Drawing& drawing : figures.drawAll()) {
         const QString path = folder.filePath(drawing.name + ".bmp");
         if (!BmpWriter::write(drawing.image, path)) {
             err << "cannot write " << path << "\n";

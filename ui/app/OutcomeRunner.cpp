@@ -1,8 +1,8 @@
 #include "ui/app/OutcomeRunner.h"
 
 #include "calculation/CalculationOutcome.h"
-#include "ui/output/Form2.h"
 #include "services/PlatformServices.h"
+#include "ui/output/Form2.h"
 
 OutcomeRunner::OutcomeRunner(PlatformServices& services)
     : services_(services)

@@ -6,7 +6,8 @@
 #include <optional>
 #include <variant>
 
-namespace {
+namespace
+{
 
 struct Queue
 {
@@ -95,17 +96,17 @@ PrintService::Answer CupsPrintService::afterJob(const QString& printer, const QS
     if (!job) {
         if (queue && !queue->accepting)
             return {Answer::Kind::Refused, NotAccepting(printer, *queue)};
-        return {Answer::Kind::Refused, QStringLiteral("the print service did not take the job for the printer %1")
-                                           .arg(printer)};
+        return {Answer::Kind::Refused,
+                QStringLiteral("the print service did not take the job for the printer %1").arg(printer)};
     }
     switch (job->state) {
     case IPP_JSTATE_CANCELED:
     case IPP_JSTATE_ABORTED:
-        return {Answer::Kind::Refused, QStringLiteral("the print service stopped the job on the printer %1")
-                                           .arg(printer)};
+        return {Answer::Kind::Refused,
+                QStringLiteral("the print service stopped the job on the printer %1").arg(printer)};
     case IPP_JSTATE_HELD:
-        return {Answer::Kind::Held, QStringLiteral("the job waits on the printer %1 until it is released")
-                                        .arg(printer)};
+        return {Answer::Kind::Held,
+                QStringLiteral("the job waits on the printer %1 until it is released").arg(printer)};
     case IPP_JSTATE_COMPLETED:
         return {};
     default:

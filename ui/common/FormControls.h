@@ -71,8 +71,8 @@ inline QLineEdit* AddTextBox(QWidget* parent, const char* name, int left, int to
 }
 
 // A button that acts on Space and on Enter.
-inline QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption, int left, int top,
-                              int width, int height)
+inline QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
+                              int height)
 {
     auto* button = AddControl<CommandButton>(parent, name, left, top, width, height);
     button->setText(caption);

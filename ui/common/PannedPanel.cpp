@@ -17,8 +17,8 @@ PannedPanel::PannedPanel(QWidget& window, const Layout& layout)
     : panel_(AddPictureBox(&FixedWindow(window, layout), "Picture1", 0, 0, layout.panelWidth, layout.panelHeight, true))
     , horizontal_(AddScrollBar(&window, layout.horizontalName, Qt::Horizontal, 0, layout.horizontalTop,
                                layout.panelWidth, layout.horizontalHeight))
-    , vertical_(AddScrollBar(&window, layout.verticalName, Qt::Vertical, layout.verticalLeft, 0,
-                             layout.verticalWidth, layout.panelHeight))
+    , vertical_(AddScrollBar(&window, layout.verticalName, Qt::Vertical, layout.verticalLeft, 0, layout.verticalWidth,
+                             layout.panelHeight))
 {
     panel_->setAccessibleName(layout.panelName);
 }

@@ -49,6 +49,4 @@ void PictureBox::paintEvent(QPaintEvent* event)
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
 }
 
-void PictureBox::paintPicture(QPainter&)
-{
-}
+void PictureBox::paintPicture(QPainter&) { }

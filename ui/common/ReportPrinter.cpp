@@ -6,7 +6,8 @@
 
 #include <QCoreApplication>
 
-namespace {
+namespace
+{
 
 PrintResult PrintOnSystemPrinter(const ReportDocument& document, PrintService& service, QPrinter& printer)
 {
@@ -28,7 +29,8 @@ PrintResult PrintOnSystemPrinter(const ReportDocument& document, PrintService& s
     case PrintService::Answer::Kind::Accepted:
         break;
     case PrintService::Answer::Kind::Held:
-        return {PrintResult::Status::Held, QStringLiteral("The report is held in the print queue: %1.").arg(after.reason)};
+        return {PrintResult::Status::Held,
+                QStringLiteral("The report is held in the print queue: %1.").arg(after.reason)};
     case PrintService::Answer::Kind::Refused:
         return PrintFailure(after.reason);
     }

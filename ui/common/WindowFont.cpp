@@ -14,10 +14,10 @@ const QString Designed = QStringLiteral("FreeSans");
 
 // Substitutes for FreeSans, closest first: Helvetica's design, as FreeSans
 // has it, then narrower faces.
-const std::array Substitutes = {"Nimbus Sans",           "Nimbus Sans L",      "TeX Gyre Heros",
-                                "Arial",                 "Liberation Sans",    "Arimo",
-                                "Liberation Sans Narrow", "Nimbus Sans Narrow", "Arial Narrow",
-                                "DejaVu Sans Condensed", "DejaVu Sans"};
+const std::array Substitutes = {
+    "Nimbus Sans", "Nimbus Sans L",          "TeX Gyre Heros",     "Arial",        "Liberation Sans",
+    "Arimo",       "Liberation Sans Narrow", "Nimbus Sans Narrow", "Arial Narrow", "DejaVu Sans Condensed",
+    "DejaVu Sans"};
 
 // The room FreeSans takes at the sizes the windows use, at 96 dots per inch:
 // its height and line spacing, and the width of Sample, in pixels.

@@ -1,9 +1,9 @@
 #include "ui/input/Form1.h"
 
+#include "services/PlatformServices.h"
 #include "ui/common/AccessibleGraphic.h"
 #include "ui/common/FormControls.h"
 #include "ui/input/OptionButton.h"
-#include "services/PlatformServices.h"
 #include "ui/input/SketchLine.h"
 #include "ui/input/SketchShape.h"
 
@@ -34,8 +34,8 @@ QLineEdit* AddCentredBox(QWidget* parent, const char* name, int left, int top, i
     return AddTextBox(parent, name, left, top, width, height, Qt::AlignCenter);
 }
 
-QRadioButton* AddOption(QWidget* frame, QButtonGroup* group, int id, const char* name, const QString& caption,
-                        int left, int top, int width, int height)
+QRadioButton* AddOption(QWidget* frame, QButtonGroup* group, int id, const char* name, const QString& caption, int left,
+                        int top, int width, int height)
 {
     auto* option = AddControl<OptionButton>(frame, name, left, top, width, height);
     option->setText(caption);
@@ -43,8 +43,7 @@ QRadioButton* AddOption(QWidget* frame, QButtonGroup* group, int id, const char*
     return option;
 }
 
-QGroupBox* AddFrame(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
-                    int height)
+QGroupBox* AddFrame(QWidget* parent, const char* name, const QString& caption, int left, int top, int width, int height)
 {
     auto* frame = AddControl<QGroupBox>(parent, name, left, top, width, height);
     frame->setTitle(caption);
@@ -102,8 +101,8 @@ void Form1::buildContent()
     text1->setCursorPosition(0);
     text1->setAccessibleName(QStringLiteral("Title"));
 
-    auto* label21 = AddLabel(panel, "Label21", QStringLiteral("PCB Deflection Calculator"), 2880, 600, 6495, 375,
-                             Qt::AlignHCenter);
+    auto* label21 =
+        AddLabel(panel, "Label21", QStringLiteral("PCB Deflection Calculator"), 2880, 600, 6495, 375, Qt::AlignHCenter);
     label21->setFont(WindowFont::make(12, true));
     label21->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     label21->setBackgroundRole(QPalette::Base);
@@ -113,8 +112,7 @@ void Form1::buildContent()
     label30->setFont(WindowFont::make(9.75, true));
     txtPro_ = AddCentredBox(panel, "txtPro", 480, 720, 1455, 375);
     LabelControl(label30, txtPro_);
-    AddLabel(panel, "Label2", QStringLiteral("Input Form"), 9960, 360, 1575, 375)
-        ->setFont(WindowFont::make(12, true));
+    AddLabel(panel, "Label2", QStringLiteral("Input Form"), 9960, 360, 1575, 375)->setFont(WindowFont::make(12, true));
 
     buildOptions();
 
@@ -172,8 +170,8 @@ void Form1::buildContent()
 void Form1::buildOptions()
 {
     // No option starts selected; the options of one frame exclude each other.
-    auto* frame1 = AddFrame(picture1_, "Frame1", QStringLiteral(" Typical Highway Configurations "), 1560, 1200,
-                            2655, 1695);
+    auto* frame1 =
+        AddFrame(picture1_, "Frame1", QStringLiteral(" Typical Highway Configurations "), 1560, 1200, 2655, 1695);
     configurations_ = new QButtonGroup(this);
     const auto id = [](Configuration configuration) { return static_cast<int>(configuration); };
     AddOption(frame1, configurations_, id(Configuration::TwoLaneTwoWay), "optLane1", QStringLiteral("2 Lane 2 Way"),
@@ -191,8 +189,8 @@ void Form1::buildOptions()
     pavements_ = new QButtonGroup(this);
     AddOption(frame2, pavements_, static_cast<int>(Pavement::Asphalt), "optPav1", QStringLiteral("Asphalt"), 480, 240,
               975, 255);
-    AddOption(frame2, pavements_, static_cast<int>(Pavement::Concrete), "optPav2", QStringLiteral("Concrete"), 480,
-              600, 1215, 255);
+    AddOption(frame2, pavements_, static_cast<int>(Pavement::Concrete), "optPav2", QStringLiteral("Concrete"), 480, 600,
+              1215, 255);
 
     auto* frame3 = AddFrame(picture1_, "Frame3", QStringLiteral(" Type of PCB"), 7560, 1200, 2295, 735);
     auto* barriers = new QButtonGroup(this);
@@ -203,8 +201,7 @@ void Form1::buildSketch(QWidget* frame4)
 {
     const auto line = [frame4](const char* name, QPoint from, QPoint to, Qt::PenStyle style = Qt::SolidLine,
                                int width = 1) { AddLine(frame4, name, from, to, style, width); };
-    const auto shape = [frame4](const QString& name, SketchShape::Kind kind, int left, int top, int width,
-                                int height) {
+    const auto shape = [frame4](const QString& name, SketchShape::Kind kind, int left, int top, int width, int height) {
         auto* drawn = new SketchShape(kind, frame4);
         drawn->setObjectName(name);
         PlaceInTwips(*drawn, left, top, width, height);
@@ -325,4 +322,3 @@ void Form1::panVertically(int value)
     const double picture2Height = PixelsToTwips(picture2_->height()) / innerHeight * PanelScaleHeight;
     panned_.setTop(-(value * (panelHeight - picture2Height) / PanDivisor));
 }
-

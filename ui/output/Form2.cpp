@@ -1,9 +1,9 @@
 #include "ui/output/Form2.h"
 
-#include "ui/output/FigureBox.h"
 #include "assets/FigureResource.h"
-#include "ui/common/FormControls.h"
 #include "services/PlatformServices.h"
+#include "ui/common/FormControls.h"
+#include "ui/output/FigureBox.h"
 
 #include <QLineEdit>
 
@@ -181,4 +181,3 @@ void Form2::panVertically(int value)
     const double travel = PixelsToTwips(picture1_->height()) - PixelsToTwips(picture2_->height());
     panned_.setTop(-(value * travel / DragDivisor));
 }
-

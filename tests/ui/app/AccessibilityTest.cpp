@@ -68,8 +68,8 @@ void AccessibilityTest::cleanup()
 void AccessibilityTest::everyFocusableControlHasAName()
 {
     session_->calculate("2", "12", "2", "60", {"optLane1", "optPav1", "optPCB1"});
-    for (QWidget* window : {static_cast<QWidget*>(&session_->form1),
-                            static_cast<QWidget*>(session_->runner.existingOutputWindow())}) {
+    for (QWidget* window :
+         {static_cast<QWidget*>(&session_->form1), static_cast<QWidget*>(session_->runner.existingOutputWindow())}) {
         int named = 0;
         for (QWidget* control : window->findChildren<QWidget*>()) {
             if (control->focusPolicy() == Qt::NoFocus)
@@ -92,15 +92,37 @@ void AccessibilityTest::boxesAreNamedAfterTheirLabelsWithTheirUnits_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
 
-    QTest::newRow("project") << "txtPro" << "Label30" << "Project No:" << "Project No" << "";
-    QTest::newRow("lanes") << "txtLane" << "Label1" << "Number of Lanes (n) " << "Number of Lanes (n)"
+    QTest::newRow("project") << "txtPro"
+                             << "Label30"
+                             << "Project No:"
+                             << "Project No"
+                             << "";
+    QTest::newRow("lanes") << "txtLane"
+                           << "Label1"
+                           << "Number of Lanes (n) "
+                           << "Number of Lanes (n)"
                            << "If undivided road, n=total number of lanes; "
                               "If divided road, n= number of lanes in one direction";
-    QTest::newRow("width") << "txtWidth" << "Label3" << "Lane Width (w)" << "Lane Width (w)" << "ft";
-    QTest::newRow("offset") << "txtL" << "Label6" << "Barrier Offset (L)" << "Barrier Offset (L)" << "ft";
-    QTest::newRow("speed") << "txtVd" << "Label4" << "Design Speed (Vd)" << "Design Speed (Vd)" << "Mph";
-    QTest::newRow("result") << "txtdef" << "Label1" << "Maximum Barrier Deflection"
-                            << "Maximum Barrier Deflection" << "in";
+    QTest::newRow("width") << "txtWidth"
+                           << "Label3"
+                           << "Lane Width (w)"
+                           << "Lane Width (w)"
+                           << "ft";
+    QTest::newRow("offset") << "txtL"
+                            << "Label6"
+                            << "Barrier Offset (L)"
+                            << "Barrier Offset (L)"
+                            << "ft";
+    QTest::newRow("speed") << "txtVd"
+                           << "Label4"
+                           << "Design Speed (Vd)"
+                           << "Design Speed (Vd)"
+                           << "Mph";
+    QTest::newRow("result") << "txtdef"
+                            << "Label1"
+                            << "Maximum Barrier Deflection"
+                            << "Maximum Barrier Deflection"
+                            << "in";
 }
 
 void AccessibilityTest::boxesAreNamedAfterTheirLabelsWithTheirUnits()
@@ -160,13 +182,25 @@ void AccessibilityTest::visibleFigureDescribesItsRoad_data()
     QTest::addColumn<QString>("figure");
     QTest::addColumn<QString>("description");
 
-    QTest::newRow("two lanes") << "2" << "optLane1" << "Pic1" << "2 Lane 2 Way Road, one lane each way";
-    QTest::newRow("three undivided") << "3" << "optLane2" << "Pic2"
+    QTest::newRow("two lanes") << "2"
+                               << "optLane1"
+                               << "Pic1"
+                               << "2 Lane 2 Way Road, one lane each way";
+    QTest::newRow("three undivided") << "3"
+                                     << "optLane2"
+                                     << "Pic2"
                                      << "3-lane Undivided Road, one lane each way and a shared turn lane";
-    QTest::newRow("five undivided") << "5" << "optLane4" << "Pic4"
+    QTest::newRow("five undivided") << "5"
+                                    << "optLane4"
+                                    << "Pic4"
                                     << "5-lane Undivided Road, two lanes each way and a shared turn lane";
-    QTest::newRow("divided, 1 lane") << "1" << "optLane5" << "M1" << "Multilane divided highway, 1 lane per direction";
-    QTest::newRow("divided, 3 lanes") << "3" << "optLane5" << "M3"
+    QTest::newRow("divided, 1 lane") << "1"
+                                     << "optLane5"
+                                     << "M1"
+                                     << "Multilane divided highway, 1 lane per direction";
+    QTest::newRow("divided, 3 lanes") << "3"
+                                      << "optLane5"
+                                      << "M3"
                                       << "Multilane divided highway, 3 lanes per direction";
 }
 

@@ -72,9 +72,8 @@ void KeyboardTest::arrowKeysSelectAsTheyMoveWithinAFrame()
     // Nothing is selected in the frame yet: the first arrow already selects.
     // An arrow stays inside its frame, and at the frame's end goes nowhere.
     const std::pair<Qt::Key, const char*> moves[] = {
-        {Qt::Key_Down, "optLane2"}, {Qt::Key_Down, "optLane3"}, {Qt::Key_Down, "optLane4"},
-        {Qt::Key_Up, "optLane3"},   {Qt::Key_Tab, "optPav1"},   {Qt::Key_Down, "optPav2"},
-        {Qt::Key_Down, "optPav2"},
+        {Qt::Key_Down, "optLane2"}, {Qt::Key_Down, "optLane3"}, {Qt::Key_Down, "optLane4"}, {Qt::Key_Up, "optLane3"},
+        {Qt::Key_Tab, "optPav1"},   {Qt::Key_Down, "optPav2"},  {Qt::Key_Down, "optPav2"},
     };
     for (const auto& [key, option] : moves) {
         press(key);
@@ -136,8 +135,8 @@ void KeyboardTest::calculateWithTheKeyboardAlone()
 {
     QCOMPARE(focused(), QStringLiteral("Picture1"));
     const std::pair<const char*, QString> steps[] = {
-        {"optLane1", {}}, {"optPav1", {}},       {"optPCB1", {}}, {"txtLane", "2"},
-        {"txtWidth", "12"}, {"txtL", "2"}, {"txtVd", "60"},
+        {"optLane1", {}},   {"optPav1", {}}, {"optPCB1", {}}, {"txtLane", "2"},
+        {"txtWidth", "12"}, {"txtL", "2"},   {"txtVd", "60"},
     };
     for (const auto& [control, typed] : steps) {
         press(Qt::Key_Tab);
@@ -174,8 +173,8 @@ void KeyboardTest::tabReachesEveryControlAndShowsWhereTheFocusIs()
 {
     // With a figure shown, as Tab finds it after a calculation.
     session_->calculate("2", "12", "2", "60", {"optLane1", "optPav1", "optPCB1"});
-    for (QWidget* window : {static_cast<QWidget*>(&session_->form1),
-                            static_cast<QWidget*>(session_->runner.existingOutputWindow())}) {
+    for (QWidget* window :
+         {static_cast<QWidget*>(&session_->form1), static_cast<QWidget*>(session_->runner.existingOutputWindow())}) {
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         QStringList expected;

@@ -1,8 +1,8 @@
 #include "tests/support/WindowSession.h"
 #include "tests/support/WindowTestMain.h"
 
-#include "tests/support/PdfLines.h"
 #include "report/ReportContent.h"
+#include "tests/support/PdfLines.h"
 #include "tests/support/SmallFileSystem.h"
 
 #include <QDir>
@@ -149,15 +149,24 @@ void PrintFromWindowsTest::figureFollowsTheWindows_data()
     QTest::addColumn<QString>("printWith");
     QTest::addColumn<std::optional<Figure>>("figure");
 
-    QTest::newRow("divided, two lanes") << "2" << "optLane5" << "optLane5" << std::optional(Figure::M2);
-    QTest::newRow("divided, seven lanes hides every figure") << "7" << "optLane5" << "optLane5"
-                                                             << std::optional<Figure>();
-    QTest::newRow("divided, nothing calculated") << "2" << "" << "optLane5" << std::optional<Figure>();
-    QTest::newRow("two lanes, nothing calculated") << "2" << "" << "optLane1" << std::optional(Figure::Pic1);
-    QTest::newRow("divided figure shown, then four lanes selected")
-        << "3" << "optLane5" << "optLane3" << std::optional(Figure::Pic3);
-    QTest::newRow("undivided figure shown, then divided selected")
-        << "4" << "optLane3" << "optLane5" << std::optional<Figure>();
+    QTest::newRow("divided, two lanes") << "2"
+                                        << "optLane5"
+                                        << "optLane5" << std::optional(Figure::M2);
+    QTest::newRow("divided, seven lanes hides every figure") << "7"
+                                                             << "optLane5"
+                                                             << "optLane5" << std::optional<Figure>();
+    QTest::newRow("divided, nothing calculated") << "2"
+                                                 << ""
+                                                 << "optLane5" << std::optional<Figure>();
+    QTest::newRow("two lanes, nothing calculated") << "2"
+                                                   << ""
+                                                   << "optLane1" << std::optional(Figure::Pic1);
+    QTest::newRow("divided figure shown, then four lanes selected") << "3"
+                                                                    << "optLane5"
+                                                                    << "optLane3" << std::optional(Figure::Pic3);
+    QTest::newRow("undivided figure shown, then divided selected") << "4"
+                                                                   << "optLane3"
+                                                                   << "optLane5" << std::optional<Figure>();
 }
 
 void PrintFromWindowsTest::figureFollowsTheWindows()
@@ -260,8 +269,10 @@ void PrintFromWindowsTest::printToFileFailsWhole()
     session_->click("Command2");
     print();
 
-    QCOMPARE(session_->services.messages, QStringList(QStringLiteral("The report could not be written to %1: %2.")
-                                                          .arg(session_->printDialog.pdfPath, reason)));
+    QCOMPARE(
+        session_->services.messages,
+        QStringList(
+            QStringLiteral("The report could not be written to %1: %2.").arg(session_->printDialog.pdfPath, reason)));
     if (disk != Disk::WithoutSpace) {
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList(QStringLiteral("report.pdf")));
         QFile old(session_->printDialog.pdfPath);

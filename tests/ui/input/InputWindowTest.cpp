@@ -5,10 +5,10 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
-#include <QGuiApplication>
-#include <QKeySequence>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -134,10 +134,9 @@ void InputWindowTest::startsEmptyWithNothingSelected()
 
 void InputWindowTest::tabVisitsTheControlsInDesignedOrder()
 {
-    const QStringList expected = {"Picture1", "optLane1", "optLane2", "optLane3", "optLane4", "optLane5",
-                                  "optPav1",  "optPav2",  "optPCB1",  "txtLane",  "txtWidth", "txtL",
-                                  "txtVd",    "Command1", "Command2", "Text1",    "Command3", "VScroll1",
-                                  "HScroll1", "Picture2", "txtPro"};
+    const QStringList expected = {"Picture1", "optLane1", "optLane2", "optLane3", "optLane4", "optLane5", "optPav1",
+                                  "optPav2",  "optPCB1",  "txtLane",  "txtWidth", "txtL",     "txtVd",    "Command1",
+                                  "Command2", "Text1",    "Command3", "VScroll1", "HScroll1", "Picture2", "txtPro"};
     QCOMPARE(TabOrder(session_->form1), expected);
 }
 
@@ -238,26 +237,36 @@ void InputWindowTest::whatTheUserSees_data()
     QTest::addColumn<QString>("result");
     QTest::addColumn<QStringList>("figures");
 
-    QTest::newRow("lane-count mismatch") << "optLane2" << "optPav1" << true << "3.5" << QStringList{LaneCountWarning}
-                                         << true << false << "" << QStringList{"Pic2"};
-    QTest::newRow("five lanes given six") << "optLane4" << "optPav1" << true << "6" << QStringList{LaneCountWarning}
-                                          << true << false << "" << QStringList{"Pic4"};
-    QTest::newRow("too many divided lanes") << "optLane5" << "optPav1" << true << "7" << QStringList{TooManyLanes}
-                                            << false << true << "0" << QStringList{};
+    QTest::newRow("lane-count mismatch") << "optLane2"
+                                         << "optPav1" << true << "3.5" << QStringList{LaneCountWarning} << true << false
+                                         << "" << QStringList{"Pic2"};
+    QTest::newRow("five lanes given six")
+        << "optLane4"
+        << "optPav1" << true << "6" << QStringList{LaneCountWarning} << true << false << "" << QStringList{"Pic4"};
+    QTest::newRow("too many divided lanes")
+        << "optLane5"
+        << "optPav1" << true << "7" << QStringList{TooManyLanes} << false << true << "0" << QStringList{};
     QTest::newRow("too many lanes, no configuration")
-        << "" << "optPav2" << true << "6" << QStringList{TooManyLanes} << false << true << "0" << QStringList{};
-    QTest::newRow("computed, divided") << "optLane5" << "optPav1" << true << "2" << QStringList{} << false << true
-                                       << "22.99916" << QStringList{"M2"};
-    QTest::newRow("computed, concrete") << "optLane1" << "optPav2" << true << "2" << QStringList{} << false << true
-                                        << "16.64115" << QStringList{"Pic1"};
-    QTest::newRow("half lane rounds to even") << "optLane1" << "optPav1" << true << "2.5" << QStringList{} << false
-                                              << true << "22.99916" << QStringList{"Pic1"};
-    QTest::newRow("not computed, no barrier type") << "optLane1" << "optPav1" << false << "2" << QStringList{}
-                                                   << false << true << "0" << QStringList{"Pic1"};
-    QTest::newRow("not computed, no pavement") << "optLane1" << "" << true << "2" << QStringList{} << false << true
-                                               << "0" << QStringList{"Pic1"};
-    QTest::newRow("lane count overflows") << "optLane1" << "optPav1" << true << "40000" << QStringList{Overflow}
-                                          << true << false << "" << QStringList{};
+        << ""
+        << "optPav2" << true << "6" << QStringList{TooManyLanes} << false << true << "0" << QStringList{};
+    QTest::newRow("computed, divided") << "optLane5"
+                                       << "optPav1" << true << "2" << QStringList{} << false << true << "22.99916"
+                                       << QStringList{"M2"};
+    QTest::newRow("computed, concrete") << "optLane1"
+                                        << "optPav2" << true << "2" << QStringList{} << false << true << "16.64115"
+                                        << QStringList{"Pic1"};
+    QTest::newRow("half lane rounds to even")
+        << "optLane1"
+        << "optPav1" << true << "2.5" << QStringList{} << false << true << "22.99916" << QStringList{"Pic1"};
+    QTest::newRow("not computed, no barrier type")
+        << "optLane1"
+        << "optPav1" << false << "2" << QStringList{} << false << true << "0" << QStringList{"Pic1"};
+    QTest::newRow("not computed, no pavement")
+        << "optLane1"
+        << "" << true << "2" << QStringList{} << false << true << "0" << QStringList{"Pic1"};
+    QTest::newRow("lane count overflows")
+        << "optLane1"
+        << "optPav1" << true << "40000" << QStringList{Overflow} << true << false << "" << QStringList{};
 }
 
 void InputWindowTest::whatTheUserSees()
@@ -410,13 +419,20 @@ void InputWindowTest::pasteKeepsTheFirstCell_data()
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("after");
 
-    QTest::newRow("tab") << "" << 0 << 0 << "12\t2" << "12";
-    QTest::newRow("line feed") << "" << 0 << 0 << "12\n5" << "12";
-    QTest::newRow("Windows line end") << "" << 0 << 0 << "12\r\n" << "12";
-    QTest::newRow("one cell") << "" << 0 << 0 << "12.5" << "12.5";
-    QTest::newRow("into a text") << "1" << 1 << 0 << "2\t3" << "12";
-    QTest::newRow("over a selection") << "1x3" << 1 << 1 << "2\n" << "123";
-    QTest::newRow("empty first cell") << "9" << 1 << 0 << "\t4" << "9";
+    QTest::newRow("tab") << "" << 0 << 0 << "12\t2"
+                         << "12";
+    QTest::newRow("line feed") << "" << 0 << 0 << "12\n5"
+                               << "12";
+    QTest::newRow("Windows line end") << "" << 0 << 0 << "12\r\n"
+                                      << "12";
+    QTest::newRow("one cell") << "" << 0 << 0 << "12.5"
+                              << "12.5";
+    QTest::newRow("into a text") << "1" << 1 << 0 << "2\t3"
+                                 << "12";
+    QTest::newRow("over a selection") << "1x3" << 1 << 1 << "2\n"
+                                      << "123";
+    QTest::newRow("empty first cell") << "9" << 1 << 0 << "\t4"
+                                      << "9";
 }
 
 void InputWindowTest::pasteKeepsTheFirstCell()

@@ -1,11 +1,11 @@
 #include "tests/support/WindowSession.h"
 #include "tests/support/WindowTestMain.h"
 
-#include "calculation/CalculationOutcome.h"
 #include "assets/FigureResource.h"
-#include "ui/output/FigureBox.h"
+#include "calculation/CalculationOutcome.h"
 #include "calculation/ResultText.h"
 #include "ui/common/WindowFont.h"
+#include "ui/output/FigureBox.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,7 +28,7 @@ struct BoxPlace
 };
 
 const BoxPlace BoxPlaces[] = {
-    {Figure::Pic1, {64, 240, 689, 81}, {687, 75}},   {Figure::Pic2, {232, 112, 345, 217}, {342, 211}},
+    {Figure::Pic1, {64, 240, 689, 81}, {687, 75}},    {Figure::Pic2, {232, 112, 345, 217}, {342, 211}},
     {Figure::Pic3, {232, 112, 345, 321}, {347, 321}}, {Figure::Pic4, {232, 112, 353, 377}, {354, 372}},
     {Figure::M1, {64, 160, 697, 89}, {699, 86}},      {Figure::M2, {64, 160, 697, 113}, {690, 106}},
     {Figure::M3, {64, 160, 697, 121}, {695, 118}},    {Figure::M4, {64, 160, 697, 137}, {693, 138}},
@@ -181,8 +181,8 @@ void OutputWindowTest::everyResultTextFitsTheResultBox()
 
 void OutputWindowTest::tabVisitsTheControlsInDesignedOrder()
 {
-    const QStringList expected = {"Picture1", "M1",   "M4",         "M3",       "M2",       "Pic4",
-                                  "Pic3",     "Pic2", "Pic1",       "Back",     "txtdef",   "Exit",
+    const QStringList expected = {"Picture1",   "M1",       "M4",       "M3",       "M2",     "Pic4",
+                                  "Pic3",       "Pic2",     "Pic1",     "Back",     "txtdef", "Exit",
                                   "cmdPrinter", "HScroll2", "VScroll2", "Picture2", "M5"};
     QCOMPARE(TabOrder(session_->runner.outputWindow()), expected);
 }
@@ -192,15 +192,16 @@ void OutputWindowTest::carriesOutActionsInOrderAndStopsAtTheEnd()
     using Kind = CalculationAction::Kind;
     // Each action acts on what the ones before it left; nothing after the end runs.
     const CalculationOutcome outcome{{
-        {Kind::ShowFigure, Figure::M4, {}},
-        {Kind::SetResultText, Figure::Pic1, "1,5"},
-        {Kind::Message, Figure::Pic1, "first"},
-        {Kind::HideAllFigures, Figure::Pic1, {}},
-        {Kind::ShowFigure, Figure::Pic3, {}},
-        {Kind::EndProgram, Figure::Pic1, {}},
-        {Kind::Message, Figure::Pic1, "after the end"},
-        {Kind::ShowOutputWindow, Figure::Pic1, {}},
-    }, {}};
+                                         {Kind::ShowFigure, Figure::M4, {}},
+                                         {Kind::SetResultText, Figure::Pic1, "1,5"},
+                                         {Kind::Message, Figure::Pic1, "first"},
+                                         {Kind::HideAllFigures, Figure::Pic1, {}},
+                                         {Kind::ShowFigure, Figure::Pic3, {}},
+                                         {Kind::EndProgram, Figure::Pic1, {}},
+                                         {Kind::Message, Figure::Pic1, "after the end"},
+                                         {Kind::ShowOutputWindow, Figure::Pic1, {}},
+                                     },
+                                     {}};
     session_->runner.run(outcome);
     Form2* form2 = session_->runner.existingOutputWindow();
     QVERIFY(form2);
