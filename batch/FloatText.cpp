@@ -1,5 +1,7 @@
 #include "batch/FloatText.h"
 
+#include "calculation/NumberText.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -52,9 +54,9 @@ char* ShortDecimalText(float value, char* out)
 
 std::string FloatText(float value)
 {
-    std::array<char, 32> buffer{};
+    NumberTextBuffer buffer{};
     char* end = ShortDecimalText(value, buffer.data());
     if (end == nullptr)
-        end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+        end = NumberText::WriteShortest(value, buffer);
     return std::string(buffer.data(), end);
 }

@@ -1,13 +1,13 @@
 #include "calculation/NumberFromText.h"
 
 #include "calculation/DecimalDigit.h"
+#include "calculation/NumberText.h"
 #include "calculation/Utf8.h"
 
-#include <charconv>
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <string>
-#include <system_error>
 
 namespace
 {
@@ -103,7 +103,7 @@ NumberReading ReadNumberFromText(std::string_view text)
 {
     Cursor cursor(text);
     DigitSpan digits;
-    // The number's characters without blanks, in the form from_chars reads.
+    // The number's characters without blanks, in the form ReadDecimal reads.
     std::string number;
     bool negative = false;
     if (!cursor.AtEnd() && (cursor.Peek() == '+' || cursor.Peek() == '-')) {
@@ -178,11 +178,10 @@ NumberReading ReadNumberFromText(std::string_view text)
     const bool readWhole =
         !HoldsDecimalDigit(text.substr(takenEnd)) && betweenDigits.find_first_of("\t\n") == std::string_view::npos;
 
-    double value = 0.0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
+    const std::optional<double> value = NumberText::ReadDecimal(number);
+    if (!value) {
         const double magnitude = leadingPower + exponent >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
         return {negative ? -magnitude : magnitude, readWhole};
     }
-    return {value, readWhole};
+    return {*value, readWhole};
 }

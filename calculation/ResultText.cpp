@@ -1,14 +1,6 @@
 #include "calculation/ResultText.h"
 
-#include <charconv>
-#include <cmath>
-
-namespace
-{
-
-constexpr int SignificantDigits = 7;
-
-}  // namespace
+#include "calculation/NumberText.h"
 
 std::string ResultText(float value, std::string_view decimalSeparator)
 {
@@ -22,14 +14,11 @@ std::string SevenDigitText(double exact, std::string_view decimalSeparator)
         return "0";
     // The general form rounds once, exactly, and takes the exponent form
     // outside 1E-04 to 1E+07, without trailing zeros, as the result text does.
-    char buffer[32];
-    const auto end =
-        std::isfinite(exact)
-            ? std::to_chars(buffer, buffer + sizeof buffer, exact, std::chars_format::general, SignificantDigits).ptr
-            : std::to_chars(buffer, buffer + sizeof buffer, exact).ptr;
+    NumberTextBuffer buffer;
+    const char* end = NumberText::WriteSevenDigits(exact, buffer);
     std::string text;
-    text.reserve(static_cast<std::size_t>(end - buffer) + decimalSeparator.size());
-    for (const char* c = buffer; c != end; ++c) {
+    text.reserve(static_cast<std::size_t>(end - buffer.data()) + decimalSeparator.size());
+    for (const char* c = buffer.data(); c != end; ++c) {
         if (*c == '.')
             text += decimalSeparator;
         else if (*c == 'e')

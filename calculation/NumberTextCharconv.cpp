@@ -1,0 +1,23 @@
+#include "calculation/NumberTextCharconv.h"
+
+#include <charconv>
+#include <system_error>
+
+std::optional<double> NumberTextCharconv::ReadDecimal(std::string_view text)
+{
+    double value = 0.0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec == std::errc::result_out_of_range)
+        return std::nullopt;
+    return value;
+}
+
+char* NumberTextCharconv::WriteShortest(float value, NumberTextBuffer& out)
+{
+    return std::to_chars(out.data(), out.data() + out.size(), value).ptr;
+}
+
+char* NumberTextCharconv::WriteSevenDigits(double value, NumberTextBuffer& out)
+{
+    return std::to_chars(out.data(), out.data() + out.size(), value, std::chars_format::general, 7).ptr;
+}
