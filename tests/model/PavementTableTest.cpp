@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -26,9 +25,7 @@ long long Hundredths(double value)
 double FromHundredths(long long hundredths)
 {
     const std::string text = std::to_string(hundredths) + "e-2";
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
+    return std::strtod(text.c_str(), nullptr);
 }
 
 double ExpectedStep(double upper, double lower)
