@@ -62,13 +62,51 @@ Result<void, BatchCsvError> ReadSelections(const std::vector<std::string_view>& 
     const Pavement* pavement = OptionSpelled(field(Input::Pavement), PavementNames);
     if (pavement == nullptr)
         return unknown(Input::Pavement, "pavement", Spellings(PavementNames) + "in any case, or empty");
-    const bool* barrier = ValueSpelled(field(Input::Barrier), BarrierSpellings);
-    if (barrier == nullptr)
-        return unknown(Input::Barrier, "barrier", Spellings(BarrierSpellings) + "in any case");
+    const bool* barrier = ValueSpelled(field(Input::Barrier), BarrierSpellings, SpreadsheetBooleans);
+    if (barrier == nullptr) {
+        return unknown(Input::Barrier, "barrier",
+                       Spellings(BarrierSpellings) + "or a spreadsheet's TRUE or FALSE in its language");
+    }
     inputs.configuration = *configuration;
     inputs.pavement = *pavement;
     inputs.barrierTypeSelected = *barrier;
     return {};
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// A number field as the calculation is to read it, into text: a decimal comma
+// (one comma between digits, and no point) becomes a point, and true is
+// returned. Any other field goes as it stands, to be read as the window reads
+// it.
+bool ReadNumberField(std::string_view field, std::string& text)
+{
+    text.assign(field);
+    std::size_t comma = std::string_view::npos;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] == '.')
+            return false;
+        if (field[i] == ',') {
+            if (comma != std::string_view::npos)
+                return false;
+            comma = i;
+        }
+    }
+    if (comma == std::string_view::npos || comma == 0 || comma + 1 == field.size() || !IsDigit(field[comma - 1]) ||
+        !IsDigit(field[comma + 1]))
+        return false;
+    text[comma] = '.';
+    return true;
+}
+
+// A row to pass over as a blank line: every field empty or blank.
+bool AllEmpty(const std::vector<std::string_view>& fields)
+{
+    return std::all_of(fields.begin(), fields.end(),
+                       [](std::string_view field) { return WithoutSurroundingBlanks(field).empty(); });
 }
 
 // The error of the reader, naming the column where it can.
@@ -80,7 +118,7 @@ BatchCsvError SyntaxError(const CsvSyntaxError& error, const BatchColumns* colum
 
 // Computes the rows of a block, then writes each with its outcome's columns
 // and hands it on for its report page.
-void WriteBlock(RowBlock& block, CsvWriter& writer, const BatchReportPages& reportPages)
+void WriteBlock(RowBlock& block, CsvWriter& writer, const BatchReportPages& reportPages, char point)
 {
     for (std::size_t r = 0; r < block.size(); ++r)
         block[r].outcome = CalculateMaximumDeflection(block[r].inputs, ".");
@@ -92,10 +130,9 @@ void WriteBlock(RowBlock& block, CsvWriter& writer, const BatchReportPages& repo
         block.writeFields(r, writer);
         const OutcomeColumns computed =
             ColumnsOfOutcome(row.outcome.findings, reportPages && !paged ? NoReportPage : std::string_view());
-        // Numbers with '.' as the point and figure names: never a byte that
-        // needs quotes, so they go as they stand.
-        writer.fields(computed.totalOffset);
-        writer.fields(computed.deflection);
+        writer.number(computed.totalOffset, point);
+        writer.number(computed.deflection, point);
+        // Figure names: never a byte that needs quotes.
         writer.fields(computed.figure);
         writer.field(computed.message);
         writer.endRecord();
@@ -108,11 +145,15 @@ void WriteBlock(RowBlock& block, CsvWriter& writer, const BatchReportPages& repo
 // Rows are read, computed and written a block at a time (RowBlock); a CSV
 // reader and writer with bounded buffers keep memory small however long the
 // file.
-Result<void, BatchCsvError> BatchCsv(std::istream& input, std::ostream& output, const BatchReportPages& reportPages)
+Result<BatchDialect, BatchCsvError> BatchCsv(std::istream& input, std::ostream& output,
+                                             const BatchReportPages& reportPages)
 {
     CsvReader reader(input);
     std::vector<std::string_view> fields;
-    if (!reader.next(fields)) {
+    bool read = false;
+    while ((read = reader.next(fields)) && AllEmpty(fields)) {
+    }
+    if (!read) {
         if (const CsvSyntaxError* error = reader.error())
             return Failure{SyntaxError(*error, nullptr)};
         return Failure{BatchCsvError{1, {}, "no header row; the file is empty"}};
@@ -122,7 +163,14 @@ Result<void, BatchCsvError> BatchCsv(std::istream& input, std::ostream& output, 
         return Failure{std::move(header.error())};
     const BatchColumns& columns = header.value();
 
-    CsvWriter writer(output, reader.delimiter());
+    BatchDialect dialect;
+    dialect.encoding = reader.encoding();
+    dialect.byteOrderMark = reader.byteOrderMark();
+    dialect.delimiter = reader.delimiter();
+    dialect.decimalComma = dialect.delimiter == ';';
+    dialect.firstNumberField = columns.count();
+    dialect.numberFieldCount = 2;  // total_offset and deflection
+    CsvWriter writer(output, dialect.delimiter);
     for (const std::string_view name : fields)
         writer.field(name);
     for (const std::string_view name : OutcomeColumnNames)
@@ -130,7 +178,16 @@ Result<void, BatchCsvError> BatchCsv(std::istream& input, std::ostream& output, 
     writer.endRecord();
 
     RowBlock block;
+    // Writes the block with the decimal separator known by now; the output
+    // before the first comma is written keeps its points, to be mended.
+    const auto writeBlock = [&] {
+        if (dialect.decimalComma && dialect.pointPrefix == 0)
+            dialect.pointPrefix = writer.written();
+        WriteBlock(block, writer, reportPages, dialect.decimalComma ? ',' : '.');
+    };
     while (reader.next(fields)) {
+        if (AllEmpty(fields))
+            continue;
         const std::size_t line = reader.recordLine();
         if (fields.size() != columns.count()) {
             // Name the first field missing, or the first too many.
@@ -147,18 +204,19 @@ Result<void, BatchCsvError> BatchCsv(std::istream& input, std::ostream& output, 
             row.projectNumber.assign(project.empty() ? fields[columns.position(Input::Site)] : project);
         }
         CalculationInputs& inputs = row.inputs;
-        if (auto read = ReadSelections(fields, columns, line, inputs); !read)
-            return read;
-        inputs.laneCountText.assign(fields[columns.position(Input::Lanes)]);
-        inputs.laneWidthText.assign(fields[columns.position(Input::Width)]);
-        inputs.barrierOffsetText.assign(fields[columns.position(Input::Offset)]);
-        inputs.designSpeedText.assign(fields[columns.position(Input::Speed)]);
+        if (auto selections = ReadSelections(fields, columns, line, inputs); !selections)
+            return Failure{std::move(selections.error())};
+        bool comma = ReadNumberField(fields[columns.position(Input::Lanes)], inputs.laneCountText);
+        comma |= ReadNumberField(fields[columns.position(Input::Width)], inputs.laneWidthText);
+        comma |= ReadNumberField(fields[columns.position(Input::Offset)], inputs.barrierOffsetText);
+        comma |= ReadNumberField(fields[columns.position(Input::Speed)], inputs.designSpeedText);
+        dialect.decimalComma |= comma;
         if (block.full())
-            WriteBlock(block, writer, reportPages);
+            writeBlock();
     }
     if (const CsvSyntaxError* error = reader.error())
         return Failure{SyntaxError(*error, &columns)};
-    WriteBlock(block, writer, reportPages);
+    writeBlock();
     writer.flush();
-    return {};
+    return dialect;
 }

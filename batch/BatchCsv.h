@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batch/BatchCsvError.h"
+#include "batch/BatchDialect.h"
 #include "calculation/CalculationInputs.h"
 #include "calculation/CalculationOutcome.h"
 #include "calculation/Result.h"
@@ -25,15 +26,21 @@ using BatchReportPages = std::function<void(const BatchReportRow&)>;
 
 // Computes every site of a CSV file independently, as the Calculate action
 // would, and writes the file's columns followed by
-// total_offset,deflection,figure,message, with '.' as the decimal point
-// whatever the locale.
+// total_offset,deflection,figure,message, whatever the locale.
 //
 // The file is read as spreadsheets write it (see CsvReader): its header names
 // the columns site, lanes, width, offset, speed, config, pavement and barrier
 // in any order, whatever their case and surrounding blanks, among others that
 // are carried through; config and pavement take the command line's names or
 // the window's captions in any case, or nothing; barrier takes yes/no,
-// true/false, 1/0 or y/n. The output uses the file's delimiter.
+// true/false, 1/0 or y/n, or a spreadsheet's TRUE or FALSE in its language.
+// A number field with one comma between digits, and no point, has a decimal
+// comma. Rows whose fields are all empty are skipped like blank lines.
+//
+// The output is UTF-8 with the file's delimiter; its numbers have '.' as the
+// point until the file shows a decimal comma (from its ';' header on, or from
+// the first number field with one), then ','. The dialect found says how to
+// write it out as the file was written (see DialectOutput).
 //
 // The output is written as the rows are read, with memory bounded whatever
 // the size of the file. A malformed file is refused with the first fault
@@ -42,5 +49,5 @@ using BatchReportPages = std::function<void(const BatchReportRow&)>;
 // With reportPages, every row is also handed on for a report page, but for a
 // row that would end the program: it gets no page, and its message says so.
 // Pages handed on before a fault must be thrown away too.
-Result<void, BatchCsvError> BatchCsv(std::istream& input, std::ostream& output,
-                                     const BatchReportPages& reportPages = {});
+Result<BatchDialect, BatchCsvError> BatchCsv(std::istream& input, std::ostream& output,
+                                             const BatchReportPages& reportPages = {});

@@ -15,10 +15,10 @@ constexpr char Sentinel = '\n';
 }  // namespace
 
 CsvReader::CsvReader(std::istream& input)
-    : input_(input)
+    : text_(input)
 {
-    // Until the first record has shown its delimiter, both may end a field.
-    for (const char c : {'\n', '\r', '"', ',', ';'})
+    // Until the first record has shown its delimiter, each may end a field.
+    for (const char c : {'\n', '\r', '"', ',', ';', '\t'})
         special_[static_cast<unsigned char>(c)] = true;
 }
 
@@ -50,12 +50,17 @@ CsvReader::Pass CsvReader::readRecord(std::vector<std::string_view>& fields)
     if (atStart_) {
         if (end_ - start_ < ByteOrderMark.size() && !inputEnded_)
             return Pass::NeedMore;
-        if (std::string_view(buffer_.data() + start_, end_ - start_).starts_with(ByteOrderMark))
+        byteOrderMark_ = std::string_view(buffer_.data() + start_, end_ - start_).starts_with(ByteOrderMark);
+        if (byteOrderMark_)
             start_ += ByteOrderMark.size();
         atStart_ = false;
     }
     if (const Pass blank = skipBlankLine(); blank != Pass::Record)
         return blank;
+    if (delimiter_ == 0 && text_.encoding() != TextEncoding::Utf8) {
+        if (const Pass tab = preferTab(); tab != Pass::Record)
+            return tab;
+    }
 
     std::size_t pos = start_;
     std::size_t line = line_;
@@ -140,6 +145,24 @@ CsvReader::Pass CsvReader::skipBlankLine()
     return Pass::Blank;
 }
 
+// Decides on a tab when the record at start_ holds one outside quotes.
+CsvReader::Pass CsvReader::preferTab()
+{
+    bool quoted = false;
+    for (std::size_t at = start_; at < end_; ++at) {
+        const char c = buffer_[at];
+        if (c == '"')
+            quoted = !quoted;
+        else if (c == '\t' && !quoted)
+            decideDelimiter('\t');
+        else if (c == '\n' && !quoted)
+            return Pass::Record;
+        if (delimiter_ != 0)
+            return Pass::Record;
+    }
+    return inputEnded_ ? Pass::Record : Pass::NeedMore;
+}
+
 CsvReader::Pass CsvReader::readQuoted(std::vector<std::string_view>& fields, std::size_t& pos, std::size_t& line)
 {
     const std::size_t openingLine = line;
@@ -199,7 +222,7 @@ CsvReader::Pass CsvReader::readAfterField(const std::vector<std::string_view>& f
         ++line;
         return Pass::Record;
     }
-    if (delimiter_ != 0 ? c == delimiter_ : c == ',' || c == ';') {
+    if (delimiter_ != 0 ? c == delimiter_ : c == ',' || c == ';' || c == '\t') {
         decideDelimiter(c);
         ++pos;
         recordEnds = false;
@@ -226,12 +249,11 @@ bool CsvReader::fillBuffer()
     if (room == 0 || end_ > room / 2)
         buffer_.resize(std::max(ChunkSize, room * 2) + 1);
     const std::size_t wanted = buffer_.size() - 1 - end_;
-    input_.read(buffer_.data() + end_, static_cast<std::streamsize>(wanted));
-    if (input_.bad()) {
+    const std::size_t count = text_.read(buffer_.data() + end_, wanted);
+    if (text_.bad()) {
         fail(line_, fieldsRead_ + 1, "cannot read the input");
         return false;
     }
-    const auto count = static_cast<std::size_t>(input_.gcount());
     end_ += count;
     buffer_[end_] = Sentinel;
     // A short read means the end of the input.
@@ -242,7 +264,8 @@ bool CsvReader::fillBuffer()
 void CsvReader::decideDelimiter(char delimiter)
 {
     delimiter_ = delimiter;
-    special_[static_cast<unsigned char>(delimiter == ',' ? ';' : ',')] = false;
+    for (const char candidate : {',', ';', '\t'})
+        special_[static_cast<unsigned char>(candidate)] = candidate == delimiter;
 }
 
 CsvReader::Pass CsvReader::failFieldTooLong(std::size_t line, std::size_t field)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "batch/TextEncoding.h"
+#include "batch/Utf8Input.h"
+
 #include <array>
 #include <cstddef>
 #include <deque>
@@ -17,11 +20,14 @@ struct CsvSyntaxError
 };
 
 // Reads RFC 4180 text from a stream one record at a time, as spreadsheets
-// write it: a UTF-8 byte order mark at the start is skipped; line ends are
-// CRLF or LF, the last line may lack one; blank lines (nothing but spaces or
-// tabs) hold no record; the delimiter is ',' or ';', whichever the first
-// record uses first. A carriage return elsewhere outside quotes is an error,
-// since it is neither data nor a line end.
+// write it: UTF-8, or UTF-16 with a byte order mark ("Unicode text"), read as
+// UTF-8 (see Utf8Input); a byte order mark at the start is skipped; line ends
+// are CRLF or LF, the last line may lack one; blank lines (nothing but spaces
+// or tabs) hold no record; the delimiter is ',', ';' or a tab, whichever the
+// first record uses first, but in UTF-16 a tab wherever the first record
+// holds one, since "Unicode text" is tab-separated and leaves commas and
+// semicolons in its texts unquoted. A carriage return elsewhere outside
+// quotes is an error, since it is neither data nor a line end.
 //
 // Memory stays bounded whatever the input: the stream is read in chunks, and a
 // field, a record and the number of fields in a record are capped.
@@ -64,6 +70,11 @@ public:
     // one field only.
     char delimiter() const { return delimiter_ == 0 ? ',' : delimiter_; }
 
+    // The encoding of the input, and whether it began with a byte order mark;
+    // known once the first record is read.
+    TextEncoding encoding() const { return text_.encoding(); }
+    bool byteOrderMark() const { return byteOrderMark_; }
+
     const CsvSyntaxError* error() const { return failed_ ? &error_ : nullptr; }
 
 private:
@@ -78,6 +89,7 @@ private:
 
     Pass readRecord(std::vector<std::string_view>& fields);
     Pass skipBlankLine();
+    Pass preferTab();
     Pass readQuoted(std::vector<std::string_view>& fields, std::size_t& pos, std::size_t& line);
     Pass readAfterField(const std::vector<std::string_view>& fields, std::size_t& pos, std::size_t& line,
                         bool& recordEnds);
@@ -86,7 +98,8 @@ private:
     Pass failFieldTooLong(std::size_t line, std::size_t field);
     Pass fail(std::size_t line, std::size_t field, std::string message);
 
-    std::istream& input_;
+    Utf8Input text_;
+    bool byteOrderMark_ = false;
     std::vector<char> buffer_;
     std::size_t start_ = 0;  // where the next record begins
     std::size_t end_ = 0;    // the end of the bytes read so far

@@ -14,7 +14,7 @@ CsvWriter::CsvWriter(std::ostream& output, char delimiter)
     , delimiter_(delimiter)
     , buffer_(2 * WriteSize)
 {
-    for (const char c : {',', ';', '"', '\r', '\n'})
+    for (const char c : {',', ';', '"', '\r', '\n', delimiter})
         special_[static_cast<unsigned char>(c)] = true;
 }
 
@@ -63,6 +63,24 @@ void CsvWriter::fields(std::string_view csv)
     used_ += static_cast<std::size_t>(out - start);
 }
 
+void CsvWriter::number(std::string_view text, char point)
+{
+    // The delimiter, the number and two quotes.
+    char* const start = room(text.size() + 3);
+    char* out = start;
+    if (recordStarted_)
+        *out++ = delimiter_;
+    recordStarted_ = true;
+    const bool quoted = point == delimiter_ && text.find('.') != std::string_view::npos;
+    if (quoted)
+        *out++ = '"';
+    for (const char c : text)
+        *out++ = c == '.' ? point : c;
+    if (quoted)
+        *out++ = '"';
+    used_ += static_cast<std::size_t>(out - start);
+}
+
 void CsvWriter::endRecord()
 {
     *room(1) = '\n';
@@ -75,5 +93,6 @@ void CsvWriter::endRecord()
 void CsvWriter::flush()
 {
     output_.write(buffer_.data(), static_cast<std::streamsize>(used_));
+    handedOver_ += used_;
     used_ = 0;
 }

@@ -7,9 +7,9 @@
 #include <vector>
 
 // Writes CSV text record by record to a stream, each record ending in a line
-// feed. A field holding a comma or a semicolon (either may be the delimiter,
-// and a reader that takes the first it meets must meet the right one), a
-// quote or a line break is quoted, its quotes doubled (RFC 4180). Records are
+// feed. A field holding a comma, a semicolon or the delimiter (a tab) (any may
+// be the delimiter, and a reader that takes the first it meets must meet the
+// right one), a quote or a line break is quoted, its quotes doubled (RFC 4180). Records are
 // gathered into large writes; flush() hands over the rest.
 class CsvWriter
 {
@@ -20,8 +20,15 @@ public:
     // Fields already written as CSV with this writer's delimiter, as a
     // record without quotes reads: copied as they stand.
     void fields(std::string_view csv);
+    // A number written with '.' as its point, given the point it is to have:
+    // quoted only where that is the delimiter (a decimal comma in a comma-
+    // separated file), so that a spreadsheet reads it as a number.
+    void number(std::string_view text, char point);
     void endRecord();
     void flush();
+
+    // The bytes written so far, those not yet handed over included.
+    std::size_t written() const { return handedOver_ + used_; }
 
 private:
     // Room for count more bytes; a field larger than the buffer grows it.
@@ -38,5 +45,6 @@ private:
     std::array<bool, 256> special_{};  // the bytes that make a field quoted
     std::vector<char> buffer_;
     std::size_t used_ = 0;
+    std::size_t handedOver_ = 0;
     bool recordStarted_ = false;
 };

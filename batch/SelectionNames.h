@@ -45,6 +45,28 @@ inline constexpr std::array<std::pair<std::string_view, bool>, 8> BarrierSpellin
     {"n", false},
 }};
 
+// What spreadsheets write for TRUE and FALSE in their common languages, which
+// batch files accept beside the spellings above: German, French, Spanish,
+// Italian, Dutch, Portuguese, Swedish, Finnish, Polish.
+inline constexpr std::array<std::pair<std::string_view, bool>, 16> SpreadsheetBooleans = {{
+    {"WAHR", true},
+    {"FALSCH", false},
+    {"VRAI", true},
+    {"FAUX", false},
+    {"VERDADERO", true},
+    {"FALSO", false},
+    {"VERO", true},
+    {"WAAR", true},
+    {"ONWAAR", false},
+    {"VERDADEIRO", true},
+    {"SANT", true},
+    {"FALSKT", false},
+    {"TOSI", true},
+    {"EP\xC3\x84TOSI", false},
+    {"PRAWDA", true},
+    {"FA\xC5\x81SZ", false},
+}};
+
 // The option a name selects: none for the empty name, nothing for an unknown one.
 template <typename Value, std::size_t Count>
 constexpr std::optional<Value> SelectionNamed(const std::array<std::pair<std::string_view, Value>, Count>& names,

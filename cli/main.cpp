@@ -1,5 +1,6 @@
 #include "batch/BatchCsv.h"
 #include "batch/DeflectionGrid.h"
+#include "batch/DialectOutput.h"
 #include "batch/ModelLines.h"
 #include "batch/OutcomeText.h"
 #include "batch/OutputSpool.h"
@@ -10,6 +11,7 @@
 #include "cli/ReportFile.h"
 #include "process/RuntimeDirectory.h"
 #include "report/ReportBuilder.h"
+#include "report/ReportPdfFile.h"
 
 #include "model/AsphaltTable.h"
 #include "model/ConcreteTable.h"
@@ -196,32 +198,47 @@ ExitStatus RunBatch(const BatchOptions& options)
         if (!file.is_open())
             return Refuse("batch", "cannot read " + EscapeControlCharacters(path));
     }
-    // A page per computed site, titled after the batch file.
-    const bool report = !options.report.path.empty();
-    ReportDocument document{ReportTitle(path.empty() ? QStringLiteral("standard input")
-                                                     : QFileInfo(QFile::decodeName(path.c_str())).fileName()),
-                            {}};
+    // A page per computed site, titled after the batch file, drawn into the
+    // file as the rows come so that memory stays the same however many there
+    // are; it is renamed into place only once the output is out, and left
+    // behind by no failure.
+    std::optional<ReportPdfFile> reportFile;
     BatchReportPages pages;
-    if (report) {
-        pages = [&document](const BatchReportRow& row) {
-            document.pages.append(ReportOf(row.inputs, row.outcome.findings, std::string(row.projectNumber)));
+    if (!options.report.path.empty()) {
+        reportFile.emplace(QFile::decodeName(options.report.path.c_str()),
+                           ReportTitle(path.empty() ? QStringLiteral("standard input")
+                                                    : QFileInfo(QFile::decodeName(path.c_str())).fileName()),
+                           ReportPdfLayout(options.report.pageSize(),
+                                           options.report.landscape ? QPageLayout::Landscape : QPageLayout::Portrait));
+        pages = [&reportFile](const BatchReportRow& row) {
+            reportFile->addPage(ReportOf(row.inputs, row.outcome.findings, std::string(row.projectNumber)));
         };
     }
     // Nothing reaches standard output until the whole file has proved well
     // formed; the spool holds the output until then without filling memory.
     OutputSpool spool;
     std::ostream held(&spool);
-    if (const auto done = BatchCsv(path.empty() ? std::cin : file, held, pages); !done)
+    const auto done = BatchCsv(path.empty() ? std::cin : file, held, pages);
+    if (!done)
         return Refuse("batch", BatchCsvErrorText(done.error()));
     if (!held) {
         Complain("batch", "no room for the output in a temporary file");
         return ExitStatus::WriteFailed;
     }
-    if (!spool.copyTo(std::cout) || !std::cout.flush()) {
+    // Written as the file was: its encoding, byte order mark and decimal separator.
+    DialectOutput dialect(std::cout, done.value());
+    std::ostream out(&dialect);
+    if (!spool.copyTo(out) || !dialect.finish()) {
         Complain("batch", "cannot write the output");
         return ExitStatus::WriteFailed;
     }
-    return report ? WriteReport("batch", document, options.report) : ExitStatus::Success;
+    if (!reportFile)
+        return ExitStatus::Success;
+    const PrintResult written = reportFile->finish();
+    if (written.status == PrintResult::Status::Printed)
+        return ExitStatus::Success;
+    Complain("batch", written.message.toStdString());
+    return ExitStatus::WriteFailed;
 }
 
 ExitStatus RunModel(const std::string& pavement)

@@ -223,6 +223,12 @@ Result<void, QString> DrawPages(const ReportDocument& document, QPagedPaintDevic
 
 }  // namespace
 
+void DrawReportPage(const ReportContent& content, QPainter& painter, const QFont& font, const QImage& figure)
+{
+    ReportPage page(painter, *painter.device());
+    DrawPage(content, page, font, figure);
+}
+
 PrintResult PrintFailure(const QString& reason)
 {
     return {PrintResult::Status::Failed, QStringLiteral("The report could not be printed: %1.").arg(reason)};

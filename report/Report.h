@@ -5,7 +5,10 @@
 #include <QPageLayout>
 #include <QString>
 
+class QFont;
+class QImage;
 class QPagedPaintDevice;
+class QPainter;
 
 // How one print ended. A failure carries the text to show the user; nothing
 // else is to change.
@@ -29,6 +32,10 @@ struct PrintResult
 // (paper, orientation, output) and ends the document. Positions are from the
 // printable area's top-left.
 PrintResult DrawReport(const ReportDocument& document, QPagedPaintDevice& device);
+
+// Draws one page of content with a painter begun on a paged device, in font,
+// with the figure given (a null image for none).
+void DrawReportPage(const ReportContent& content, QPainter& painter, const QFont& font, const QImage& figure);
 
 // The failure of a print, with the text to show the user.
 PrintResult PrintFailure(const QString& reason);

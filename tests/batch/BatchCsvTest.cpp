@@ -1,8 +1,12 @@
 #include "batch/BatchCsv.h"
 #include "batch/CsvReader.h"
+#include "batch/DialectOutput.h"
+#include "calculation/CalculateMaximumDeflection.h"
+#include "tests/support/Utf16Text.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <sstream>
 
@@ -31,6 +35,25 @@ Batched Batch(const std::string& input)
     auto done = BatchCsv(in, out);
     return {done ? std::nullopt : std::optional(std::move(done.error())), out.str()};
 }
+
+// The output as the command line writes it: in the file's dialect.
+Batched BatchAsWritten(const std::string& input)
+{
+    std::istringstream in(input);
+    std::ostringstream canonical;
+    auto done = BatchCsv(in, canonical);
+    if (!done)
+        return {std::move(done.error()), {}};
+    std::ostringstream out;
+    DialectOutput dialect(out, done.value());
+    std::ostream written(&dialect);
+    written << canonical.str();
+    EXPECT_TRUE(dialect.finish());
+    return {std::nullopt, out.str()};
+}
+
+const std::string TabHeader = "Site\tLanes\tWidth\tOffset\tSpeed\tConfig\tPavement\tBarrier";
+const std::string TabRow = "North\t2\t12\t2\t60\t2 Lane 2 Way\tAsphalt\tWAHR";
 
 using Fields = std::vector<std::string>;
 
@@ -95,20 +118,23 @@ INSTANTIATE_TEST_SUITE_P(
                      BatchGoesOn + "\"\n"},
         // The window's 0 after the more-than-5 message stays: the model was evaluated.
         GoodCase{"TooManyLanesHidesTheFigure", Header + "\nA,7,12,2,60,multilane-divided,asphalt,yes\n",
-                 OutputHeader + "A,7,12,2,60,multilane-divided,asphalt,yes,80,0,," + TooManyLanes + "\n"},
+                 OutputHeader +
+                     "A,7,12,2,60,multilane-divided,asphalt,yes,80,,,\"Total Offset (D): 80 ft lies beyond the "
+                     "tables' 8 to 62 ft; the deflection is extrapolated.; " +
+                     TooManyLanes + "\"\n"},
         // Rows not computed have no deflection, not a 0 that reads as one.
         GoodCase{"BarrierNotSelected", Header + "\nA,2,12,2,60,2-lane-2-way,asphalt,no\n",
                  OutputHeader +
                      "A,2,12,2,60,2-lane-2-way,asphalt,no,20,,Pic1,Not computed: barrier type not selected\n"},
         GoodCase{"NoPavement", Header + "\nA,2,12,2,60,2-lane-2-way,,yes\n",
                  OutputHeader + "A,2,12,2,60,2-lane-2-way,,yes,20,,Pic1,Not computed: no pavement type selected\n"},
+        // Not computed comes before the lane count is looked at.
         GoodCase{"NoPavementAndTooManyLanes", Header + "\nA,7,12,2,60,multilane-divided,,yes\n",
-                 OutputHeader + "A,7,12,2,60,multilane-divided,,yes,80,,,\"Not computed: no pavement type selected; " +
-                     TooManyLanes + "\"\n"},
+                 OutputHeader + "A,7,12,2,60,multilane-divided,,yes,80,,,Not computed: no pavement type selected\n"},
         // A row that ends the program needs no word on the pavement; the note still comes first.
-        GoodCase{"NoteThenTheEnd", Header + "\nA,\"3,5\",12,2,60,2-lane-2-way,,yes\n",
+        GoodCase{"NoteThenTheEnd", Header + "\nA,\"3,5,0\",12,2,60,2-lane-2-way,,yes\n",
                  OutputHeader +
-                     "A,\"3,5\",12,2,60,2-lane-2-way,,yes,32,,Pic1,\"Number of Lanes (n): \"\"3,5\"\" was read "
+                     "A,\"3,5,0\",12,2,60,2-lane-2-way,,yes,32,,Pic1,\"Number of Lanes (n): \"\"3,5,0\"\" was read "
                      "as 3; " +
                      LaneWarning + "." + BatchGoesOn + "\"\n"},
         // Control characters from the file reach a message escaped; the echoed fields are the file's own.
@@ -174,40 +200,42 @@ TEST(BatchCsv, EveryRowAsIfAlone)
 }
 
 // The rows a report gets, in input order, each under its project column or
-// else its site; a row that would end the program gets no page and says so.
+// else its site; a row without a deflection gets no page and says so.
 TEST(BatchCsv, HandsOnTheRowsOfAReport)
 {
     const std::string file = "Project,site,lanes,width,offset,speed,config,pavement,barrier\n"
                              "P-17,North,2,12,2,60,2-lane-2-way,asphalt,yes\n"
                              "P-18,South,3,12,2,60,2-lane-2-way,asphalt,yes\n"
-                             " ,East,3,12,2,60,multilane-divided,,yes\n"
-                             "P-20,West,7,12,2,60,multilane-divided,concrete,yes\n";
+                             " ,East,3,12,2,60,multilane-divided,asphalt,yes\n"
+                             "P-19,Mid,3,12,2,60,multilane-divided,,yes\n"
+                             "P-20,West,7,1,1.5,60,multilane-divided,concrete,yes\n";
     struct Page
     {
         std::string project;
         std::string lanes;
-        std::size_t actions;
     };
     std::vector<Page> pages;
     std::istringstream in(file);
     std::ostringstream out;
     const auto done = BatchCsv(in, out, [&pages](const BatchReportRow& row) {
-        pages.push_back({std::string(row.projectNumber), row.inputs.laneCountText, row.outcome.actions.size()});
+        pages.push_back({std::string(row.projectNumber), row.inputs.laneCountText});
     });
     ASSERT_TRUE(done);
-    ASSERT_EQ(pages.size(), 3u);
+    ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[0].project, "P-17");
     EXPECT_EQ(pages[1].project, "East");
     EXPECT_EQ(pages[1].lanes, "3");
-    EXPECT_EQ(pages[2].project, "P-20");
-    EXPECT_EQ(pages[2].actions, 5u);  // result, message, hide, result, show
     const auto rows = Records(out.str());
     EXPECT_EQ(rows.at(2).back(), LaneWarning + "." + BatchGoesOn + " It has no page in the report.");
-    EXPECT_EQ(rows.at(3).back(), "Not computed: no pavement type selected");
+    EXPECT_EQ(rows.at(3).back(), "");
+    EXPECT_EQ(rows.at(4).back(), "Not computed: no pavement type selected. It has no page in the report.");
+    EXPECT_EQ(rows.at(5).back(), TooManyLanes + " It has no page in the report.");
 
-    // Without a report the message stays as it was.
+    // Without a report the messages stay as they were.
     EXPECT_EQ(Records(Batch(Header + "\nSouth,3,12,2,60,2-lane-2-way,asphalt,yes\n").output).at(1).back(),
               LaneWarning + "." + BatchGoesOn);
+    EXPECT_EQ(Records(Batch(Header + "\nMid,3,12,2,60,multilane-divided,,yes\n").output).at(1).back(),
+              "Not computed: no pavement type selected");
 }
 
 // Three sites as a person writes them by hand, and the same sites as
@@ -221,6 +249,11 @@ struct SheetCase
 {
     const char* name;
     std::string file;
+    // How the output is to be written: as the file was.
+    char delimiter = ',';
+    bool decimalComma = false;
+    TextEncoding encoding = TextEncoding::Utf8;
+    bool byteOrderMark = false;
 };
 
 void PrintTo(const SheetCase& c, std::ostream* os)
@@ -232,86 +265,232 @@ class BatchCsvReadsSpreadsheets : public testing::TestWithParam<SheetCase>
 {
 };
 
+// The records of a text in any dialect, but those whose fields are all empty
+// or blank, and the dialect the reader found.
+struct Read
+{
+    std::vector<Fields> records;
+    char delimiter;
+    TextEncoding encoding;
+    bool byteOrderMark;
+};
+
+Read ReadAsASheet(const std::string& text)
+{
+    std::istringstream in(text);
+    CsvReader reader(in);
+    Read read{{}, ',', TextEncoding::Utf8, false};
+    for (std::vector<std::string_view> fields; reader.next(fields);) {
+        if (std::any_of(fields.begin(), fields.end(),
+                        [](std::string_view f) { return f.find_first_not_of(" \t") != std::string_view::npos; }))
+            read.records.emplace_back(fields.begin(), fields.end());
+    }
+    EXPECT_EQ(reader.error(), nullptr) << reader.error()->message;
+    read.delimiter = reader.delimiter();
+    read.encoding = reader.encoding();
+    read.byteOrderMark = reader.byteOrderMark();
+    return read;
+}
+
 TEST_P(BatchCsvReadsSpreadsheets, AsThePlainFile)
 {
+    const SheetCase& sheet = GetParam();
     const Batched plain = Batch(PlainSites);
-    const Batched sheet = Batch(GetParam().file);
-    ASSERT_FALSE(sheet.error) << BatchCsvErrorText(*sheet.error);
+    const Batched batched = BatchAsWritten(sheet.file);
+    ASSERT_FALSE(batched.error) << BatchCsvErrorText(*batched.error);
     const std::vector<Fields> expected = Records(plain.output);
-    const std::vector<Fields> input = Records(GetParam().file);
-    const std::vector<Fields> output = Records(sheet.output);
-    ASSERT_EQ(output.size(), expected.size());
-    ASSERT_EQ(output.size(), input.size());
-    for (std::size_t r = 0; r < output.size(); ++r) {
-        // The file's own columns carried through as they stand, then the same results.
-        ASSERT_EQ(output[r].size(), input[r].size() + 4) << "row " << r;
-        EXPECT_EQ(Fields(output[r].begin(), output[r].end() - 4), input[r]) << "row " << r;
-        EXPECT_EQ(Fields(output[r].end() - 4, output[r].end()), Fields(expected[r].end() - 4, expected[r].end()))
-            << "row " << r;
+    const std::vector<Fields> input = ReadAsASheet(sheet.file).records;
+    const Read output = ReadAsASheet(batched.output);
+    EXPECT_EQ(output.delimiter, sheet.delimiter);
+    EXPECT_EQ(output.encoding, sheet.encoding);
+    EXPECT_EQ(output.byteOrderMark, sheet.byteOrderMark);
+    ASSERT_EQ(output.records.size(), expected.size());
+    ASSERT_EQ(output.records.size(), input.size());
+    const char point = sheet.decimalComma ? ',' : '.';
+    for (std::size_t r = 0; r < output.records.size(); ++r) {
+        const Fields& row = output.records[r];
+        // The file's own columns carried through as they stand, then the same
+        // results, the numbers with the file's decimal separator.
+        ASSERT_EQ(row.size(), input[r].size() + 4) << "row " << r;
+        EXPECT_EQ(Fields(row.begin(), row.end() - 4), input[r]) << "row " << r;
+        Fields results(expected[r].end() - 4, expected[r].end());
+        if (r > 0) {
+            std::replace(results[0].begin(), results[0].end(), '.', point);
+            std::replace(results[1].begin(), results[1].end(), '.', point);
+        }
+        EXPECT_EQ(Fields(row.end() - 4, row.end()), results) << "row " << r;
     }
 }
 
+const std::string GermanSites = "\xEF\xBB\xBFSite;Lanes;Width;Offset;Speed;Config;Pavement;Barrier\r\n"
+                                "North;2;12;2;60;2 Lane 2 Way;Asphalt;WAHR\r\n"
+                                ";;;;;;;\r\n"
+                                "South;3;11,5;4;45;Multilane Divided;Concrete;WAHR\r\n"
+                                "East;4;12;2;55;4 Lane Undivided;Concrete;FALSCH\r\n"
+                                ";;;;;;;\r\n"
+                                ";;;;;;;\r\n";
+const std::string UnicodeSites = TabHeader + "\r\n" + TabRow +
+                                 "\r\n"
+                                 "South\t3\t11,5\t4\t45\tMultilane Divided\tConcrete\tWAHR\r\n"
+                                 "East\t4\t12\t2\t55\t4 Lane Undivided\tConcrete\tFALSCH\r\n";
+
 INSTANTIATE_TEST_SUITE_P(
     Exports, BatchCsvReadsSpreadsheets,
-    testing::Values(SheetCase{"Plain", PlainSites}, SheetCase{"ByteOrderMark", "\xEF\xBB\xBF" + PlainSites},
-                    SheetCase{"Crlf", Header + "\r\n"
-                                               "North,2,12,2,60,2-lane-2-way,asphalt,yes\r\n"
-                                               "South,3,11.5,4,45,multilane-divided,concrete,yes\r\n"
-                                               "East,4,12,2,55,4-lane-undivided,concrete,no\r\n"},
-                    SheetCase{"CapitalisedPaddedHeader", " Site ,LANES,Width\t, Offset,SPEED,Config,Pavement,Barrier\n"
-                                                         "North,2,12,2,60,2-lane-2-way,asphalt,yes\n"
-                                                         "South,3,11.5,4,45,multilane-divided,concrete,yes\n"
-                                                         "East,4,12,2,55,4-lane-undivided,concrete,no\n"},
-                    SheetCase{"ReorderedColumns", "barrier,pavement,config,speed,offset,width,lanes,site\n"
-                                                  "yes,asphalt,2-lane-2-way,60,2,12,2,North\n"
-                                                  "yes,concrete,multilane-divided,45,4,11.5,3,South\n"
-                                                  "no,concrete,4-lane-undivided,55,2,12,4,East\n"},
-                    SheetCase{"ExtraColumns",
-                              "route,site,lanes,width,milepost,offset,speed,config,pavement,barrier,notes,\n"
-                              "US 1,North,2,12,\"4,5\",2,60,2-lane-2-way,asphalt,yes,,\n"
-                              "SR 9,South,3,11.5,,4,45,multilane-divided,concrete,yes,\"bridge\ndeck\",x\n"
-                              ",East,4,12,7,2,55,4-lane-undivided,concrete,no,wet,\n"},
-                    SheetCase{"Semicolons", "site;lanes;width;offset;speed;config;pavement;barrier\n"
-                                            "North;2;12;2;60;2-lane-2-way;asphalt;yes\n"
-                                            "South;3;11.5;4;45;multilane-divided;concrete;yes\n"
-                                            "East;4;12;2;55;4-lane-undivided;concrete;no\n"},
-                    SheetCase{"BlankLines", "\n" + Header +
-                                                "\n\n"
-                                                "North,2,12,2,60,2-lane-2-way,asphalt,yes\n"
-                                                "   \n"
-                                                "South,3,11.5,4,45,multilane-divided,concrete,yes\r\n"
-                                                "\t\r\n"
-                                                "East,4,12,2,55,4-lane-undivided,concrete,no\n\n\n"},
-                    SheetCase{"CaptionsAsNames", Header + "\n"
-                                                          "North,2,12,2,60,2 Lane 2 Way,Asphalt,yes\n"
-                                                          "South,3,11.5,4,45,Multilane Divided,Concrete,yes\n"
-                                                          "East,4,12,2,55, 4 lane UNDIVIDED ,CONCRETE,no\n"},
-                    SheetCase{"BarrierTrueFalse", Header + "\n"
-                                                           "North,2,12,2,60,2-lane-2-way,asphalt,TRUE\n"
-                                                           "South,3,11.5,4,45,multilane-divided,concrete,true\n"
-                                                           "East,4,12,2,55,4-lane-undivided,concrete,False\n"},
-                    SheetCase{"BarrierOneZero", Header + "\n"
-                                                         "North,2,12,2,60,2-lane-2-way,asphalt,1\n"
-                                                         "South,3,11.5,4,45,multilane-divided,concrete,1\n"
-                                                         "East,4,12,2,55,4-lane-undivided,concrete,0\n"},
-                    SheetCase{"BarrierYN", Header + "\n"
-                                                    "North,2,12,2,60,2-lane-2-way,asphalt,y\n"
-                                                    "South,3,11.5,4,45,multilane-divided,concrete, Y \n"
-                                                    "East,4,12,2,55,4-lane-undivided,concrete,n\n"},
-                    SheetCase{"BarrierInCapitals", Header + "\n"
-                                                            "North,2,12,2,60,2-lane-2-way,asphalt,YES\n"
-                                                            "South,3,11.5,4,45,multilane-divided,concrete,Yes\n"
-                                                            "East,4,12,2,55,4-lane-undivided,concrete,NO\n"},
-                    SheetCase{"EverythingAtOnce",
-                              "\xEF\xBB\xBF"
-                              "Notes ; BARRIER;Pavement;Config;Speed;Offset;Width;Lanes;Site;Route\r\n"
-                              "\r\n"
-                              "\"a;b\";Yes;Asphalt;2 Lane 2 Way;60;2;12;2;North;\"US 1\"\r\n"
-                              ";1;Concrete;Multilane Divided;45;4;11.5;3;South;\r\n"
-                              " \r\n"
-                              "\"say \"\"hi\"\"\";N;concrete;4 Lane Undivided;55;2;12;4;East;x\r\n"
-                              "\r\n"}),
+    testing::Values(
+        SheetCase{"Plain", PlainSites},
+        SheetCase{"ByteOrderMark", "\xEF\xBB\xBF" + PlainSites, ',', false, TextEncoding::Utf8, true},
+        SheetCase{"Crlf", Header + "\r\n"
+                                   "North,2,12,2,60,2-lane-2-way,asphalt,yes\r\n"
+                                   "South,3,11.5,4,45,multilane-divided,concrete,yes\r\n"
+                                   "East,4,12,2,55,4-lane-undivided,concrete,no\r\n"},
+        SheetCase{"CapitalisedPaddedHeader", " Site ,LANES,Width\t, Offset,SPEED,Config,Pavement,Barrier\n"
+                                             "North,2,12,2,60,2-lane-2-way,asphalt,yes\n"
+                                             "South,3,11.5,4,45,multilane-divided,concrete,yes\n"
+                                             "East,4,12,2,55,4-lane-undivided,concrete,no\n"},
+        SheetCase{"ReorderedColumns", "barrier,pavement,config,speed,offset,width,lanes,site\n"
+                                      "yes,asphalt,2-lane-2-way,60,2,12,2,North\n"
+                                      "yes,concrete,multilane-divided,45,4,11.5,3,South\n"
+                                      "no,concrete,4-lane-undivided,55,2,12,4,East\n"},
+        SheetCase{"ExtraColumns", "route,site,lanes,width,milepost,offset,speed,config,pavement,barrier,notes,\n"
+                                  "US 1,North,2,12,\"4,5\",2,60,2-lane-2-way,asphalt,yes,,\n"
+                                  "SR 9,South,3,11.5,,4,45,multilane-divided,concrete,yes,\"bridge\ndeck\",x\n"
+                                  ",East,4,12,7,2,55,4-lane-undivided,concrete,no,wet,\n"},
+        // A semicolon is written where the comma is the decimal separator.
+        SheetCase{"Semicolons",
+                  "site;lanes;width;offset;speed;config;pavement;barrier\n"
+                  "North;2;12;2;60;2-lane-2-way;asphalt;yes\n"
+                  "South;3;11.5;4;45;multilane-divided;concrete;yes\n"
+                  "East;4;12;2;55;4-lane-undivided;concrete;no\n",
+                  ';', true},
+        SheetCase{"BlankLines", "\n" + Header +
+                                    "\n\n"
+                                    "North,2,12,2,60,2-lane-2-way,asphalt,yes\n"
+                                    "   \n"
+                                    "South,3,11.5,4,45,multilane-divided,concrete,yes\r\n"
+                                    "\t\r\n"
+                                    "East,4,12,2,55,4-lane-undivided,concrete,no\n\n\n"},
+        SheetCase{"RowsOfEmptyFields", ",,,,,,,\n" + Header +
+                                           "\n"
+                                           "North,2,12,2,60,2-lane-2-way,asphalt,yes\n"
+                                           ",,,,,,,\n"
+                                           "South,3,11.5,4,45,multilane-divided,concrete,yes\n"
+                                           "\"\",, ,,,\"\",,\n"
+                                           "East,4,12,2,55,4-lane-undivided,concrete,no\n"
+                                           ",,\n"},
+        SheetCase{"CaptionsAsNames", Header + "\n"
+                                              "North,2,12,2,60,2 Lane 2 Way,Asphalt,yes\n"
+                                              "South,3,11.5,4,45,Multilane Divided,Concrete,yes\n"
+                                              "East,4,12,2,55, 4 lane UNDIVIDED ,CONCRETE,no\n"},
+        SheetCase{"BarrierTrueFalse", Header + "\n"
+                                               "North,2,12,2,60,2-lane-2-way,asphalt,TRUE\n"
+                                               "South,3,11.5,4,45,multilane-divided,concrete,true\n"
+                                               "East,4,12,2,55,4-lane-undivided,concrete,False\n"},
+        SheetCase{"BarrierOneZero", Header + "\n"
+                                             "North,2,12,2,60,2-lane-2-way,asphalt,1\n"
+                                             "South,3,11.5,4,45,multilane-divided,concrete,1\n"
+                                             "East,4,12,2,55,4-lane-undivided,concrete,0\n"},
+        SheetCase{"BarrierYN", Header + "\n"
+                                        "North,2,12,2,60,2-lane-2-way,asphalt,y\n"
+                                        "South,3,11.5,4,45,multilane-divided,concrete, Y \n"
+                                        "East,4,12,2,55,4-lane-undivided,concrete,n\n"},
+        SheetCase{"BarrierInCapitals", Header + "\n"
+                                                "North,2,12,2,60,2-lane-2-way,asphalt,YES\n"
+                                                "South,3,11.5,4,45,multilane-divided,concrete,Yes\n"
+                                                "East,4,12,2,55,4-lane-undivided,concrete,NO\n"},
+        SheetCase{"BarrierInFrenchAndSpanish", Header + "\n"
+                                                        "North,2,12,2,60,2-lane-2-way,asphalt,VRAI\n"
+                                                        "South,3,11.5,4,45,multilane-divided,concrete,"
+                                                        "Verdadero\n"
+                                                        "East,4,12,2,55,4-lane-undivided,concrete,faux\n"},
+        SheetCase{"BarrierInItalianAndDutch", Header + "\n"
+                                                       "North,2,12,2,60,2-lane-2-way,asphalt,VERO\n"
+                                                       "South,3,11.5,4,45,multilane-divided,concrete,waar\n"
+                                                       "East,4,12,2,55,4-lane-undivided,concrete,ONWAAR\n"},
+        SheetCase{"BarrierInPortugueseAndSwedish", Header + "\n"
+                                                            "North,2,12,2,60,2-lane-2-way,asphalt,VERDADEIRO\n"
+                                                            "South,3,11.5,4,45,multilane-divided,concrete,SANT\n"
+                                                            "East,4,12,2,55,4-lane-undivided,concrete,Falskt\n"},
+        // Ä and Ł in either case.
+        SheetCase{"BarrierInFinnishAndPolish", Header + "\n"
+                                                        "North,2,12,2,60,2-lane-2-way,asphalt,tosi\n"
+                                                        "South,3,11.5,4,45,multilane-divided,concrete,"
+                                                        "PRAWDA\n"
+                                                        "East,4,12,2,55,4-lane-undivided,concrete,"
+                                                        "Ep\xC3\x84tosi\n"},
+        SheetCase{"BarrierFalseInPolishSmall", Header + "\n"
+                                                        "North,2,12,2,60,2-lane-2-way,asphalt,1\n"
+                                                        "South,3,11.5,4,45,multilane-divided,concrete,1\n"
+                                                        "East,4,12,2,55,4-lane-undivided,concrete,"
+                                                        "fa\xC5\x82sz\n"},
+        SheetCase{"EverythingAtOnce",
+                  "\xEF\xBB\xBF"
+                  "Notes ; BARRIER;Pavement;Config;Speed;Offset;Width;Lanes;Site;Route\r\n"
+                  "\r\n"
+                  "\"a;b\";Yes;Asphalt;2 Lane 2 Way;60;2;12;2;North;\"US 1\"\r\n"
+                  ";1;Concrete;Multilane Divided;45;4;11.5;3;South;\r\n"
+                  " \r\n"
+                  "\"say \"\"hi\"\"\";N;concrete;4 Lane Undivided;55;2;12;4;East;x\r\n"
+                  "\r\n",
+                  ';', true, TextEncoding::Utf8, true},
+        // German settings: semicolons, decimal commas, WAHR and
+        // FALSCH, formatted empty rows at the end.
+        SheetCase{"GermanSemicolons", GermanSites, ';', true, TextEncoding::Utf8, true},
+        // LibreOffice's default export under German settings: commas,
+        // and the decimal commas quoted.
+        SheetCase{"GermanCommas",
+                  Header + "\n"
+                           "North,2,12,2,60,2-lane-2-way,asphalt,WAHR\n"
+                           "South,3,\"11,5\",4,45,multilane-divided,concrete,WAHR\n"
+                           "East,4,12,2,55,4-lane-undivided,concrete,FALSCH\n",
+                  ',', true},
+        SheetCase{"GermanTabs", "\xEF\xBB\xBF" + UnicodeSites, '\t', true, TextEncoding::Utf8, true},
+        SheetCase{"UnicodeTextLittleEndian", Utf16Text(Utf16Order::Little, UnicodeSites), '\t', true,
+                  TextEncoding::Utf16LittleEndian, true},
+        SheetCase{"UnicodeTextBigEndian", Utf16Text(Utf16Order::Big, UnicodeSites), '\t', true,
+                  TextEncoding::Utf16BigEndian, true},
+        // Unquoted commas and semicolons in its texts, as
+        // LibreOffice leaves them in tab-separated text.
+        SheetCase{"UnicodeTextWithCommasInTheHeader",
+                  Utf16Text(Utf16Order::Little, "Notes, remarks\t" + TabHeader +
+                                                    "\r\n"
+                                                    "a; b\t" +
+                                                    TabRow +
+                                                    "\r\n"
+                                                    "\tSouth\t3\t11.5\t4\t45\tmultilane-divided\tconcrete\tyes\r\n"
+                                                    "\u00e9\tEast\t4\t12\t2\t55\t4-lane-undivided\tconcrete\tno\r\n"),
+                  '\t', false, TextEncoding::Utf16LittleEndian, true}),
     [](const testing::TestParamInfo<SheetCase>& info) { return info.param.name; });
+
+// The numbers written before the first decimal comma came get the comma too,
+// however far into the file it comes.
+TEST(BatchCsv, ALateDecimalCommaReachesTheNumbersBeforeIt)
+{
+    for (const char delimiter : {',', '\t'}) {
+        const std::string d(1, delimiter);
+        const std::string width = delimiter == ',' ? "\"11,5\"" : "11,5";
+        std::string file = "site" + d + "lanes" + d + "width" + d + "offset" + d + "speed" + d + "config" + d +
+                           "pavement" + d + "barrier\n";
+        const std::size_t count = 3000;
+        for (std::size_t r = 0; r < count; ++r) {
+            file += "S" + std::to_string(r) + d + "3" + d + (r + 1 == count ? width : "12") + d + "4.5" + d +
+                    std::to_string(30 + r % 40) + d + "multilane-divided" + d + "concrete" + d + "yes\n";
+        }
+        const Batched batched = BatchAsWritten(file);
+        ASSERT_FALSE(batched.error) << BatchCsvErrorText(*batched.error);
+        const Read output = ReadAsASheet(batched.output);
+        ASSERT_EQ(output.delimiter, delimiter);
+        ASSERT_EQ(output.records.size(), count + 1);
+        for (std::size_t r = 1; r <= count; ++r) {
+            const Fields& row = output.records[r];
+            const CalculationOutcome outcome =
+                CalculateMaximumDeflection({"3", r == count ? "11.5" : "12", "4.5", std::to_string(30 + (r - 1) % 40),
+                                            Configuration::MultilaneDivided, Pavement::Concrete, true},
+                                           ",");
+            ASSERT_EQ(row.at(8), r == count ? "33,25" : "34,5") << "row " << r;
+            ASSERT_EQ(row.at(9), outcome.findings.resultText) << "row " << r;
+        }
+    }
+}
 
 struct BadCase
 {
@@ -377,7 +556,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"UnknownPavement", "Pavement ,site,lanes,width,offset,speed,config,barrier\ngravel,B,2,12,2,60,,yes\n",
                 2, "\"Pavement\"", "unknown pavement \"gravel\" (expected asphalt, concrete, in any case, or empty)"},
         BadCase{"UnknownBarrier", Header + "\nB,2,12,2,60,,asphalt,maybe\n", 2, "\"barrier\"",
-                "unknown barrier \"maybe\" (expected yes, no, true, false, 1, 0, y, n, in any case)"},
+                "unknown barrier \"maybe\" (expected yes, no, true, false, 1, 0, y, n, or a spreadsheet's TRUE or "
+                "FALSE in its language)"},
+        BadCase{"UnknownBarrierInUnicodeText",
+                Utf16Text(Utf16Order::Little, TabHeader + "\r\nA\t2\t12\t2\t60\t\tasphalt\tja\r\n"), 2, "\"Barrier\"",
+                "unknown barrier \"ja\""},
+        BadCase{"WrongFieldCountInUnicodeText",
+                Utf16Text(Utf16Order::Big, TabHeader + "\r\n" + TabRow + "\r\nB\t2,5\r\n"), 3, "\"Width\"",
+                "the row has 2 fields, the header 8"},
         BadCase{"EmptyBarrier", Header + "\nB,2,12,2,60,,asphalt,\n", 2, "\"barrier\"", "unknown barrier \"\""},
         // What came from the file is escaped in the error.
         BadCase{"ControlCharactersInAFieldEscaped", Header + "\nB,2,12,2,60,2\x1b[0m,asphalt,yes\n", 2, "\"config\"",

@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 const std::string LaneWarning = "Warning!: The number of lanes entered is not equal to the nb of lanes selected";
 const std::string TooManyLanes =
     "The number of lanes for both divided and undivided roadways should be less than or equal to 5!";
-const std::string Overflow = "Overflow: the numbers entered are too large to calculate with. The program will end.";
+const std::string Overflow = "Overflow: the numbers entered are too large to calculate with.";
 const std::string BatchGoesOn = " The row was not computed; the batch goes on.";
 
 struct Finished
@@ -158,36 +158,52 @@ INSTANTIATE_TEST_SUITE_P(
                   "--pavement", "concrete", "--barrier"},
                  "figure M3\nresult 27.97996\nshow\n",
                  0},
-        CalcCase{"NoBarrierTypeGivesZero",
+        // No number where none was computed, and no end of the program.
+        CalcCase{"NoBarrierTypeNotComputed",
                  {"--lanes", "4", "--width", "12", "--offset", "2", "--speed", "60", "--config", "4-lane-undivided",
                   "--pavement", "asphalt"},
-                 "figure Pic3\nresult 0\nshow\n",
-                 0},
-        CalcCase{"LaneCountMismatchEnds",
+                 "figure Pic3\nmessage Not computed: barrier type not selected\nresult\n",
+                 1},
+        CalcCase{"LaneCountMismatch",
                  {"--lanes", "3.5", "--width", "12", "--offset", "2", "--speed", "60", "--config", "3-lane-undivided",
                   "--pavement", "asphalt", "--barrier"},
-                 "figure Pic2\nmessage " + LaneWarning + "\nend\n",
+                 "figure Pic2\nmessage " + LaneWarning + "\n",
                  1},
         CalcCase{"MoreThanFiveLanes",
                  {"--lanes", "7", "--width", "12", "--offset", "2", "--speed", "60", "--config", "multilane-divided",
                   "--pavement", "asphalt", "--barrier"},
-                 "result 46.9\nmessage " + TooManyLanes + "\nhide-figures\nresult 0\nshow\n",
-                 0},
+                 "note Total Offset (D): 80 ft lies beyond the tables' 8 to 62 ft; the deflection is extrapolated.\n"
+                 "result 46.9\nmessage " +
+                     TooManyLanes + "\nhide-figures\nresult\nshow\n",
+                 1},
         CalcCase{
             "NegativeOffsetAndNoConfiguration",
             {"--lanes", "0", "--width", "12", "--offset", "-3", "--speed", "45", "--pavement", "concrete", "--barrier"},
+            "note Total Offset (D): -9 ft lies beyond the tables' 8 to 62 ft; the deflection is extrapolated.\n"
             "result 13.03583\nshow\n",
             0},
-        CalcCase{"LaneCountOverflowEnds",
+        CalcCase{"SpeedBeyondTheTables",
+                 {"--lanes", "2", "--width", "12", "--offset", "2", "--speed", "90", "--config", "2-lane-2-way",
+                  "--pavement", "asphalt", "--barrier"},
+                 "note Design Speed (Vd): 90 mph lies beyond the tables' 30 to 80 mph; the deflection is "
+                 "extrapolated.\nfigure Pic1\nresult 44.4\nshow\n",
+                 0},
+        CalcCase{"LaneCountOverflow",
                  {"--lanes", "40000", "--config", "multilane-divided"},
-                 "message " + Overflow + "\nend\n",
+                 "message " + Overflow + "\n",
                  1},
-        CalcCase{"ModelOverflowEnds",
+        CalcCase{"ModelOverflow",
                  {"--lanes", "1", "--width", "2e30", "--offset", "0", "--speed", "1e30", "--config",
                   "multilane-divided", "--pavement", "asphalt", "--barrier"},
-                 "figure M1\nmessage " + Overflow + "\nend\n",
+                 "note Total Offset (D): 1E+30 ft lies beyond the tables' 8 to 62 ft; the deflection is "
+                 "extrapolated.\nnote Design Speed (Vd): 1E+30 mph lies beyond the tables' 30 to 80 mph; the "
+                 "deflection is extrapolated.\nfigure M1\nmessage " +
+                     Overflow + "\n",
                  1},
-        CalcCase{"NothingGiven", {}, "result 0\nshow\n", 0},
+        CalcCase{"NothingGiven",
+                 {},
+                 "message Not computed: no pavement type selected and barrier type not selected\nresult\n",
+                 1},
         CalcCase{"NotesOpenTheActions",
                  {"--lanes", "2", "--width", "12,5", "--offset", "2", "--speed", "60\t5", "--config", "2-lane-2-way",
                   "--pavement", "asphalt", "--barrier"},
@@ -203,10 +219,23 @@ TEST_F(Cli, CalcReadsLikeAPerson)
     EXPECT_EQ(result.out, "Figure: Pic1\nMaximum deflection: 35.89044 in\n");
     EXPECT_EQ(result.status, 0);
 
-    const Finished ended = cli({"calc", "--lanes", "3", "--config", "2-lane-2-way"});
-    EXPECT_NE(ended.out.find(LaneWarning), std::string::npos);
-    EXPECT_EQ(ended.out.find("Maximum deflection"), std::string::npos);
-    EXPECT_EQ(ended.status, 1);
+    // Where no deflection is shown, standard output is empty and the messages
+    // go to standard error.
+    const Finished warned = cli({"calc", "--lanes", "3", "--config", "2-lane-2-way"});
+    EXPECT_EQ(warned.out, "");
+    EXPECT_EQ(warned.err, "message: " + LaneWarning + "\n");
+    EXPECT_EQ(warned.status, 1);
+
+    const Finished notComputed = cli({"calc", "--lanes", "2", "--config", "2-lane-2-way", "--barrier"});
+    EXPECT_EQ(notComputed.out, "");
+    EXPECT_EQ(notComputed.err, "message: Not computed: no pavement type selected\n");
+    EXPECT_EQ(notComputed.status, 1);
+
+    const Finished tooMany = cli({"calc", "--lanes", "6", "--width", "1", "--offset", "2.5", "--speed", "60",
+                                  "--pavement", "asphalt", "--barrier"});
+    EXPECT_EQ(tooMany.out, "");
+    EXPECT_EQ(tooMany.err, "message: " + TooManyLanes + "\n");
+    EXPECT_EQ(tooMany.status, 1);
 }
 
 // Notes go to standard error; the result and the exit status stay as they are.
@@ -219,8 +248,14 @@ TEST_F(Cli, CalcTellsNotesApart)
     EXPECT_EQ(result.status, 0);
 
     const Finished ended = cli({"calc", "--lanes", "3,5", "--config", "2-lane-2-way"});
-    EXPECT_EQ(ended.err, "note: Number of Lanes (n): \"3,5\" was read as 3\n");
+    EXPECT_EQ(ended.err, "note: Number of Lanes (n): \"3,5\" was read as 3\nmessage: " + LaneWarning + "\n");
     EXPECT_EQ(ended.status, 1);
+
+    const Finished extrapolated = cli({"calc", "--lanes", "2", "--width", "12", "--offset", "2", "--speed", "20",
+                                       "--config", "2-lane-2-way", "--pavement", "asphalt", "--barrier"});
+    EXPECT_EQ(extrapolated.err, "note: Design Speed (Vd): 20 mph lies beyond the tables' 30 to 80 mph; the "
+                                "deflection is extrapolated.\n");
+    EXPECT_EQ(extrapolated.status, 0);
 }
 
 TEST_F(Cli, ResultTextFollowsTheLocaleButFilesDoNot)
@@ -309,22 +344,23 @@ TEST_F(Cli, BatchFromAFileOrStandardInput)
 TEST_F(Cli, BatchNotesTextsNotReadWhole)
 {
     const std::string input = Header + "\n"
-                                       "A,2,\"12,5\",2,60,2-lane-2-way,asphalt,yes\n"
-                                       "B,\"3,5\",12,2,60,2-lane-2-way,asphalt,yes\n";
+                                       "A,2,\"12,5,0\",2,60,2-lane-2-way,asphalt,yes\n"
+                                       "B,\"3,5,0\",12,2,60,2-lane-2-way,asphalt,yes\n";
     const Finished result = cli({"batch"}, input);
     EXPECT_EQ(result.out, Header +
                               ",total_offset,deflection,figure,message\n"
-                              "A,2,\"12,5\",2,60,2-lane-2-way,asphalt,yes,20,35.89044,Pic1,"
-                              "\"Lane Width (w): \"\"12,5\"\" was read as 12\"\n"
-                              "B,\"3,5\",12,2,60,2-lane-2-way,asphalt,yes,32,,Pic1,"
-                              "\"Number of Lanes (n): \"\"3,5\"\" was read as 3; " +
+                              "A,2,\"12,5,0\",2,60,2-lane-2-way,asphalt,yes,20,35.89044,Pic1,"
+                              "\"Lane Width (w): \"\"12,5,0\"\" was read as 12\"\n"
+                              "B,\"3,5,0\",12,2,60,2-lane-2-way,asphalt,yes,32,,Pic1,"
+                              "\"Number of Lanes (n): \"\"3,5,0\"\" was read as 3; " +
                               LaneWarning + "." + BatchGoesOn + "\"\n");
     EXPECT_EQ(result.status, 0);
 }
 
 // A sheet as a spreadsheet exports it: byte order mark, semicolons, CRLF, the
 // header capitalised and in its own order, captions, extra columns, a blank
-// line at the end. The output keeps the sheet's columns and delimiter.
+// line at the end. The output keeps the sheet's columns, byte order mark and
+// delimiter, and its numbers have the decimal comma that goes with ';'.
 TEST_F(Cli, BatchReadsASpreadsheetExport)
 {
     const std::string input = "\xEF\xBB\xBFRoute;Site;Lanes;Width;Offset;Speed;Config;Pavement;Barrier;Notes\r\n"
@@ -334,10 +370,10 @@ TEST_F(Cli, BatchReadsASpreadsheetExport)
                               "\r\n";
     const Finished result = cli({"batch"}, input);
     EXPECT_EQ(result.out,
-              "Route;Site;Lanes;Width;Offset;Speed;Config;Pavement;Barrier;Notes;"
+              "\xEF\xBB\xBFRoute;Site;Lanes;Width;Offset;Speed;Config;Pavement;Barrier;Notes;"
               "total_offset;deflection;figure;message\n"
-              "US 1;North;2;12;2;60;2 Lane 2 Way;Asphalt;TRUE;;20;35.89044;Pic1;\n"
-              "US 1;South;3;12;2;60;Multilane Divided;Concrete;Yes;\"wet; in spring\";32;27.97996;M3;\n"
+              "US 1;North;2;12;2;60;2 Lane 2 Way;Asphalt;TRUE;;20;35,89044;Pic1;\n"
+              "US 1;South;3;12;2;60;Multilane Divided;Concrete;Yes;\"wet; in spring\";32;27,97996;M3;\n"
               "SR 9;East;4;12;2;55;4 Lane Undivided;;1;;44;;Pic3;Not computed: no pavement type selected\n");
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.status, 0);
@@ -420,7 +456,7 @@ INSTANTIATE_TEST_SUITE_P(
         // No raw control character reaches the terminal.
         MalformedCase{"UnknownBarrierWithAnEscape", Header + "\nB,2,12,2,60,,asphalt,\x1b[2J\n",
                       "line 2, column \"barrier\": unknown barrier \"\\x1B[2J\" (expected yes, no, true, false, 1, 0, "
-                      "y, n, in any case)"}),
+                      "y, n, or a spreadsheet's TRUE or FALSE in its language)"}),
     [](const testing::TestParamInfo<MalformedCase>& info) { return info.param.name; });
 
 // --- model and grid -----------------------------------------------------
@@ -554,7 +590,7 @@ TEST_F(Cli, BatchReportHasAPagePerSite)
     std::ofstream(file("sites.csv"), std::ios::binary) << "Site;Lanes;Width;Offset;Speed;Config;Pavement;Barrier\r\n"
                                                           "North;2;12;2;60;2 Lane 2 Way;Asphalt;yes\r\n"
                                                           "South;3;12;2;60;2 Lane 2 Way;Asphalt;yes\r\n"
-                                                          "East;3;12,5;2;60;Multilane Divided;Concrete;yes\r\n";
+                                                          "East;3;12,5,0;2;60;Multilane Divided;Concrete;yes\r\n";
     const Finished batch =
         cli({"batch", file("sites.csv").string(), "--report", file("sites.pdf").string(), "--paper", "letter"});
     ASSERT_EQ(batch.status, 0) << batch.err;
@@ -577,7 +613,7 @@ TEST_F(Cli, BatchReportHasAPagePerSite)
         EXPECT_EQ(lines.back(), pages[page].second);
     }
     EXPECT_EQ(TextLines(run("pdftotext", {"-f", "2", "-l", "2", file("sites.pdf").string(), "-"}).out).at(3),
-              "Lane Width (w)= 12,5 ft (read as 12)");
+              "Lane Width (w)= 12,5,0 ft (read as 12)");
 }
 
 TEST_F(Cli, NoBatchReportFromAMalformedFile)

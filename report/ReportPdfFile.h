@@ -1,0 +1,53 @@
+#pragma once
+
+#include "report/CheckedFile.h"
+#include "report/Report.h"
+#include "report/ReportContent.h"
+
+#include "calculation/Figure.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QString>
+
+#include <map>
+#include <optional>
+
+// A PDF report written page by page as the pages come, so that memory stays
+// the same however many there are: each page goes to the file once drawn,
+// through a CheckedFile. The file is renamed into place by finish() only when
+// every write went through; on a failure, or when the object goes without
+// finish(), nothing is left behind and a report already there stays as it
+// was. A QGuiApplication must exist for the fonts (the offscreen platform
+// will do).
+class ReportPdfFile
+{
+public:
+    ReportPdfFile(const QString& filePath, const QString& title, const QPageLayout& layout, int resolution = 1200);
+    ReportPdfFile(const ReportPdfFile&) = delete;
+    ReportPdfFile& operator=(const ReportPdfFile&) = delete;
+
+    // Draws the next page; after a failure nothing more is drawn.
+    void addPage(const ReportContent& content);
+
+    // Ends the document and renames the file into place; a failure names the
+    // file and the reason.
+    PrintResult finish();
+
+private:
+    void fail(const QString& reason);
+    const QImage* figure(Figure figure);
+
+    QString filePath_;
+    CheckedFile file_;
+    std::optional<QPdfWriter> writer_;
+    QPainter painter_;
+    QFont font_;
+    std::map<Figure, QImage> figures_;  // one image each, so that a figure is embedded once
+    bool started_ = false;
+    bool pageDrawn_ = false;
+    QString failure_;
+};

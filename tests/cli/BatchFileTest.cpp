@@ -1,0 +1,215 @@
+// The batch command with files as spreadsheets save them, and its report
+// written page by page: what reaches standard output and the disk.
+#include "tests/support/ProgramRun.h"
+#include "tests/support/SmallFileSystem.h"
+#include "tests/support/Utf16Text.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+const std::string OldReport = "%PDF-1.4 the report written before\n";
+
+class BatchFile : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "pcb-batch-test-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        fs::create_directory(dir_ / "run");
+        fs::create_directory(dir_ / "out");
+    }
+
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // A place for the files a test writes and reads, apart from the streams.
+    fs::path file(const std::string& name) const { return dir_ / "out" / name; }
+
+    ProgramRun batch(const std::vector<std::string>& args, const std::string& input = {}) const
+    {
+        std::vector<std::string> batchArgs = {"batch"};
+        batchArgs.insert(batchArgs.end(), args.begin(), args.end());
+        return RunProgram(dir_ / "run", PCB_CLI, batchArgs, input, {"LC_ALL=C"});
+    }
+
+    ProgramRun run(const std::string& program, const std::vector<std::string>& args) const
+    {
+        return RunProgram(dir_ / "run", program, args, {}, {"LC_ALL=C"});
+    }
+
+    // What stands in a folder, each file with its content.
+    static std::map<std::string, std::string> Contents(const fs::path& folder)
+    {
+        std::map<std::string, std::string> contents;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            contents[entry.path().filename().string()] =
+                std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        return contents;
+    }
+
+private:
+    fs::path dir_;
+};
+
+// --- dialects -----------------------------------------------------------
+
+struct DialectCase
+{
+    const char* name;
+    std::string input;
+    std::string output;
+};
+
+void PrintTo(const DialectCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class BatchDialects : public BatchFile, public testing::WithParamInterface<DialectCase>
+{
+};
+
+// Written back as the spreadsheet saved it: its encoding, byte order mark,
+// delimiter and decimal separator; rows of empty fields are passed over.
+TEST_P(BatchDialects, WrittenBackAsSaved)
+{
+    const ProgramRun result = batch({}, GetParam().input);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, GetParam().output);
+}
+
+const std::string SheetHeader = "Site;Lanes;Width;Offset;Speed;Config;Pavement;Barrier";
+const std::string SheetOutputHeader = SheetHeader + ";total_offset;deflection;figure;message\n";
+const std::string GermanRow = "B;3;12,5;4,5;45;Multilane Divided;Concrete;WAHR";
+const std::string GermanResult = ";35,75;25,84188;M3;\n";
+
+std::string Tabs(std::string text)
+{
+    for (char& c : text)
+        c = c == ';' ? '\t' : c;
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, BatchDialects,
+    testing::Values(
+        DialectCase{"GermanSemicolons",
+                    "\xEF\xBB\xBF" + SheetHeader + "\r\n" + GermanRow + "\r\n;;;;;;;\r\n;;;;;;;\r\n",
+                    "\xEF\xBB\xBF" + SheetOutputHeader + GermanRow + GermanResult},
+        DialectCase{"GermanCommasQuoted",
+                    "Site,Lanes,Width,Offset,Speed,Config,Pavement,Barrier\n"
+                    "B,3,\"12,5\",\"4,5\",45,Multilane Divided,Concrete,WAHR\n,,,,,,,\n",
+                    "Site,Lanes,Width,Offset,Speed,Config,Pavement,Barrier,total_offset,deflection,figure,message\n"
+                    "B,3,\"12,5\",\"4,5\",45,Multilane Divided,Concrete,WAHR,\"35,75\",\"25,84188\",M3,\n"},
+        DialectCase{"UsCommas",
+                    "Site,Lanes,Width,Offset,Speed,Config,Pavement,Barrier\r\n"
+                    "B,3,12.5,4.5,45,Multilane Divided,Concrete,TRUE\r\n",
+                    "Site,Lanes,Width,Offset,Speed,Config,Pavement,Barrier,total_offset,deflection,figure,message\n"
+                    "B,3,12.5,4.5,45,Multilane Divided,Concrete,TRUE,35.75,25.84188,M3,\n"},
+        DialectCase{"UnicodeTextLittleEndian",
+                    Utf16Text(Utf16Order::Little, Tabs(SheetHeader + "\r\n" + GermanRow + "\r\n")),
+                    Utf16Text(Utf16Order::Little, Tabs(SheetOutputHeader + GermanRow + GermanResult))},
+        DialectCase{"UnicodeTextBigEndianWithAName",
+                    Utf16Text(Utf16Order::Big, Tabs(SheetHeader + "\r\nBr\xC3\xBC"
+                                                                  "cke;3;12.5;4.5;45;Multilane "
+                                                                  "Divided;Concrete;VRAI\r\n")),
+                    Utf16Text(Utf16Order::Big, Tabs(SheetOutputHeader + "Br\xC3\xBC"
+                                                                        "cke;3;12.5;4.5;45;Multilane "
+                                                                        "Divided;Concrete;VRAI;35.75;25.84188;M3;\n"))},
+        DialectCase{"TabsInUtf8", Tabs(SheetHeader + "\n" + GermanRow + "\n"),
+                    Tabs(SheetOutputHeader + GermanRow + GermanResult)}),
+    [](const testing::TestParamInfo<DialectCase>& info) { return info.param.name; });
+
+TEST_F(BatchFile, RefusesUnicodeTextNamingTheLineAndColumn)
+{
+    const ProgramRun result =
+        batch({}, Utf16Text(Utf16Order::Little, Tabs(SheetHeader + "\r\n" + GermanRow + "\r\nC;2;12;2;60;;;ja\r\n")));
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "pcb-deflection-cli batch: line 3, column \"Barrier\": unknown barrier \"ja\" (expected yes, "
+                          "no, true, false, 1, 0, y, n, or a spreadsheet's TRUE or FALSE in its language)\n");
+}
+
+// --- the report, page by page ----------------------------------------------
+
+const std::string Header = "site,lanes,width,offset,speed,config,pavement,barrier\n";
+
+std::string Sites(std::size_t count)
+{
+    std::string rows = Header;
+    for (std::size_t r = 0; r < count; ++r)
+        rows += "Site " + std::to_string(r) + ",2,12,2," + std::to_string(30 + r % 51) + ",2-lane-2-way,asphalt,yes\n";
+    return rows;
+}
+
+TEST_F(BatchFile, ReportHasEveryPageAndNothingBeside)
+{
+    const std::string sites = Sites(40);
+    const ProgramRun plain = batch({}, sites);
+    const ProgramRun reported = batch({"--report", file("sites.pdf").string()}, sites);
+    ASSERT_EQ(reported.status, 0) << reported.err;
+    EXPECT_EQ(reported.out, plain.out);
+    EXPECT_NE(run("pdfinfo", {file("sites.pdf").string()}).out.find("Pages:           40\n"), std::string::npos);
+    EXPECT_EQ(Contents(file("")).size(), 1u);
+}
+
+// The device refuses the first write: the output still comes, and the report's
+// failure is named with the file and the reason.
+TEST_F(BatchFile, ReportToADeviceWithoutSpace)
+{
+    const std::string sites = Sites(5);
+    const ProgramRun result = batch({"--report", "/dev/full"}, sites);
+    EXPECT_EQ(result.status, 3);
+    EXPECT_EQ(result.out, batch({}, sites).out);
+    EXPECT_TRUE(result.err.ends_with(
+        "pcb-deflection-cli batch: The report could not be written to /dev/full: No space left on device.\n"))
+        << result.err;
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
+// A disk that fills up part way through the pages: the part goes, the report
+// already there stays as it was.
+TEST_F(BatchFile, ReportOnADiskThatFillsUp)
+{
+    SmallFileSystem disk(file("disk"), 96);
+    if (!disk.mounted())
+        GTEST_SKIP() << "mounting a small file system needs root";
+    std::ofstream(file("disk/sites.pdf"), std::ios::binary) << OldReport;
+    const ProgramRun result = batch({"--report", file("disk/sites.pdf").string()}, Sites(2000));
+    EXPECT_EQ(result.status, 3);
+    EXPECT_TRUE(result.err.ends_with("pcb-deflection-cli batch: The report could not be written to " +
+                                     file("disk/sites.pdf").string() + ": No space left on device.\n"))
+        << result.err;
+    EXPECT_EQ(Contents(file("disk")), (std::map<std::string, std::string>{{"sites.pdf", OldReport}}));
+}
+
+// A file refused after many pages were drawn leaves nothing behind.
+TEST_F(BatchFile, NoReportFromAFileRefusedMidway)
+{
+    const std::string sites = Sites(300) + "Last,2,12\n";
+    const ProgramRun fresh = batch({"--report", file("sites.pdf").string()}, sites);
+    EXPECT_EQ(fresh.status, 2);
+    EXPECT_EQ(fresh.out, "");
+    EXPECT_TRUE(Contents(file("")).empty());
+
+    std::ofstream(file("old.pdf"), std::ios::binary) << OldReport;
+    const ProgramRun over = batch({"--report", file("old.pdf").string()}, sites);
+    EXPECT_EQ(over.status, 2);
+    EXPECT_EQ(Contents(file("")), (std::map<std::string, std::string>{{"old.pdf", OldReport}}));
+}
+
+}  // namespace
