@@ -1,0 +1,38 @@
+// One Calculate action through the web edition's WebAssembly core under Node,
+// on the typical entries of bench-calculation, beside the native figure of
+// bench-calculation when its program is given. The WebAssembly figure includes
+// what the page pays as well: the texts passed in and the outcome's JSON out.
+// Usage: node bench/WebCoreBenchmark.js build-web/wasm/web/pcb-core.js [bench-calculation]
+'use strict';
+const { execFileSync } = require('node:child_process');
+const path = require('node:path');
+
+const [corePath, nativeBench] = process.argv.slice(2);
+const typical = [
+  ['2', '12', '2', '55', 1, 1, 1],
+  ['3', '11.5', '4.5', '45', 2, 2, 1],
+  ['4', '12 ft', '10', '65 mph', 3, 1, 1],
+  ['2', '12', '6', '70', 5, 2, 1],
+];
+
+require(path.resolve(corePath))().then((core) => {
+  const calculate = core.cwrap('pcb_calculate', 'string',
+    ['string', 'string', 'string', 'string', 'number', 'number', 'number', 'string']);
+  const run = (count) => {
+    const start = process.hrtime.bigint();
+    for (let i = 0; i < count; ++i)
+      calculate(...typical[i % typical.length], '.');
+    return Number(process.hrtime.bigint() - start) / count;
+  };
+  run(100000);  // warm-up: the engine compiles the module's hot code
+  const samples = Array.from({ length: 5 }, () => run(200000)).sort((a, b) => a - b);
+  const wasm = samples[2];
+  console.log(`WebAssembly: ${wasm.toFixed(0)} ns a calculation (median of 5)`);
+  if (nativeBench) {
+    const report = JSON.parse(execFileSync(nativeBench, ['--benchmark_format=json', '--benchmark_repetitions=5',
+      '--benchmark_report_aggregates_only=true'], { encoding: 'utf8' }));
+    const median = report.benchmarks.find((b) => b.aggregate_name === 'median');
+    const native = median.cpu_time * { ns: 1, us: 1e3, ms: 1e6 }[median.time_unit];
+    console.log(`native: ${native.toFixed(0)} ns a calculation; WebAssembly / native = ${(wasm / native).toFixed(2)}`);
+  }
+});

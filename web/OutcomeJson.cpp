@@ -1,0 +1,64 @@
+#include "web/OutcomeJson.h"
+
+#include <cstdio>
+#include <string_view>
+
+namespace
+{
+
+std::string JsonString(std::string_view text)
+{
+    std::string json = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+            json += escaped;
+        } else {
+            json += c;
+        }
+    }
+    return json + '"';
+}
+
+std::string ActionJson(const CalculationAction& action)
+{
+    switch (action.kind) {
+    case CalculationAction::Kind::ShowFigure:
+        return R"({"kind":"figure","figure":)" + JsonString(FigureName(action.figure)) + '}';
+    case CalculationAction::Kind::HideAllFigures:
+        return R"({"kind":"hide-figures"})";
+    case CalculationAction::Kind::SetResultText:
+        return R"({"kind":"result","text":)" + JsonString(action.text) + '}';
+    case CalculationAction::Kind::Message:
+        return R"({"kind":"message","text":)" + JsonString(action.text) + '}';
+    case CalculationAction::Kind::Note:
+        return R"({"kind":"note","text":)" + JsonString(action.text) + '}';
+    case CalculationAction::Kind::ShowOutputWindow:
+        return R"({"kind":"show"})";
+    case CalculationAction::Kind::EndProgram:
+        return R"({"kind":"end"})";
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string OutcomeJson(const CalculationOutcome& outcome)
+{
+    const CalculationFindings& findings = outcome.findings;
+    std::string json = R"({"actions":[)";
+    for (std::size_t i = 0; i < outcome.actions.size(); ++i)
+        json += (i == 0 ? "" : ",") + ActionJson(outcome.actions[i]);
+    json += R"(],"notes":[)";
+    for (std::size_t i = 0; i < findings.notes.size(); ++i)
+        json += (i == 0 ? "" : ",") + JsonString(NoteText(findings.notes[i]));
+    const auto figure = findings.shownFigure();
+    json += R"(],"resultText":)" + JsonString(findings.shownResultText());
+    json += R"(,"computed":)" + std::string(findings.deflection && !findings.tooManyLanes ? "true" : "false");
+    json += R"(,"figure":)" + (figure ? JsonString(FigureName(*figure)) : std::string("null"));
+    return json + '}';
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "calculation/CalculationOutcome.h"
+
+#include <string>
+
+// A calculation's outcome as the page reads it, in JSON: the actions in order
+// ({"kind": "figure", "figure": "M3"}, {"kind": "result", "text": "27.97996"},
+// with the kinds of the command line's action lines), the result text the
+// output window ends up holding, the notes, and the figure shown.
+std::string OutcomeJson(const CalculationOutcome& outcome);

@@ -1,0 +1,161 @@
+// The page around the core: the form, the address, the dialogs and the two
+// views. What a calculation finds and says comes from the core (PcbCore); only
+// carrying out its actions is written here.
+(function () {
+  'use strict';
+  const $ = (id) => document.getElementById(id);
+  const numberBoxes = ['txtLane', 'txtWidth', 'txtL', 'txtVd'];
+  // The command line's names of the options, in the core's order (0 is none).
+  const configNames = ['', '2-lane-2-way', '3-lane-undivided', '4-lane-undivided', '5-lane-undivided',
+    'multilane-divided'];
+  const pavementNames = ['', 'asphalt', 'concrete'];
+  const addressBoxes = { lanes: 'txtLane', width: 'txtWidth', offset: 'txtL', speed: 'txtVd', project: 'txtPro' };
+
+  // The browser language's decimal separator, as the desktop uses the locale's.
+  const separator = new Intl.NumberFormat(navigator.language).formatToParts(1.5)
+    .find((part) => part.type === 'decimal').value;
+
+  const selected = (name) => {
+    const checked = document.querySelector(`input[name="${name}"]:checked`);
+    return checked ? Number(checked.value) : 0;
+  };
+  const select = (name, value) => {
+    for (const option of document.querySelectorAll(`input[name="${name}"]`))
+      option.checked = Number(option.value) === value;
+  };
+
+  function showView(id) {
+    for (const view of ['Form1', 'Form2', 'Report'])
+      $(view).hidden = view !== id;
+  }
+
+  // Messages one after another, each modal, the focus returned after the last.
+  const pending = [];
+  let returnFocus = null;
+  function say(text) {
+    pending.push(text);
+    if (pending.length === 1) {
+      returnFocus = document.activeElement;
+      openDialog();
+    }
+  }
+  function openDialog() {
+    $('dialogText').textContent = pending[0];
+    $('dialog').hidden = false;
+    $('dialogOk').focus();
+  }
+  $('dialogOk').addEventListener('click', () => {
+    pending.shift();
+    if (pending.length > 0)
+      return openDialog();
+    $('dialog').hidden = true;
+    const target = afterDialog || returnFocus;
+    afterDialog = null;
+    if (target)
+      target.focus();
+  });
+  let afterDialog = null;
+
+  function showFigure(name) {
+    for (const img of $('figures').querySelectorAll('img'))
+      img.hidden = img.id !== name;
+  }
+
+  let lastSite = null;
+  function calculate() {
+    const inputs = numberBoxes.map((id) => $(id).value);
+    const config = selected('config');
+    const pavement = selected('pavement');
+    const barrier = selected('barrier');
+    const outcome = JSON.parse(core.ccall('pcb_calculate', 'string',
+      ['string', 'string', 'string', 'string', 'number', 'number', 'number', 'string'],
+      [...inputs, config, pavement, barrier, separator]));
+    let shown = false;
+    for (const action of outcome.actions) {
+      if (action.kind === 'figure') showFigure(action.figure);
+      else if (action.kind === 'hide-figures') showFigure('');
+      else if (action.kind === 'result') $('txtdef').value = action.text;
+      else if (action.kind === 'note' || action.kind === 'message') say(action.text);
+      else if (action.kind === 'show') shown = true;
+      // The page never ends: after a message that would close the desktop
+      // program, the form keeps its texts and the result stays cleared.
+      else if (action.kind === 'end') { $('txtdef').value = ''; break; }
+    }
+    lastSite = outcome;
+    rememberInAddress(inputs, config, pavement, barrier);
+    if (shown) {
+      showView('Form2');
+      if (pending.length === 0) $('txtdef').focus();
+      else afterDialog = $('txtdef');
+    } else if (pending.length > 0) {
+      afterDialog = $('txtLane');
+    }
+  }
+
+  function rememberInAddress(inputs, config, pavement, barrier) {
+    const params = new URLSearchParams();
+    ['lanes', 'width', 'offset', 'speed'].forEach((name, i) => params.set(name, inputs[i]));
+    if (config) params.set('config', configNames[config]);
+    if (pavement) params.set('pavement', pavementNames[pavement]);
+    if (barrier) params.set('barrier', 'yes');
+    if ($('txtPro').value) params.set('project', $('txtPro').value);
+    params.set('calculate', '');
+    try {
+      history.replaceState(null, '', '?' + params.toString());
+    } catch (e) {
+      // Some browsers refuse a new address for a page opened from a folder.
+    }
+  }
+
+  function showReport() {
+    const o = lastSite;
+    const lines = [
+      'Project Number : ' + $('txtPro').value,
+      'INPUT PARAMETERS',
+      'Number of Lanes = ' + $('txtLane').value,
+      'Lane Width = ' + $('txtWidth').value + ' ft',
+      'Barrier Offset = ' + $('txtL').value + ' ft',
+      'Design Speed = ' + $('txtVd').value + ' Mph',
+      'The maximum PCB deflection = ' + $('txtdef').value + ' in',
+    ];
+    $('reportPage').textContent = o ? lines.join('\n') : '';
+    showView('Report');
+  }
+
+  // A result never stands beside inputs that did not produce it.
+  for (const id of numberBoxes)
+    $(id).addEventListener('input', () => { $('txtdef').value = ''; });
+  for (const option of document.querySelectorAll('input[type="radio"]'))
+    option.addEventListener('change', () => { $('txtdef').value = ''; });
+
+  $('Command1').addEventListener('click', calculate);
+  $('Command2').addEventListener('click', () => { showView('Form2'); $('txtdef').focus(); });
+  $('Command3').addEventListener('click', () => say($('explanations').textContent));
+  $('Command4').addEventListener('click', () => { showView('Form1'); $('txtLane').focus(); });
+  $('Command5').addEventListener('click', () => {
+    if ($('txtdef').value === '')
+      return say('No result to print: press Calculate Maximum Deflection first.');
+    showReport();
+  });
+  $('reportBack').addEventListener('click', () => showView('Form2'));
+  $('reportPrint').addEventListener('click', () => window.print());
+
+  // The address fills the form as if typed; calculate and report act after.
+  function fillFromAddress() {
+    const params = new URLSearchParams(location.search);
+    for (const [name, id] of Object.entries(addressBoxes))
+      if (params.has(name)) $(id).value = params.get(name);
+    select('config', configNames.indexOf(params.get('config') || '-'));
+    select('pavement', pavementNames.indexOf(params.get('pavement') || '-'));
+    select('barrier', params.get('barrier') === 'yes' ? 1 : 0);
+    if (params.has('calculate')) calculate();
+    if (params.has('report') && $('txtdef').value !== '') showReport();
+  }
+
+  let core = null;
+  PcbCore().then((module) => {
+    core = module;
+    fillFromAddress();
+    document.body.dataset.ready = 'yes';
+  });
+})();
