@@ -124,7 +124,7 @@ void WriteBlock(RowBlock& block, CsvWriter& writer, const BatchReportPages& repo
         block[r].outcome = CalculateMaximumDeflection(block[r].inputs, ".");
     for (std::size_t r = 0; r < block.size(); ++r) {
         const RowBlock::Row& row = block[r];
-        const bool paged = reportPages && !row.outcome.endsProgram();
+        const bool paged = reportPages && row.outcome.findings.deflectionShown();
         if (paged)
             reportPages(BatchReportRow{row.projectNumber, row.inputs, row.outcome});
         block.writeFields(r, writer);

@@ -46,8 +46,8 @@ using BatchReportPages = std::function<void(const BatchReportRow&)>;
 // the size of the file. A malformed file is refused with the first fault
 // found; what was written by then must be thrown away.
 //
-// With reportPages, every row is also handed on for a report page, but for a
-// row that would end the program: it gets no page, and its message says so.
+// With reportPages, every row with a deflection is also handed on for a report
+// page; a row without one gets no page, and its message says so.
 // Pages handed on before a fault must be thrown away too.
 Result<BatchDialect, BatchCsvError> BatchCsv(std::istream& input, std::ostream& output,
                                              const BatchReportPages& reportPages = {});

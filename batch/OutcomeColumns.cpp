@@ -6,29 +6,14 @@
 namespace
 {
 
-// Why a row that went through has no deflection; empty when it has one.
-std::string_view MissingSelection(const CalculationFindings& findings)
-{
-    if (findings.pavementMissing && findings.barrierTypeMissing)
-        return "Not computed: no pavement type selected and barrier type not selected";
-    if (findings.pavementMissing)
-        return "Not computed: no pavement type selected";
-    if (findings.barrierTypeMissing)
-        return "Not computed: barrier type not selected";
-    return {};
-}
-
 // What stopped a calculation, said for a batch: the row was not computed and
 // the next one follows.
-std::string ForBatch(CalculationStop stop, std::string_view endingNote)
+std::string ForBatch(CalculationStop stop)
 {
-    std::string text(StopReason(stop));
+    std::string text(StopMessage(stop));
     if (text.back() != '.')
         text += '.';
-    text += " The row was not computed; the batch goes on.";
-    if (!endingNote.empty())
-        text.append(" ").append(endingNote);
-    return text;
+    return text + " The row was not computed; the batch goes on.";
 }
 
 void Append(std::string& messages, std::string_view message)
@@ -38,6 +23,16 @@ void Append(std::string& messages, std::string_view message)
     if (!messages.empty())
         messages += "; ";
     messages += message;
+}
+
+// The last message, which said why there is no deflection, followed by note.
+void EndWith(std::string& messages, std::string_view note)
+{
+    if (note.empty())
+        return;
+    if (messages.back() != '.' && messages.back() != '!')
+        messages += '.';
+    messages.append(" ").append(note);
 }
 
 }  // namespace
@@ -52,15 +47,12 @@ OutcomeColumns ColumnsOfOutcome(const CalculationFindings& findings, std::string
     // The notes come first: a text not read whole explains what follows.
     for (const ReadingNote& note : findings.notes)
         Append(columns.message, NoteText(note));
-    if (findings.stop) {
-        Append(columns.message, ForBatch(*findings.stop, endingNote));
+    for (const RangeNote& note : findings.rangeNotes)
+        Append(columns.message, RangeNoteText(note));
+    columns.deflection = findings.shownResultText();
+    if (findings.deflectionShown())
         return columns;
-    }
-    const std::string_view missing = MissingSelection(findings);
-    Append(columns.message, missing);
-    if (findings.tooManyLanes)
-        Append(columns.message, TooManyLanesText);
-    if (missing.empty())
-        columns.deflection = findings.shownResultText();
+    Append(columns.message, findings.stop ? ForBatch(*findings.stop) : std::string(NoDeflectionMessage(findings)));
+    EndWith(columns.message, endingNote);
     return columns;
 }

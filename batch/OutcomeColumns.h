@@ -25,8 +25,8 @@ struct OutcomeColumns
 };
 
 // The columns of a row whose calculation found this (with '.' as the decimal
-// separator). A row is not computed when it lacks a pavement or the barrier
-// type, or when its calculation stopped; its message then says so, and a stop
-// is worded for a batch, which goes on, followed by endingNote where one is
-// given.
+// separator). A row without a deflection (its calculation stopped, it lacks a
+// pavement or the barrier type, or it has more than five lanes) says why in
+// its message, worded for a batch, which goes on, and followed by endingNote
+// where one is given.
 OutcomeColumns ColumnsOfOutcome(const CalculationFindings& findings, std::string_view endingNote = {});

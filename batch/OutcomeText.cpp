@@ -13,15 +13,14 @@ std::string ActionLine(const CalculationAction& action)
     case CalculationAction::Kind::HideAllFigures:
         return "hide-figures";
     case CalculationAction::Kind::SetResultText:
-        return "result " + action.text;
+        // An empty text clears the result box.
+        return action.text.empty() ? "result" : "result " + action.text;
     case CalculationAction::Kind::Message:
         return "message " + action.text;
     case CalculationAction::Kind::Note:
         return "note " + action.text;
     case CalculationAction::Kind::ShowOutputWindow:
         return "show";
-    case CalculationAction::Kind::EndProgram:
-        return "end";
     }
     return {};
 }
@@ -38,13 +37,9 @@ std::string OutcomeActionLines(const CalculationOutcome& outcome)
 
 std::string OutcomePersonText(const CalculationFindings& findings)
 {
-    if (findings.stop)
-        return "Message: " + std::string(StopMessage(*findings.stop)) +
-               "\nThe calculation ends the program: no deflection.\n";
-    std::string text;
-    if (findings.tooManyLanes)
-        text += "Message: " + std::string(TooManyLanesText) + '\n';
+    if (!findings.deflectionShown())
+        return {};
     const auto figure = findings.shownFigure();
-    text += "Figure: " + (figure ? std::string(FigureName(*figure)) : std::string("none")) + '\n';
-    return text + "Maximum deflection: " + std::string(findings.shownResultText()) + " in\n";
+    return "Figure: " + (figure ? std::string(FigureName(*figure)) : std::string("none")) +
+           "\nMaximum deflection: " + std::string(findings.shownResultText()) + " in\n";
 }

@@ -5,10 +5,11 @@
 #include <string>
 
 // The actions one a line, in order: "note <text>", "figure <Name>",
-// "hide-figures", "result <text>", "message <text>", "show", "end".
+// "hide-figures", "result <text>" ("result" alone to clear it), "message
+// <text>", "show".
 std::string OutcomeActionLines(const CalculationOutcome& outcome);
 
-// The messages, the figure and the deflection as a person reads them; a
-// calculation that stops says so instead of giving a deflection. The notes are
-// not part of it: they are told apart, on standard error.
+// The figure and the deflection as a person reads them; empty where no
+// deflection is shown. The notes and messages are not part of it: they are
+// told apart, on standard error.
 std::string OutcomePersonText(const CalculationFindings& findings);

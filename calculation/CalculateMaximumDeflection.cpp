@@ -6,6 +6,7 @@
 #include "model/AsphaltTable.h"
 #include "model/ConcreteTable.h"
 #include "model/MaxDeflection.h"
+#include "model/PavementTable.h"
 #include "model/SinglePrecision.h"
 
 #include <array>
@@ -84,14 +85,22 @@ CalculationFindings FindMaximumDeflection(const CalculationInputs& inputs, std::
     const auto vd = RoundToSingle(read[static_cast<std::size_t>(InputBox::DesignSpeed)]);
     if (!n || !w || !l || !vd) {
         findings.stop = CalculationStop::Overflow;
+        findings.boxToCorrect = !n ? InputBox::LaneCount
+                                : !w ? InputBox::LaneWidth
+                                : !l ? InputBox::BarrierOffset
+                                     : InputBox::DesignSpeed;
         return findings;
     }
 
     // The inputs are finite, so the double sum is too; only the rounding to
     // single precision can overflow.
-    const auto d = RoundToSingle((static_cast<double>(*n) - 0.5) * static_cast<double>(*w) + static_cast<double>(*l));
+    const double lanes = (static_cast<double>(*n) - 0.5) * static_cast<double>(*w);
+    const auto d = RoundToSingle(lanes + static_cast<double>(*l));
     if (!d) {
         findings.stop = CalculationStop::Overflow;
+        // The larger of the two terms is what to bring down.
+        findings.boxToCorrect =
+            std::fabs(lanes) >= std::fabs(static_cast<double>(*l)) ? InputBox::LaneWidth : InputBox::BarrierOffset;
         return findings;
     }
     findings.totalOffset = *d;
@@ -100,21 +109,28 @@ CalculationFindings FindMaximumDeflection(const CalculationInputs& inputs, std::
     findings.figure = rule.figure;
     if (rule.requiredLanes && *n != *rule.requiredLanes) {
         findings.stop = CalculationStop::LaneCountWarning;
+        findings.boxToCorrect = InputBox::LaneCount;
         return findings;
     }
 
     findings.pavementMissing = inputs.pavement == Pavement::None;
     findings.barrierTypeMissing = !inputs.barrierTypeSelected;
-    if (!findings.pavementMissing && !findings.barrierTypeMissing) {
-        const PavementTable& table = inputs.pavement == Pavement::Asphalt ? AsphaltTable : ConcreteTable;
-        const auto deflection = MaxDeflection(*d, *vd, table);
-        if (!deflection) {
-            findings.stop = CalculationStop::Overflow;
-            return findings;
-        }
-        findings.deflection = *deflection;
-        findings.resultText = ResultText(*deflection, decimalSeparator);
+    if (findings.notComputed())
+        return findings;
+
+    if (*d < MinGridOffset || *d > MaxGridOffset)
+        findings.rangeNotes.push_back({RangeNote::Quantity::TotalOffset, SevenDigitText(*d, decimalSeparator)});
+    if (*vd < MinGridSpeed || *vd > MaxGridSpeed)
+        findings.rangeNotes.push_back({RangeNote::Quantity::DesignSpeed, SevenDigitText(*vd, decimalSeparator)});
+    const PavementTable& table = inputs.pavement == Pavement::Asphalt ? AsphaltTable : ConcreteTable;
+    const auto deflection = MaxDeflection(*d, *vd, table);
+    if (!deflection) {
+        findings.stop = CalculationStop::Overflow;
+        findings.boxToCorrect = InputBox::DesignSpeed;
+        return findings;
     }
+    findings.deflection = *deflection;
+    findings.resultText = ResultText(*deflection, decimalSeparator);
     findings.tooManyLanes = *n > 5;
     return findings;
 }

@@ -20,7 +20,24 @@ struct ReadingNote
     friend bool operator==(const ReadingNote&, const ReadingNote&) = default;
 };
 
-// Why a calculation stopped before it published a result.
+// A value the model was evaluated with that lies beyond its tables, written
+// as the result text is: the deflection there is extrapolated.
+struct RangeNote
+{
+    enum class Quantity
+    {
+        TotalOffset,  // beyond 8 to 62 ft
+        DesignSpeed,  // beyond 30 to 80 mph
+    };
+
+    Quantity quantity;
+    std::string value;
+
+    friend bool operator==(const RangeNote&, const RangeNote&) = default;
+};
+
+// Why a calculation stopped before it published a result; the user corrects
+// the inputs and calculates again.
 enum class CalculationStop
 {
     LaneCountWarning,  // the lane count does not match the configuration
@@ -33,35 +50,46 @@ enum class CalculationStop
 struct CalculationFindings
 {
     std::vector<ReadingNote> notes;
+    // Set only where the model was evaluated.
+    std::vector<RangeNote> rangeNotes;
     // The total offset D (ft) as formed; empty when the calculation stopped before.
     std::optional<float> totalOffset;
     // The figure of the configuration and lane count, chosen once D is formed.
     std::optional<Figure> figure;
-    // What stopped the calculation; nothing below is then set.
+    // What stopped the calculation, and the box to correct; nothing below is then set.
     std::optional<CalculationStop> stop;
+    std::optional<InputBox> boxToCorrect;
     // Why no deflection was computed although the calculation went through.
     bool pavementMissing = false;
     bool barrierTypeMissing = false;
     // The model's deflection, and its result text in the user's format.
     std::optional<float> deflection;
     std::string resultText;
-    // More than five lanes: the figure is hidden and the result shown as 0.
+    // More than five lanes: the deflection is withdrawn and the figure hidden.
     bool tooManyLanes = false;
+
+    bool notComputed() const { return pavementMissing || barrierTypeMissing; }
+
+    // Whether the output window ends up showing a deflection: the one outcome
+    // whose number may be used, printed or reported.
+    bool deflectionShown() const { return !stop && deflection && !tooManyLanes; }
 
     // The figure the output window ends up showing.
     std::optional<Figure> shownFigure() const { return tooManyLanes ? std::nullopt : figure; }
 
-    // The text the output window's result box ends up holding; empty when the
-    // calculation stopped before it set one.
+    // The text the output window's result box ends up holding: the result
+    // text, or empty where no deflection is shown.
     std::string_view shownResultText() const
     {
-        if (stop)
+        if (!deflectionShown())
             return {};
-        if (tooManyLanes || !deflection)
-            return "0";
         return resultText;
     }
 };
 
 // The note a reading gets, as the user reads it: "Lane Width (w): "12,5" was read as 12".
 std::string NoteText(const ReadingNote& note);
+
+// The note of a value beyond the tables: "Design Speed (Vd): 90 mph lies
+// beyond the tables' 30 to 80 mph; the deflection is extrapolated."
+std::string RangeNoteText(const RangeNote& note);

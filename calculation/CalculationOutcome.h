@@ -16,8 +16,7 @@ struct CalculationAction
         SetResultText,     // text goes into txtdef
         Message,           // modal box with text, one OK button
         ShowOutputWindow,  // not modal, brought to the front
-        EndProgram,        // every window closes, no later action runs
-        Note,              // as Message: a text was not read whole; notes open the list
+        Note,              // as Message: a text not read whole, a value beyond the tables; notes open the list
     };
 
     Kind kind;
@@ -33,6 +32,4 @@ struct CalculationOutcome
 {
     std::vector<CalculationAction> actions;
     CalculationFindings findings;
-
-    bool endsProgram() const { return findings.stop.has_value(); }
 };

@@ -17,23 +17,31 @@ CalculationAction Action(Kind kind, std::string text = {})
 std::vector<CalculationAction> WindowScript(const CalculationFindings& findings)
 {
     std::vector<CalculationAction> actions;
-    // One allocation for the longest script: four notes, then figure, result,
+    // One allocation for the longest script: six notes, then figure, result,
     // message, hide, result, show.
-    actions.reserve(findings.notes.size() + 6);
+    actions.reserve(findings.notes.size() + findings.rangeNotes.size() + 6);
     for (const ReadingNote& note : findings.notes)
         actions.push_back(Action(Kind::Note, NoteText(note)));
+    for (const RangeNote& note : findings.rangeNotes)
+        actions.push_back(Action(Kind::Note, RangeNoteText(note)));
     if (findings.figure)
         actions.push_back(CalculationAction{Kind::ShowFigure, *findings.figure, {}});
+    // A stopped calculation adds nothing but why: the user corrects the
+    // inputs, which keep what was typed, and calculates again.
     if (findings.stop) {
         actions.push_back(Action(Kind::Message, std::string(StopMessage(*findings.stop))));
-        actions.push_back(Action(Kind::EndProgram));
         return actions;
     }
-    actions.push_back(Action(Kind::SetResultText, findings.deflection ? findings.resultText : std::string("0")));
+    if (findings.notComputed()) {
+        actions.push_back(Action(Kind::Message, std::string(NotComputedText(findings))));
+        actions.push_back(Action(Kind::SetResultText));
+        return actions;
+    }
+    actions.push_back(Action(Kind::SetResultText, findings.resultText));
     if (findings.tooManyLanes) {
         actions.push_back(Action(Kind::Message, std::string(TooManyLanesText)));
         actions.push_back(Action(Kind::HideAllFigures));
-        actions.push_back(Action(Kind::SetResultText, "0"));
+        actions.push_back(Action(Kind::SetResultText));
     }
     actions.push_back(Action(Kind::ShowOutputWindow));
     return actions;

@@ -3,11 +3,12 @@
 #include "batch/DialectOutput.h"
 #include "batch/ModelLines.h"
 #include "batch/OutcomeText.h"
+#include "calculation/CalculationMessages.h"
 #include "batch/OutputSpool.h"
 #include "batch/SelectionNames.h"
 #include "calculation/CalculateMaximumDeflection.h"
 #include "calculation/EscapedText.h"
-#include "cli/DefaultPaper.h"
+#include "report/DefaultPaper.h"
 #include "cli/ReportFile.h"
 #include "process/RuntimeDirectory.h"
 #include "report/ReportBuilder.h"
@@ -36,7 +37,7 @@ namespace
 enum class ExitStatus
 {
     Success = 0,
-    EndsProgram = 1,  // the calculation would end the desktop program
+    NoDeflection = 1,  // the calculation shows no deflection
     Usage = 2,        // the command line or its input was refused
     WriteFailed = 3,  // the output or the report could not be written
 };
@@ -167,21 +168,26 @@ ExitStatus RunCalc(CalcOptions options)
     const std::string separator = QLocale::system().decimalPoint().toStdString();
     const CalculationOutcome outcome = CalculateMaximumDeflection(inputs, separator);
 
-    // The notes stand among the actions; otherwise they go apart, so that the
-    // result on standard output keeps its form.
+    // The notes and messages stand among the actions; otherwise they go
+    // apart, so that standard output holds a deflection or nothing.
+    const CalculationFindings& findings = outcome.findings;
     if (!options.actions) {
-        for (const ReadingNote& note : outcome.findings.notes)
+        for (const ReadingNote& note : findings.notes)
             std::cerr << "note: " << NoteText(note) << '\n';
+        for (const RangeNote& note : findings.rangeNotes)
+            std::cerr << "note: " << RangeNoteText(note) << '\n';
+        if (const std::string_view message = NoDeflectionMessage(findings); !message.empty())
+            std::cerr << "message: " << message << '\n';
     }
     const ExitStatus status =
-        Emit("calc", options.actions ? OutcomeActionLines(outcome) : OutcomePersonText(outcome.findings));
+        Emit("calc", options.actions ? OutcomeActionLines(outcome) : OutcomePersonText(findings));
     if (status != ExitStatus::Success)
         return status;
     const bool report = !options.report.path.empty();
-    if (outcome.endsProgram()) {
+    if (!findings.deflectionShown()) {
         if (report)
-            Complain("calc", "no report: the calculation ends the program");
-        return ExitStatus::EndsProgram;
+            Complain("calc", "no report: no deflection was computed");
+        return ExitStatus::NoDeflection;
     }
     if (report)
         return WriteReport("calc", SingleReport(ReportOf(inputs, outcome.findings, options.projectNumber)),

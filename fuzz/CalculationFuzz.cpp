@@ -130,7 +130,6 @@ CalculationAction Act(Kind kind, std::string text = {}, Figure figure = Figure::
 ExpectedOutcome Failure(std::vector<CalculationAction> before, bool checkTotalOffset, std::optional<float> totalOffset)
 {
     before.push_back(Act(Kind::Message));
-    before.push_back(Act(Kind::EndProgram));
     return {std::move(before), checkTotalOffset, totalOffset};
 }
 
@@ -202,25 +201,38 @@ ExpectedOutcome Expect(const CalculationInputs& inputs, std::string_view separat
     }
     if (requiredLanes != 0 && n != requiredLanes) {
         actions.push_back(Act(Kind::Message, std::string(LaneCountWarning)));
-        actions.push_back(Act(Kind::EndProgram));
         return {std::move(actions), true, total};
     }
 
-    float result = 0;
-    if (inputs.barrierTypeSelected && inputs.pavement != Pavement::None) {
-        const std::optional<float> deflection =
-            MaxDeflection(*total, *speed, inputs.pavement == Pavement::Asphalt ? AsphaltTable : ConcreteTable);
-        if (!deflection) {
-            return Failure(std::move(actions), true, total);
-        }
-        result = *deflection;
+    // Nothing selected to compute with: why, and the result box cleared.
+    if (!inputs.barrierTypeSelected || inputs.pavement == Pavement::None) {
+        actions.push_back(Act(Kind::Message));
+        actions.push_back(Act(Kind::SetResultText));
+        return {std::move(actions), true, total};
     }
-    RequireResultText(ResultText(result, separator), result, separator);
-    actions.push_back(Act(Kind::SetResultText, ResultText(result, separator)));
+
+    // The model is evaluated: values beyond the tables are noted first.
+    std::vector<CalculationAction> rangeNotes;
+    if (!(*total >= 8 && *total <= 62))
+        rangeNotes.push_back(Act(Kind::Note, "Total Offset (D): " + SevenDigitText(*total, separator) +
+                                                 " ft lies beyond the tables' 8 to 62 ft; the deflection is "
+                                                 "extrapolated."));
+    if (!(*speed >= 30 && *speed <= 80))
+        rangeNotes.push_back(Act(Kind::Note, "Design Speed (Vd): " + SevenDigitText(*speed, separator) +
+                                                 " mph lies beyond the tables' 30 to 80 mph; the deflection is "
+                                                 "extrapolated."));
+    actions.insert(actions.begin(), rangeNotes.begin(), rangeNotes.end());
+    const std::optional<float> deflection =
+        MaxDeflection(*total, *speed, inputs.pavement == Pavement::Asphalt ? AsphaltTable : ConcreteTable);
+    if (!deflection) {
+        return Failure(std::move(actions), true, total);
+    }
+    RequireResultText(ResultText(*deflection, separator), *deflection, separator);
+    actions.push_back(Act(Kind::SetResultText, ResultText(*deflection, separator)));
     if (n > 5) {
         actions.push_back(Act(Kind::Message, std::string(TooManyLanes)));
         actions.push_back(Act(Kind::HideAllFigures));
-        actions.push_back(Act(Kind::SetResultText, "0"));
+        actions.push_back(Act(Kind::SetResultText));
     }
     actions.push_back(Act(Kind::ShowOutputWindow));
     return {std::move(actions), true, total};
@@ -282,14 +294,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (actual.kind == Kind::ShowFigure) {
             Require(actual.figure == wanted.figure, "the figure of the configuration and lane count");
         }
-        if (actual.kind == Kind::SetResultText) {
-            Require(actual.text == wanted.text, "the result text of the result");
+        if (actual.kind == Kind::SetResultText || actual.kind == Kind::Note) {
+            Require(actual.text == wanted.text, "the result text of the result, the range notes");
         }
         if (actual.kind == Kind::Message) {
             Require(wanted.text.empty() ? !actual.text.empty() : actual.text == wanted.text, "the message text");
         }
     }
-    Require(outcome.endsProgram() == (expected.actions.back().kind == Kind::EndProgram), "the program ends");
+    Require(outcome.findings.deflectionShown() == (expected.actions.back().kind == Kind::ShowOutputWindow &&
+                                                   expected.actions.size() >= 2 &&
+                                                   expected.actions[expected.actions.size() - 2].text != ""),
+            "a deflection is shown exactly where one was computed and kept");
     if (expected.checkTotalOffset) {
         Require(SameBits(outcome.findings.totalOffset, expected.totalOffset), "the total offset as formed");
     }

@@ -27,6 +27,12 @@ struct PavementTable
     std::array<double, OffsetCount> highSpeedSteps;  // 70 to 80 mph
 };
 
+// The span of the grid; beyond it the deflection is extrapolated.
+inline constexpr double MinGridOffset = 8.0;   // ft
+inline constexpr double MaxGridOffset = 62.0;  // ft
+inline constexpr double MinGridSpeed = 30.0;   // mph
+inline constexpr double MaxGridSpeed = 80.0;   // mph
+
 // The nearest double to the two-place decimal difference upper - lower of two
 // grid values. Both are within a hair of whole hundredths once scaled, so the
 // scaled difference rounds to the exact count of hundredths, and one division

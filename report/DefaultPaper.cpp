@@ -1,4 +1,4 @@
-#include "cli/DefaultPaper.h"
+#include "report/DefaultPaper.h"
 
 #include <QLocale>
 

@@ -1,6 +1,7 @@
 #include "report/Report.h"
 
 #include "assets/FigureResource.h"
+#include "calculation/Result.h"
 #include "report/ReportFont.h"
 #include "report/WholeFile.h"
 
@@ -12,11 +13,9 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextBoundaryFinder>
 
-#include "calculation/Result.h"
 #include <map>
-
-#include <optional>
 
 namespace
 {
@@ -96,6 +95,40 @@ public:
         printLine(text);
     }
 
+    // Prints text from (x, y), cut at the last whole character that fits
+    // before the right margin and followed by "…"; true when it was cut.
+    bool printFittedAt(double x, double y, const QString& text)
+    {
+        const QString fitted = fitted_(text, x);
+        printLineAt(x, y, fitted);
+        return fitted != text;
+    }
+
+    // Prints text from (x, y) on as many lines as it needs, each starting at
+    // x and one lineSpacing below the other, up to lines of them, breaking
+    // after a blank where one falls in a line; what still does not fit is cut
+    // as by printFittedAt. True when it was cut.
+    bool printWrappedAt(double x, double y, double lineSpacing, int lines, const QString& text)
+    {
+        QString rest = text;
+        for (int line = 1; line < lines && !fits(rest, x); ++line) {
+            const qsizetype end = lineEnd(rest, x);
+            printLineAt(x, y, rest.left(end));
+            rest = rest.mid(end);
+            y += lineSpacing;
+        }
+        return printFittedAt(x, y, rest);
+    }
+
+    // Whether text printed from x ends before the right margin.
+    bool fits(const QString& text, double x) const { return x + width(text) <= printableWidth_; }
+
+    // The width of text in the current font, in millimetres.
+    double width(const QString& text) const
+    {
+        return QFontMetricsF(painter_.font(), painter_.device()).horizontalAdvance(text) / dotsPerMmX_;
+    }
+
     double y() const { return y_; }
 
     // Natural size: one bitmap pixel to 1/96 inch.
@@ -107,6 +140,26 @@ public:
     }
 
 private:
+    QString fitted_(const QString& text, double x) const
+    {
+        const QFontMetricsF metrics(painter_.font(), painter_.device());
+        return metrics.elidedText(text, Qt::ElideRight, (printableWidth_ - x) * dotsPerMmX_);
+    }
+
+    // Where the first line of text ends, starting at x: after the last blank
+    // that lets it fit, else after the last whole character that fits, and
+    // never before the first character.
+    qsizetype lineEnd(const QString& text, double x) const
+    {
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+        qsizetype fit = characters.toNextBoundary();
+        for (qsizetype next = characters.toNextBoundary(); next != -1 && fits(text.left(next), x);
+             next = characters.toNextBoundary())
+            fit = next;
+        const qsizetype blank = text.lastIndexOf(QLatin1Char(' '), fit - 1);
+        return blank > 0 ? blank + 1 : fit;
+    }
+
     QPainter& painter_;
     double dotsPerMmX_;
     double dotsPerMmY_;
@@ -116,14 +169,23 @@ private:
     double y_ = 0.0;
 };
 
-void DrawPage(const ReportContent& content, ReportPage& page, QFont font, const QImage& figure)
+// Draws one page; true when a text had to be shortened to fit it.
+bool DrawPage(const ReportContent& content, ReportPage& page, QFont font, const QImage& figure)
 {
     constexpr double left = 20.0;
 
     font.setBold(true);
     page.setFont(font);
 
-    page.printLineAt(left, 5, QStringLiteral("Project Number :  ") + content.projectNumber);
+    // A long project number goes on below itself, at y 10 and 15, above the heading.
+    const QString projectLabel = QStringLiteral("Project Number :  ");
+    bool shortened = false;
+    if (page.fits(projectLabel + content.projectNumber, left)) {
+        page.printLineAt(left, 5, projectLabel + content.projectNumber);
+    } else {
+        page.printLineAt(left, 5, projectLabel);
+        shortened = page.printWrappedAt(left + page.width(projectLabel), 5, 5, 3, content.projectNumber);
+    }
 
     // The heading sits one empty line below y 15.
     page.moveTo(left, 15);
@@ -137,17 +199,21 @@ void DrawPage(const ReportContent& content, ReportPage& page, QFont font, const 
         const QString& value = content.readAs[static_cast<std::size_t>(box)];
         return value.isEmpty() ? QString() : QStringLiteral(" (read as %1)").arg(value);
     };
-    page.printLineAt(left, 30,
-                     QStringLiteral("Number of Lanes = ") + content.laneCountText + readAs(InputBox::LaneCount));
-    page.printLineAt(left, 40,
-                     QStringLiteral("Lane Width (w)= ") + content.laneWidthText + QStringLiteral(" ft") +
-                         readAs(InputBox::LaneWidth));
-    page.printLineAt(left, 50,
-                     QStringLiteral("Barrier Offset (L2) = ") + content.barrierOffsetText + QStringLiteral(" ft") +
-                         readAs(InputBox::BarrierOffset));
-    page.printLineAt(left, 60,
-                     QStringLiteral("Design Speed = ") + content.designSpeedText + QStringLiteral(" Mph") +
-                         readAs(InputBox::DesignSpeed));
+    const QString extrapolated = content.designSpeedBeyondTables ? QStringLiteral(" (extrapolated)") : QString();
+    const QString inputLines[] = {
+        QStringLiteral("Number of Lanes = ") + content.laneCountText + readAs(InputBox::LaneCount),
+        QStringLiteral("Lane Width (w)= ") + content.laneWidthText + QStringLiteral(" ft") +
+            readAs(InputBox::LaneWidth),
+        QStringLiteral("Barrier Offset (L2) = ") + content.barrierOffsetText + QStringLiteral(" ft") +
+            readAs(InputBox::BarrierOffset),
+        QStringLiteral("Design Speed = ") + content.designSpeedText + QStringLiteral(" Mph") + extrapolated +
+            readAs(InputBox::DesignSpeed),
+    };
+    double y = 30;
+    for (const QString& line : inputLines) {
+        shortened = page.printFittedAt(left, y, line) || shortened;
+        y += 10;
+    }
 
     if (content.configuration != Configuration::None) {
         page.printLineAt(left, 70, ConfigurationLine(content.configuration));
@@ -169,6 +235,16 @@ void DrawPage(const ReportContent& content, ReportPage& page, QFont font, const 
     page.printCentred(110, QStringLiteral("OUTPUT PARAMETERS"));
     page.printLineAt(left, 120,
                      QStringLiteral("The maximum PCB deflection = ") + content.resultText + QStringLiteral(" in"));
+
+    if (!content.totalOffsetBeyondTables.isEmpty()) {
+        font.setBold(false);
+        font.setPointSizeF(9);
+        page.setFont(font);
+        page.printLineAt(left, 127,
+                         QStringLiteral("Total offset D = %1 ft lies beyond the tables' 8 to 62 ft: extrapolated.")
+                             .arg(content.totalOffsetBeyondTables));
+    }
+    return shortened;
 }
 
 using Figures = std::map<Figure, QImage>;
@@ -190,12 +266,13 @@ Result<void, QString> LoadFigures(const ReportDocument& document, Figures& figur
     return {};
 }
 
-// Draws the pages and ends the document; the reason when it could not.
-Result<void, QString> DrawPages(const ReportDocument& document, QPagedPaintDevice& device)
+// Draws the pages and ends the document, giving whether a text was shortened
+// to fit; the reason when it could not.
+Result<bool, QString> DrawPages(const ReportDocument& document, QPagedPaintDevice& device)
 {
     Figures figures;
     if (auto loaded = LoadFigures(document, figures); !loaded)
-        return loaded;
+        return Failure{loaded.error()};
     // Without a font the text would come out as black bars.
     const QFont font = ReportFont();
     if (!ReportFontUsable(font))
@@ -208,17 +285,18 @@ Result<void, QString> DrawPages(const ReportDocument& document, QPagedPaintDevic
     // Figures are line art: keep their pixels exact rather than JPEG-compressed.
     painter.setRenderHint(QPainter::LosslessImageRendering);
     ReportPage page(painter, device);
+    bool shortened = false;
     for (qsizetype i = 0; i < document.pages.size(); ++i) {
         if (i > 0 && !device.newPage())
             return Failure{QStringLiteral("page %1 could not be started").arg(i + 1)};
         const ReportContent& content = document.pages[i];
         const bool drawsFigure = content.configuration != Configuration::None && content.figure;
-        DrawPage(content, page, font, drawsFigure ? figures.at(*content.figure) : QImage());
+        shortened = DrawPage(content, page, font, drawsFigure ? figures.at(*content.figure) : QImage()) || shortened;
     }
 
     if (!painter.end())
         return Failure{QStringLiteral("the printing service reported an error")};
-    return {};
+    return shortened;
 }
 
 }  // namespace
@@ -236,9 +314,10 @@ PrintResult PrintFailure(const QString& reason)
 
 PrintResult DrawReport(const ReportDocument& document, QPagedPaintDevice& device)
 {
-    if (auto drawn = DrawPages(document, device); !drawn)
+    const auto drawn = DrawPages(document, device);
+    if (!drawn)
         return PrintFailure(drawn.error());
-    return {};
+    return {PrintResult::Status::Printed, {}, drawn.value()};
 }
 
 QPageLayout ReportPdfLayout(QPageSize::PageSizeId paper, QPageLayout::Orientation orientation)
@@ -254,19 +333,18 @@ PrintResult WriteReportPdf(const ReportDocument& document, const QString& filePa
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
-    Result<void, QString> written;
+    Result<bool, QString> drawn = false;
     {
         QPdfWriter writer(&buffer);
         writer.setResolution(resolution);
         writer.setPageLayout(layout);
         writer.setTitle(document.title);
         writer.setCreator(QCoreApplication::applicationName());
-        written = DrawPages(document, writer);
+        drawn = DrawPages(document, writer);
     }
+    const Result<void, QString> written = drawn ? WriteWholeFile(filePath, pdf) : Failure{drawn.error()};
     if (written)
-        written = WriteWholeFile(filePath, pdf);
-    if (written)
-        return {};
+        return {PrintResult::Status::Printed, {}, drawn.value()};
     return {PrintResult::Status::Failed, QStringLiteral("The report could not be written to %1: %2.")
                                              .arg(QDir::toNativeSeparators(filePath), written.error())};
 }

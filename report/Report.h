@@ -24,6 +24,8 @@ struct PrintResult
 
     Status status = Status::Printed;
     QString message;  // Held and Failed only
+    // A text from the user was too long for the page and ends in "…" there.
+    bool shortened = false;
 
     friend bool operator==(const PrintResult&, const PrintResult&) = default;
 };

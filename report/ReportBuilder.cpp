@@ -19,6 +19,12 @@ ReportContent BuildReportContent(const ReportSource& source)
         if (source.texts[box] == QString::fromStdString(note.text))
             content.readAs[box] = QString::fromStdString(note.valueRead);
     }
+    for (const RangeNote& note : source.rangeNotes) {
+        if (note.quantity == RangeNote::Quantity::TotalOffset)
+            content.totalOffsetBeyondTables = QString::fromStdString(note.value);
+        else
+            content.designSpeedBeyondTables = true;
+    }
     content.figure = ReportFigure(source.configuration, source.shownFigure);
     return content;
 }
@@ -36,5 +42,6 @@ ReportSource ReportSourceOf(const CalculationInputs& inputs, const CalculationFi
     source.resultText = QString::fromStdString(std::string(findings.shownResultText()));
     source.shownFigure = findings.shownFigure();
     source.notes = findings.notes;
+    source.rangeNotes = findings.rangeNotes;
     return source;
 }

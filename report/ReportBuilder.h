@@ -22,6 +22,7 @@ struct ReportSource
     QString resultText;
     std::optional<Figure> shownFigure;
     std::vector<ReadingNote> notes;
+    std::vector<RangeNote> rangeNotes;
 };
 
 // The one page the report prints of it, for the window's Print and the

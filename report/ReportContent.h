@@ -25,6 +25,10 @@ struct ReportContent
     // For each input box whose text the calculation did not read whole, the
     // value it read (empty for the others); printed beside the text.
     std::array<QString, InputBoxCount> readAs;
+    // The total offset where it lies beyond the tables (empty otherwise), and
+    // whether the design speed does: the deflection is then extrapolated.
+    QString totalOffsetBeyondTables;
+    bool designSpeedBeyondTables = false;
     // Chosen with ReportFigure; empty prints no figure.
     std::optional<Figure> figure;
 };

@@ -31,9 +31,20 @@ CalculationAction Note(std::string text)
 }
 const CalculationAction HideAll{Kind::HideAllFigures, Figure::Pic1, {}};
 const CalculationAction ShowOutput{Kind::ShowOutputWindow, Figure::Pic1, {}};
-const CalculationAction End{Kind::EndProgram, Figure::Pic1, {}};
+const CalculationAction Cleared = Result("");
 
-const std::vector<CalculationAction> Overflow = {Message(OverflowText), End};
+const std::vector<CalculationAction> Overflow = {Message(OverflowText)};
+
+CalculationAction OffsetNote(const std::string& value)
+{
+    return Note("Total Offset (D): " + value +
+                " ft lies beyond the tables' 8 to 62 ft; the deflection is extrapolated.");
+}
+CalculationAction SpeedNote(const std::string& value)
+{
+    return Note("Design Speed (Vd): " + value +
+                " mph lies beyond the tables' 30 to 80 mph; the deflection is extrapolated.");
+}
 
 struct DriverCase
 {
@@ -51,7 +62,7 @@ std::ostream& operator<<(std::ostream& out, const DriverCase& c)
 
 std::string Describe(const std::vector<CalculationAction>& actions)
 {
-    static const char* const kinds[] = {"show", "hide-all", "result", "message", "output", "end", "note"};
+    static const char* const kinds[] = {"show", "hide-all", "result", "message", "output", "note"};
     std::string text;
     for (const CalculationAction& a : actions) {
         text += kinds[static_cast<int>(a.kind)];
@@ -137,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Formed in double and rounded once; single arithmetic would give 0.350000024.
         DriverCase{"TotalOffsetRoundedOnce",
                    Road("2", "0.1", "0.2", TwoLane, Pavement::None),
-                   {Show(Figure::Pic1), Result("0"), ShowOutput},
+                   {Show(Figure::Pic1), Message("Not computed: no pavement type selected"), Cleared},
                    0.349999994f},
         DriverCase{"CommaSeparator",
                    Road("2", "4", "2", TwoLane),
@@ -146,66 +157,89 @@ INSTANTIATE_TEST_SUITE_P(
                    ","},
         // Texts read up to the first character that cannot continue the number.
         DriverCase{"WidthWithUnit",
-                   Road("2", "12 ft", "2", TwoLane, Pavement::None),
-                   {Show(Figure::Pic1), Result("0"), ShowOutput},
+                   Road("2", "12 ft", "2", TwoLane, Pavement::Asphalt, "50"),
+                   {Show(Figure::Pic1), Result("33.30021"), ShowOutput},
                    20},
         DriverCase{"WidthWithComma",
-                   Road("2", "12,5", "2", TwoLane, Pavement::None),
-                   {Note("Lane Width (w): \"12,5\" was read as 12"), Show(Figure::Pic1), Result("0"), ShowOutput},
+                   Road("2", "12,5", "2", TwoLane, Pavement::Asphalt, "50"),
+                   {Note("Lane Width (w): \"12,5\" was read as 12"), Show(Figure::Pic1), Result("33.30021"), ShowOutput},
                    20},
-        // Empty texts: n = 0, D = 0, Vd = 0; asphalt's lower band gives 9.14.
-        DriverCase{
-            "AllTextsEmpty", Road("", "", "", Multilane, Pavement::Asphalt, ""), {Result("9.14"), ShowOutput}, 0}),
+        // Empty texts: n = 0, D = 0, Vd = 0, both beyond the tables; asphalt's
+        // lower band gives 9.14.
+        DriverCase{"AllTextsEmpty",
+                   Road("", "", "", Multilane, Pavement::Asphalt, ""),
+                   {OffsetNote("0"), SpeedNote("0"), Result("9.14"), ShowOutput},
+                   0},
+        // The ends of the tables are within them.
+        DriverCase{"TablesEnds",
+                   Road("1", "12", "56", NoConfiguration, Pavement::Asphalt, "80"),
+                   {Result("50.07215"), ShowOutput},
+                   62},
+        DriverCase{"BeyondEveryEnd",
+                   Road("1", "12", "56.5", NoConfiguration, Pavement::Asphalt, "29.5"),
+                   {OffsetNote("62.5"), SpeedNote("29.5"), Result("31.70729"), ShowOutput},
+                   62.5},
+        DriverCase{"BeyondWithCommaSeparator",
+                   Road("1", "12", "-6", NoConfiguration, Pavement::Asphalt, "90.5"),
+                   {OffsetNote("0"), SpeedNote("90,5"), Result("38,14133"), ShowOutput},
+                   0,
+                   ","}),
     CaseName);
 
-INSTANTIATE_TEST_SUITE_P(NotComputed, CalculateCase,
-                         testing::Values(DriverCase{"AsphaltWithoutBarrier",
-                                                    Road("2", "4", "2", TwoLane, Pavement::Asphalt, "30", false),
-                                                    {Show(Figure::Pic1), Result("0"), ShowOutput},
-                                                    8},
-                                         DriverCase{"NoPavement",
-                                                    Road("3", "2", "3", Multilane, Pavement::None),
-                                                    {Show(Figure::M3), Result("0"), ShowOutput},
-                                                    8},
-                                         DriverCase{"AllTextsEmptyNoPavement",
-                                                    Road("", "", "", Multilane, Pavement::None, ""),
-                                                    {Result("0"), ShowOutput},
-                                                    0}),
-                         CaseName);
+// No number where none was computed: the message says why, the result box is
+// cleared and the output window not shown; the model is not evaluated, so no
+// range note.
+INSTANTIATE_TEST_SUITE_P(
+    NotComputed, CalculateCase,
+    testing::Values(DriverCase{"AsphaltWithoutBarrier",
+                               Road("2", "4", "2", TwoLane, Pavement::Asphalt, "30", false),
+                               {Show(Figure::Pic1), Message("Not computed: barrier type not selected"), Cleared},
+                               8},
+                    DriverCase{"NoPavement",
+                               Road("3", "2", "3", Multilane, Pavement::None),
+                               {Show(Figure::M3), Message("Not computed: no pavement type selected"), Cleared},
+                               8},
+                    DriverCase{
+                        "NeitherSelected",
+                        Road("", "", "", Multilane, Pavement::None, "", false),
+                        {Message("Not computed: no pavement type selected and barrier type not selected"), Cleared},
+                        0},
+                    // Before the more-than-5 check.
+                    DriverCase{"BeforeTooManyLanes",
+                               Road("32766.5", "0", "8", Multilane, Pavement::None),
+                               {Message("Not computed: no pavement type selected"), Cleared},
+                               8}),
+    CaseName);
 
-INSTANTIATE_TEST_SUITE_P(LaneCountMismatch, CalculateCase,
-                         testing::Values(DriverCase{"HalfLaneRoundsUpToFour",
-                                                    Road("3.5", "2", "3", ThreeLane),
-                                                    {Show(Figure::Pic2), Message(LaneCountWarningText), End},
-                                                    10},
-                                         DriverCase{"TwoLaneWithThree",
-                                                    Road("3", "2", "3", TwoLane),
-                                                    {Show(Figure::Pic1), Message(LaneCountWarningText), End},
-                                                    8},
-                                         DriverCase{"FourLaneWithZero",
-                                                    Road("", "2", "3", FourLane),
-                                                    {Show(Figure::Pic3), Message(LaneCountWarningText), End},
-                                                    2},
-                                         // The warning, not the more-than-5 message.
-                                         DriverCase{"FiveLaneWithSix",
-                                                    Road("6", "2", "3", FiveLane),
-                                                    {Show(Figure::Pic4), Message(LaneCountWarningText), End},
-                                                    14}),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(
+    LaneCountMismatch, CalculateCase,
+    testing::Values(
+        DriverCase{"HalfLaneRoundsUpToFour",
+                   Road("3.5", "2", "3", ThreeLane),
+                   {Show(Figure::Pic2), Message(LaneCountWarningText)},
+                   10},
+        DriverCase{
+            "TwoLaneWithThree", Road("3", "2", "3", TwoLane), {Show(Figure::Pic1), Message(LaneCountWarningText)}, 8},
+        DriverCase{
+            "FourLaneWithZero", Road("", "2", "3", FourLane), {Show(Figure::Pic3), Message(LaneCountWarningText)}, 2},
+        // The warning, not the more-than-5 message.
+        DriverCase{
+            "FiveLaneWithSix", Road("6", "2", "3", FiveLane), {Show(Figure::Pic4), Message(LaneCountWarningText)}, 14}),
+    CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     TooManyLanes, CalculateCase,
     testing::Values(DriverCase{"MultilaneSeven",
                                Road("7", "1", "1.5", Multilane),
-                               {Result("22.99916"), Message(TooManyLanesText), HideAll, Result("0"), ShowOutput},
+                               {Result("22.99916"), Message(TooManyLanesText), HideAll, Cleared, ShowOutput},
                                8},
                     DriverCase{"NoConfigurationSix",
                                Road("6", "2", "-3", NoConfiguration, Pavement::Concrete),
-                               {Result("16.64115"), Message(TooManyLanesText), HideAll, Result("0"), ShowOutput},
+                               {Result("16.64115"), Message(TooManyLanesText), HideAll, Cleared, ShowOutput},
                                8},
                     DriverCase{"LargestLaneCount",
-                               Road("32766.5", "0", "8", Multilane, Pavement::None),
-                               {Result("0"), Message(TooManyLanesText), HideAll, Result("0"), ShowOutput},
+                               Road("32766.5", "0", "8", Multilane),
+                               {Result("22.99916"), Message(TooManyLanesText), HideAll, Cleared, ShowOutput},
                                8}),
     CaseName);
 
@@ -226,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DriverCase{"TotalOffset", Road("32767", "3e38", "0", Multilane), Overflow, std::nullopt},
                     DriverCase{"InsideTheModel",
                                Road("2", "4", "1E30", TwoLane, Pavement::Asphalt, "1E30"),
-                               {Show(Figure::Pic1), Message(OverflowText), End},
+                               {OffsetNote("1E+30"), SpeedNote("1E+30"), Show(Figure::Pic1), Message(OverflowText)},
                                1e30f}),
     CaseName);
 
@@ -239,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {Note("Number of Lanes (n): \"2,5\" was read as 2"),
                                 Note("Lane Width (w): \"4.0.1\" was read as 4"),
                                 Note("Barrier Offset (L): \"2 ft 3\" was read as 2"),
-                                Note("Design Speed (Vd): \"thirty\" was read as 0"), Show(Figure::Pic1),
+                                Note("Design Speed (Vd): \"thirty\" was read as 0"), SpeedNote("0"), Show(Figure::Pic1),
                                 Result("14.42"), ShowOutput},
                                8},
                     DriverCase{"RegionalSeparatorInTheValue",
@@ -260,11 +294,11 @@ INSTANTIATE_TEST_SUITE_P(
                     DriverCase{"BeforeTheWarning",
                                Road("3,1", "2", "3", TwoLane),
                                {Note("Number of Lanes (n): \"3,1\" was read as 3"), Show(Figure::Pic1),
-                                Message(LaneCountWarningText), End},
+                                Message(LaneCountWarningText)},
                                8},
                     DriverCase{"BeforeAnOverflow",
                                Road("2", "1E39,5", "2", TwoLane),
-                               {Note("Lane Width (w): \"1E39,5\" was read as 1E+39"), Message(OverflowText), End},
+                               {Note("Lane Width (w): \"1E39,5\" was read as 1E+39"), Message(OverflowText)},
                                std::nullopt}),
     CaseName);
 
@@ -280,8 +314,43 @@ TEST(CalculateMaximumDeflection, LargestSinglesStillCalculate)
 {
     const CalculationOutcome outcome =
         CalculateMaximumDeflection(Road("1", "0", "8", Multilane, Pavement::Asphalt, "3.4028235e38"), ".");
-    EXPECT_FALSE(outcome.endsProgram());
+    EXPECT_TRUE(outcome.findings.deflectionShown());
     EXPECT_EQ(outcome.findings.totalOffset, 8.0f);
+}
+
+// Whether a deflection is shown (the command line's exit status 0) and which
+// box the user is sent to, path by path.
+struct PathCase
+{
+    const char* name;
+    CalculationInputs inputs;
+    bool shown;
+    std::optional<InputBox> boxToCorrect;
+};
+
+TEST(CalculateMaximumDeflection, OnlyAComputedResultIsShownAndAStopNamesTheBoxToCorrect)
+{
+    const PathCase cases[] = {
+        {"computed", Road("2", "4", "2", TwoLane), true, std::nullopt},
+        {"extrapolated", Road("2", "4", "2", TwoLane, Pavement::Asphalt, "90"), true, std::nullopt},
+        {"not computed", Road("2", "4", "2", TwoLane, Pavement::None), false, std::nullopt},
+        {"more than five lanes", Road("7", "1", "1.5", Multilane), false, std::nullopt},
+        {"lane-count warning", Road("3", "2", "3", TwoLane), false, InputBox::LaneCount},
+        {"lane count beyond 16 bits", Road("40000", "4", "2", TwoLane), false, InputBox::LaneCount},
+        {"width", Road("2", "1E39", "2", TwoLane), false, InputBox::LaneWidth},
+        {"offset", Road("2", "4", "-1E39", TwoLane), false, InputBox::BarrierOffset},
+        {"speed", Road("2", "4", "2", TwoLane, Pavement::Asphalt, "1E39"), false, InputBox::DesignSpeed},
+        {"total offset from the lanes", Road("32767", "3e38", "0", Multilane), false, InputBox::LaneWidth},
+        {"total offset from the offset", Road("1", "3e38", "3e38", NoConfiguration), false, InputBox::BarrierOffset},
+        {"inside the model", Road("2", "4", "1E30", TwoLane, Pavement::Asphalt, "1E30"), false, InputBox::DesignSpeed},
+    };
+    for (const PathCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CalculationFindings findings = FindMaximumDeflection(c.inputs, ".");
+        EXPECT_EQ(findings.deflectionShown(), c.shown);
+        EXPECT_EQ(findings.shownResultText().empty(), !c.shown);
+        EXPECT_EQ(findings.boxToCorrect, c.boxToCorrect);
+    }
 }
 
 }  // namespace

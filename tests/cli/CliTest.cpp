@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--lanes", "2", "--width", "12", "--offset", "2", "--speed", "90", "--config", "2-lane-2-way",
                   "--pavement", "asphalt", "--barrier"},
                  "note Design Speed (Vd): 90 mph lies beyond the tables' 30 to 80 mph; the deflection is "
-                 "extrapolated.\nfigure Pic1\nresult 44.4\nshow\n",
+                 "extrapolated.\nfigure Pic1\nresult 46.25\nshow\n",
                  0},
         CalcCase{"LaneCountOverflow",
                  {"--lanes", "40000", "--config", "multilane-divided"},
@@ -208,7 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--lanes", "2", "--width", "12,5", "--offset", "2", "--speed", "60\t5", "--config", "2-lane-2-way",
                   "--pavement", "asphalt", "--barrier"},
                  "note Lane Width (w): \"12,5\" was read as 12\nnote Design Speed (Vd): \"60\\t5\" was read as 605\n"
-                 "figure Pic1\nresult 238.86\nshow\n",
+                 "note Design Speed (Vd): 605 mph lies beyond the tables' 30 to 80 mph; the deflection is "
+                 "extrapolated.\nfigure Pic1\nresult 238.86\nshow\n",
                  0}),
     [](const testing::TestParamInfo<CalcCase>& info) { return info.param.name; });
 
@@ -552,20 +553,25 @@ INSTANTIATE_TEST_SUITE_P(
                     "The maximum PCB deflection = 38.81741 in"},
                    1,
                    "595 x 842"},
-        // All figures hidden by the more-than-5 message: the line, no figure.
-        ReportCase{"DividedWithoutFigure",
-                   {"--landscape", "--lanes", "7", "--width", " 12.0 ", "--config", "multilane-divided"},
-                   {"Project Number :", "INPUT PARAMETERS", "Number of Lanes = 7", "Lane Width (w)= 12.0 ft",
-                    "Barrier Offset (L2) = ft", "Design Speed = Mph", "Highway Config. = MultiLane Divided",
-                    "OUTPUT PARAMETERS", "The maximum PCB deflection = 0 in"},
+        // Divided with no lanes takes no figure; a total offset beyond the
+        // tables says so below the result.
+        ReportCase{"DividedWithoutFigureExtrapolated",
+                   {"--landscape", "--lanes", "0", "--width", " 12.0 ", "--offset", "10", "--speed", "50", "--config",
+                    "multilane-divided", "--pavement", "asphalt", "--barrier"},
+                   {"Project Number :", "INPUT PARAMETERS", "Number of Lanes = 0", "Lane Width (w)= 12.0 ft",
+                    "Barrier Offset (L2) = 10 ft", "Design Speed = 50 Mph", "Highway Config. = MultiLane Divided",
+                    "Pavement Type = Asphalt", "PCB Type = KELDA F-Type", "OUTPUT PARAMETERS",
+                    "The maximum PCB deflection = 26.44667 in",
+                    "Total offset D = 4 ft lies beyond the tables' 8 to 62 ft: extrapolated."},
                    0,
                    "842 x 595"},
-        ReportCase{"UndividedNotComputed",
-                   {"--project", "A 9", "--lanes", "2", "--width", "11", "--offset", "4", "--speed", "55", "--config",
-                    "2-lane-2-way", "--pavement", "concrete"},
-                   {"Project Number : A 9", "INPUT PARAMETERS", "Number of Lanes = 2", "Lane Width (w)= 11 ft",
-                    "Barrier Offset (L2) = 4 ft", "Design Speed = 55 Mph", "Highway Config. = 2 Lane 2 Way",
-                    "Pavement Type = Concrete", "OUTPUT PARAMETERS", "The maximum PCB deflection = 0 in"},
+        ReportCase{"SpeedExtrapolated",
+                   {"--project", "A 9", "--lanes", "4", "--width", "11", "--offset", "3", "--speed", "90", "--config",
+                    "4-lane-undivided", "--pavement", "concrete", "--barrier"},
+                   {"Project Number : A 9", "INPUT PARAMETERS", "Number of Lanes = 4", "Lane Width (w)= 11 ft",
+                    "Barrier Offset (L2) = 3 ft", "Design Speed = 90 Mph (extrapolated)",
+                    "Highway Config. = 4 Lane Undivided", "Pavement Type = Concrete", "PCB Type = KELDA F-Type",
+                    "OUTPUT PARAMETERS", "The maximum PCB deflection = 38.71333 in"},
                    1,
                    "595 x 842"}),
     [](const testing::TestParamInfo<ReportCase>& info) { return info.param.name; });
@@ -625,18 +631,30 @@ TEST_F(Cli, NoBatchReportFromAMalformedFile)
     EXPECT_FALSE(fs::exists(file("sites.pdf")));
 }
 
-TEST_F(Cli, NoReportWhenTheCalculationEndsTheProgram)
+// A report carries a deflection or is not written: no 0 on paper.
+TEST_F(Cli, NoReportWithoutADeflection)
 {
-    const Finished result =
-        cli({"calc", "--report", file("report.pdf").string(), "--lanes", "3", "--config", "2-lane-2-way"});
-    EXPECT_EQ(result.status, 1);
-    EXPECT_FALSE(fs::exists(file("report.pdf")));
-    EXPECT_NE(result.err.find("no report"), std::string::npos);
+    const std::vector<std::vector<std::string>> paths = {
+        {"--lanes", "3", "--config", "2-lane-2-way", "--pavement", "asphalt", "--barrier"},
+        {"--lanes", "2", "--config", "2-lane-2-way", "--barrier"},
+        {"--lanes", "7", "--width", "1", "--config", "multilane-divided", "--pavement", "asphalt", "--barrier"},
+        {"--lanes", "40000"},
+    };
+    for (const std::vector<std::string>& path : paths) {
+        std::vector<std::string> args = {"calc", "--report", file("report.pdf").string()};
+        args.insert(args.end(), path.begin(), path.end());
+        const Finished result = cli(args);
+        EXPECT_EQ(result.status, 1) << path[1];
+        EXPECT_EQ(result.out, "") << path[1];
+        EXPECT_FALSE(fs::exists(file("report.pdf"))) << path[1];
+        EXPECT_NE(result.err.find("no report"), std::string::npos) << path[1];
+    }
 }
 
 TEST_F(Cli, ReportIsNamedAfterTheProject)
 {
-    const Finished calc = cli({"calc", "--report", file("report.pdf").string(), "--project", "P-17", "--lanes", "2"});
+    const Finished calc = cli({"calc", "--report", file("report.pdf").string(), "--project", "P-17", "--lanes", "2",
+                               "--pavement", "asphalt", "--barrier"});
     ASSERT_EQ(calc.status, 0) << calc.err;
     const std::string info = run("pdfinfo", {file("report.pdf").string()}).out;
     EXPECT_NE(info.find("Title:           PCB deflection report \u2013 P-17\n"), std::string::npos) << info;
@@ -664,7 +682,8 @@ class ReportPaper : public Cli, public testing::WithParamInterface<PaperCase>
 
 TEST_P(ReportPaper, AsAskedOrAsTheLocaleHasIt)
 {
-    std::vector<std::string> args = {"calc", "--report", file("report.pdf").string(), "--lanes", "2"};
+    std::vector<std::string> args = {"calc",    "--report", file("report.pdf").string(), "--lanes", "2", "--pavement",
+                                     "asphalt", "--barrier"};
     args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
     const Finished calc = run(PCB_CLI, args, {}, GetParam().environment);
     ASSERT_EQ(calc.status, 0) << calc.err;

@@ -2,19 +2,22 @@
 
 #include "calculation/CalculateMaximumDeflection.h"
 #include "report/ReportBuilder.h"
+#include "services/PlatformServices.h"
 #include "ui/output/Form2.h"
 
 #include <QLocale>
 
 Application::Application(PlatformServices& services, PrintDialog& printDialog, PrintService& printService)
-    : runner_(services)
+    : services_(services)
+    , runner_(services)
     , printer_(printDialog, printService, services)
     , form1_(services)
 {
     QObject::connect(&form1_, &Form1::calculateRequested, &form1_, [this] { calculate(); });
     QObject::connect(&form1_, &Form1::forwardRequested, &runner_, &OutcomeRunner::showOutputWindow);
+    QObject::connect(&form1_, &Form1::inputsChanged, &form1_, [this] { clearResult(); });
     QObject::connect(&runner_, &OutcomeRunner::inputWindowRequested, &form1_, &Form1::bringToFront);
-    QObject::connect(&runner_, &OutcomeRunner::printRequested, &form1_, [this] { printer_.print(reportContent()); });
+    QObject::connect(&runner_, &OutcomeRunner::printRequested, &form1_, [this] { print(); });
 }
 
 void Application::start()
@@ -36,11 +39,33 @@ ReportContent Application::reportContent() const
         source.resultText = form2->resultText();
         source.shownFigure = form2->shownFigure();
         source.notes = form2->readingNotes();
+        source.rangeNotes = form2->rangeNotes();
     }
     return BuildReportContent(source);
 }
 
 void Application::calculate()
 {
-    runner_.run(CalculateMaximumDeflection(form1_.inputs(), QLocale().decimalPoint().toStdString()));
+    const CalculationOutcome outcome =
+        CalculateMaximumDeflection(form1_.inputs(), QLocale().decimalPoint().toStdString());
+    runner_.run(outcome);
+    if (outcome.findings.boxToCorrect)
+        form1_.focusBox(*outcome.findings.boxToCorrect);
+}
+
+void Application::print()
+{
+    // Only a result that the inputs as they stand produced goes on paper.
+    const Form2* form2 = runner_.existingOutputWindow();
+    if (!form2 || form2->resultText().isEmpty()) {
+        services_.showMessage(QStringLiteral("No result to print: press Calculate Maximum Deflection first."));
+        return;
+    }
+    printer_.print(reportContent());
+}
+
+void Application::clearResult()
+{
+    if (Form2* form2 = runner_.existingOutputWindow())
+        form2->setResultText(QString());
 }

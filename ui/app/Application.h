@@ -31,7 +31,10 @@ public:
 
 private:
     void calculate();
+    void print();
+    void clearResult();
 
+    PlatformServices& services_;
     OutcomeRunner runner_;
     ReportPrinter printer_;
     Form1 form1_;

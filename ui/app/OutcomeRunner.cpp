@@ -27,7 +27,8 @@ void OutcomeRunner::run(const CalculationOutcome& outcome)
             break;
         case Kind::SetResultText:
             // The notes go with the result, for the report to print.
-            outputWindow().setResultText(QString::fromStdString(action.text), outcome.findings.notes);
+            outputWindow().setResultText(QString::fromStdString(action.text), outcome.findings.notes,
+                                         outcome.findings.rangeNotes);
             break;
         case Kind::Message:
         case Kind::Note:
@@ -36,19 +37,13 @@ void OutcomeRunner::run(const CalculationOutcome& outcome)
         case Kind::ShowOutputWindow:
             showOutputWindow();
             break;
-        case Kind::EndProgram:
-            services_.endProgram();
-            return;
         }
     }
 }
 
 void OutcomeRunner::showOutputWindow()
 {
-    Form2& form = outputWindow();
-    form.show();
-    form.raise();
-    form.activateWindow();
+    outputWindow().bringToFront();
 }
 
 Form2& OutcomeRunner::outputWindow()

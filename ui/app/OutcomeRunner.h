@@ -18,7 +18,7 @@ public:
     explicit OutcomeRunner(PlatformServices& services);
     ~OutcomeRunner() override;
 
-    // Performs the actions in order; nothing after the end of the program runs.
+    // Performs the actions in order.
     void run(const CalculationOutcome& outcome);
 
     // Shows the output window in its current state, not modal, in front.

@@ -1,5 +1,7 @@
 #include "ui/common/ReportPrinter.h"
 
+#include "report/DefaultPaper.h"
+
 #include "services/PlatformServices.h"
 #include "services/PrintDialog.h"
 #include "services/PrintService.h"
@@ -34,7 +36,7 @@ PrintResult PrintOnSystemPrinter(const ReportDocument& document, PrintService& s
     case PrintService::Answer::Kind::Refused:
         return PrintFailure(after.reason);
     }
-    return {};
+    return drawn;
 }
 
 }  // namespace
@@ -62,6 +64,9 @@ ReportPrinter::ReportPrinter(PrintDialog& dialog, PrintService& printService, Pl
     , printService_(printService)
     , services_(services)
 {
+    // A file has the paper the command line's reports get; a printer chosen in
+    // the dialog brings its own.
+    printer_.setPageSize(QPageSize(DefaultPaper()));
 }
 
 PrintResult ReportPrinter::print(const ReportContent& content)
@@ -69,5 +74,8 @@ PrintResult ReportPrinter::print(const ReportContent& content)
     const PrintResult result = PrintReportWithDialog(content, dialog_, printService_, printer_);
     if (result.status == PrintResult::Status::Failed || result.status == PrintResult::Status::Held)
         services_.showMessage(result.message);
+    else if (result.status == PrintResult::Status::Printed && result.shortened)
+        services_.showMessage(QStringLiteral("A text too long for the page was shortened on the report, where it "
+                                             "ends in \u2026."));
     return result;
 }

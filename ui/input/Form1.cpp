@@ -162,6 +162,10 @@ void Form1::buildContent()
     picture2_ = AddPictureBox(panel, "Picture2", 120, 1440, 1335, 1215, false);
     picture2_->setAccessibleName(QStringLiteral("Blank Picture"));
 
+    for (QLineEdit* edit : {txtLane_, txtWidth_, txtL_, txtVd_})
+        connect(edit, &QLineEdit::textChanged, this, &Form1::inputsChanged);
+    for (QButtonGroup* group : findChildren<QButtonGroup*>())
+        connect(group, &QButtonGroup::buttonToggled, this, &Form1::inputsChanged);
     connect(command1, &QPushButton::clicked, this, &Form1::calculateRequested);
     connect(command2, &QPushButton::clicked, this, &Form1::forwardRequested);
     connect(command3, &QPushButton::clicked, this, &Form1::explain);
@@ -277,10 +281,20 @@ CalculationInputs Form1::inputs() const
     return inputs;
 }
 
+QLineEdit* Form1::box(InputBox box) const
+{
+    QLineEdit* const boxes[] = {txtLane_, txtWidth_, txtL_, txtVd_};
+    return boxes[static_cast<std::size_t>(box)];
+}
+
 QString Form1::text(InputBox box) const
 {
-    const QLineEdit* const boxes[] = {txtLane_, txtWidth_, txtL_, txtVd_};
-    return boxes[static_cast<std::size_t>(box)]->text();
+    return this->box(box)->text();
+}
+
+void Form1::focusBox(InputBox box)
+{
+    this->box(box)->setFocus();
 }
 
 QString Form1::projectNumber() const

@@ -30,12 +30,16 @@ public:
 
     // Shows the window, not modal, in front.
     void bringToFront();
+    // Puts the focus in a box, for the user to correct it.
+    void focusBox(InputBox box);
 
 signals:
     // "Calculate Maximum Deflection".
     void calculateRequested();
     // "Forward".
     void forwardRequested();
+    // A text or selection that the calculation reads has changed.
+    void inputsChanged();
 
 protected:
     // Closing the input window ends the program, the output window with it.
@@ -47,6 +51,7 @@ private:
     void buildSketch(QWidget* frame4);
     void chainTabOrder();
     void explain();
+    QLineEdit* box(InputBox box) const;
     void panHorizontally(int value);
     void panVertically(int value);
 

@@ -1,5 +1,7 @@
 #include "ui/output/Form2.h"
 
+#include "ui/output/ResultBox.h"
+
 #include "assets/FigureResource.h"
 #include "services/PlatformServices.h"
 #include "ui/common/FormControls.h"
@@ -87,7 +89,8 @@ void Form2::buildContent()
     back->setAccessibleDescription(QStringLiteral("Shows the input window"));
     auto* label1 = AddLabel(picture1_, "Label1", QStringLiteral("Maximum Barrier Deflection"), 3240, 1080, 2895, 375);
     label1->setFont(WindowFont::make(9.75, true));
-    txtdef_ = AddTextBox(picture1_, "txtdef", 6120, 960, ResultBoxWidth, 525, Qt::AlignCenter);
+    txtdef_ = AddControl<ResultBox>(picture1_, "txtdef", 6120, 960, ResultBoxWidth, 525);
+    txtdef_->setAlignment(Qt::AlignCenter);
     txtdef_->setFont(WindowFont::make(9.75, true));
     auto* label3 = AddLabel(picture1_, "Label3", QStringLiteral("in"), 6840 + RoomForResult, 1080, 255, 255);
     label3->setFont(WindowFont::make(9.75, true));
@@ -146,9 +149,10 @@ void Form2::showFigure(std::optional<Figure> figure)
         figureBoxes_[static_cast<std::size_t>(each)]->setVisible(each == figure);
 }
 
-void Form2::setResultText(const QString& text, std::vector<ReadingNote> notes)
+void Form2::setResultText(const QString& text, std::vector<ReadingNote> notes, std::vector<RangeNote> rangeNotes)
 {
     readingNotes_ = std::move(notes);
+    rangeNotes_ = std::move(rangeNotes);
     txtdef_->setText(text);
     // Should a result not fit the box after all (another font), it shows its
     // leading digits, never its tail alone.
@@ -158,6 +162,15 @@ void Form2::setResultText(const QString& text, std::vector<ReadingNote> notes)
 QString Form2::resultText() const
 {
     return txtdef_->text();
+}
+
+void Form2::bringToFront()
+{
+    show();
+    raise();
+    activateWindow();
+    if (!txtdef_->text().isEmpty())
+        txtdef_->setFocus();
 }
 
 void Form2::changeHorizontally()

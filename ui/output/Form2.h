@@ -30,10 +30,17 @@ public:
     // The figure set visible, whether or not the window is shown.
     std::optional<Figure> shownFigure() const { return shownFigure_; }
 
-    // The result of a calculation with the notes of the texts it did not read whole.
-    void setResultText(const QString& text, std::vector<ReadingNote> notes = {});
+    // The result of a calculation with its notes, for the report to print;
+    // the empty text clears the box.
+    void setResultText(const QString& text, std::vector<ReadingNote> notes = {},
+                       std::vector<RangeNote> rangeNotes = {});
     QString resultText() const;
     const std::vector<ReadingNote>& readingNotes() const { return readingNotes_; }
+    const std::vector<RangeNote>& rangeNotes() const { return rangeNotes_; }
+
+    // Shows the window, not modal, in front; a result there takes the focus,
+    // so that a screen reader reads it at once.
+    void bringToFront();
 
 signals:
     void backRequested();
@@ -57,4 +64,5 @@ private:
     std::array<FigureBox*, AllFigures.size()> figureBoxes_{};
     std::optional<Figure> shownFigure_;
     std::vector<ReadingNote> readingNotes_;
+    std::vector<RangeNote> rangeNotes_;
 };

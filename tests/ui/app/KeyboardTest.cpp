@@ -156,11 +156,11 @@ void KeyboardTest::calculateWithTheKeyboardAlone()
     QCOMPARE(form2->resultText(), QStringLiteral("35.89044"));
     QVERIFY(session_->services.messages.isEmpty());
 
-    // On the output window the keyboard goes on: to the figure, then Back to
-    // the input window, which has its focus where the user left it.
-    QCOMPARE(focused(), QStringLiteral("Picture1"));
-    press(Qt::Key_Tab);
-    QCOMPARE(focused(), QStringLiteral("Pic1"));
+    // The result has the focus, for a screen reader to read at once; the
+    // keyboard goes on to the figure, then Back to the input window, which
+    // has its focus where the user left it.
+    QCOMPARE(focused(), QStringLiteral("txtdef"));
+    tabTo("Pic1");
     tabTo("Back");
     press(Qt::Key_Space);
     QTRY_COMPARE(QApplication::activeWindow(), &session_->form1);

@@ -31,8 +31,12 @@ private slots:
     void init();
     void cleanup();
 
-    void printsTheInputsAsTheyStandBesideTheOldResult();
-    void printsAnEditedResultBox();
+    void printsTheCalculatedResultWithTheProjectNumberAsItStands();
+    void aChangedInputLeavesNoResultToPrint_data();
+    void aChangedInputLeavesNoResultToPrint();
+    void nothingCalculatedPrintsNothing();
+    void theResultBoxTakesNoTyping();
+    void longTextsArePrintedWholeOrVisiblyShortened();
     void figureFollowsTheWindows_data();
     void figureFollowsTheWindows();
     void cancelPrintsNothing();
@@ -44,6 +48,7 @@ private slots:
 
 private:
     void print();
+    void calculateTwoLanes();
     QStringList printedTexts();
     bool printedLandscape();
 
@@ -70,6 +75,11 @@ void PrintFromWindowsTest::cleanup()
     const QStringList unexpected = session_->unexpectedModals;
     session_.reset();
     QVERIFY2(unexpected.isEmpty(), qPrintable(QStringLiteral("unexpected modal windows: ") + unexpected.join(", ")));
+}
+
+void PrintFromWindowsTest::calculateTwoLanes()
+{
+    session_->calculate("2", "12", "2", "50", {"optLane1", "optPav1", "optPCB1"});
 }
 
 void PrintFromWindowsTest::print()
@@ -100,46 +110,141 @@ bool PrintFromWindowsTest::printedLandscape()
     return match.captured(1).toDouble() > match.captured(2).toDouble();
 }
 
-void PrintFromWindowsTest::printsTheInputsAsTheyStandBesideTheOldResult()
+void PrintFromWindowsTest::printsTheCalculatedResultWithTheProjectNumberAsItStands()
 {
-    session_->calculate("2", "12", "2", "50", {"optLane1", "optPav1", "optPCB1"});
+    calculateTwoLanes();
     const QString result = session_->inForm2<QLineEdit>("txtdef")->text();
-    QVERIFY(!result.isEmpty() && result != QLatin1String("0"));
+    QCOMPARE(result, QStringLiteral("33.30021"));
 
-    // Changed after the calculation, not recalculated.
+    // The project number is no input of the calculation.
     session_->type("txtPro", QStringLiteral("WZ-7"));
-    session_->type("txtWidth", QStringLiteral(" 14.00  "));
-    session_->select("optPav2");
-    session_->select("optLane5");
     print();
 
     QCOMPARE(session_->printDialog.shown, 1);
     QVERIFY(session_->services.messages.isEmpty());
-    const QStringList texts = printedTexts();
-    QCOMPARE(texts, (QStringList{
-                        QStringLiteral("Project Number :  WZ-7"),
-                        QStringLiteral("INPUT PARAMETERS"),
-                        QStringLiteral("Number of Lanes = 2"),
-                        QStringLiteral("Lane Width (w)=  14.00   ft"),
-                        QStringLiteral("Barrier Offset (L2) = 2 ft"),
-                        QStringLiteral("Design Speed = 50 Mph"),
-                        QStringLiteral("Highway Config. = MultiLane Divided"),
-                        QStringLiteral("Pavement Type = Concrete"),
-                        QStringLiteral("PCB Type = KELDA F-Type "),
-                        QStringLiteral("OUTPUT PARAMETERS"),
-                        QStringLiteral("The maximum PCB deflection = %1 in").arg(result),
-                    }));
+    QCOMPARE(printedTexts(), (QStringList{
+                                 QStringLiteral("Project Number :  WZ-7"),
+                                 QStringLiteral("INPUT PARAMETERS"),
+                                 QStringLiteral("Number of Lanes = 2"),
+                                 QStringLiteral("Lane Width (w)= 12 ft"),
+                                 QStringLiteral("Barrier Offset (L2) = 2 ft"),
+                                 QStringLiteral("Design Speed = 50 Mph"),
+                                 QStringLiteral("Highway Config. = 2 Lane 2 Way"),
+                                 QStringLiteral("Pavement Type = Asphalt"),
+                                 QStringLiteral("PCB Type = KELDA F-Type "),
+                                 QStringLiteral("OUTPUT PARAMETERS"),
+                                 QStringLiteral("The maximum PCB deflection = 33.30021 in"),
+                             }));
 }
 
-void PrintFromWindowsTest::printsAnEditedResultBox()
+void PrintFromWindowsTest::aChangedInputLeavesNoResultToPrint_data()
 {
-    session_->click("Command2");
-    auto* txtdef = session_->inForm2<QLineEdit>("txtdef");
-    QVERIFY(txtdef);
-    QTest::keyClicks(txtdef, QStringLiteral("about 40"));
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("value");  // a text to type; empty: click the option
+
+    QTest::newRow("lane count") << "txtLane"
+                                << "3";
+    QTest::newRow("lane width") << "txtWidth"
+                                << " 14.00  ";
+    QTest::newRow("barrier offset") << "txtL"
+                                    << "4";
+    QTest::newRow("design speed") << "txtVd"
+                                  << "45";
+    QTest::newRow("configuration") << "optLane5" << QString();
+    QTest::newRow("pavement") << "optPav2" << QString();
+}
+
+// A result never stands beside inputs that did not produce it: on the screen
+// or on a signed report.
+void PrintFromWindowsTest::aChangedInputLeavesNoResultToPrint()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, value);
+
+    calculateTwoLanes();
+    if (value.isEmpty())
+        session_->select(qPrintable(control));
+    else
+        session_->type(qPrintable(control), value);
+    QCOMPARE(session_->inForm2<QLineEdit>("txtdef")->text(), QString());
     print();
 
-    QVERIFY(printedTexts().contains(QStringLiteral("The maximum PCB deflection = about 40 in")));
+    QCOMPARE(session_->printDialog.shown, 0);
+    QVERIFY(!QFile::exists(session_->printDialog.pdfPath));
+    QCOMPARE(session_->services.messages,
+             QStringList(QStringLiteral("No result to print: press Calculate Maximum Deflection first.")));
+
+    // Calculated again, the new inputs print with their own result.
+    session_->services.messages.clear();
+    session_->click("Command1");
+    session_->services.messages.clear();
+    const QString result = session_->inForm2<QLineEdit>("txtdef")->text();
+    if (!result.isEmpty()) {
+        print();
+        QVERIFY(printedTexts().contains(QStringLiteral("The maximum PCB deflection = %1 in").arg(result)));
+    }
+}
+
+void PrintFromWindowsTest::nothingCalculatedPrintsNothing()
+{
+    session_->click("Command2");
+    print();
+    QCOMPARE(session_->printDialog.shown, 0);
+    QVERIFY(!QFile::exists(session_->printDialog.pdfPath));
+    QCOMPARE(session_->services.messages,
+             QStringList(QStringLiteral("No result to print: press Calculate Maximum Deflection first.")));
+}
+
+void PrintFromWindowsTest::theResultBoxTakesNoTyping()
+{
+    calculateTwoLanes();
+    auto* txtdef = session_->inForm2<QLineEdit>("txtdef");
+    QVERIFY(txtdef);
+    QVERIFY(txtdef->isReadOnly());
+    txtdef->setFocus();
+    QTest::keyClicks(txtdef, QStringLiteral("9.99"));
+    QCOMPARE(txtdef->text(), QStringLiteral("33.30021"));
+    print();
+    QVERIFY(printedTexts().contains(QStringLiteral("The maximum PCB deflection = 33.30021 in")));
+}
+
+void PrintFromWindowsTest::longTextsArePrintedWholeOrVisiblyShortened()
+{
+    const QString project =
+        QStringLiteral("I-95 NB between Exit 12 (Main St) and Exit 14 (Route 9), median crossover work zone, Phase 2B");
+    session_->type("txtPro", project);
+    calculateTwoLanes();
+    print();
+    QVERIFY(session_->services.messages.isEmpty());
+    const QList<PdfLine> lines = ReadLines(session_->printDialog.pdfPath);
+    // Wrapped below itself, where the number began, every word kept.
+    QString printed;
+    double numberLeft = -1;
+    for (const PdfLine& line : lines) {
+        if (line.topMm > 20)
+            break;
+        QString text = line.text;
+        if (text.startsWith(QStringLiteral("Project Number :  "))) {
+            text.remove(0, 18);
+        } else if (numberLeft < 0) {
+            numberLeft = line.leftMm;
+        } else {
+            QVERIFY(qAbs(line.leftMm - numberLeft) < 0.5);
+        }
+        printed += (printed.isEmpty() ? QString() : QStringLiteral(" ")) + text;
+    }
+    QCOMPARE(printed.simplified(), project);
+    QVERIFY(numberLeft > 20);
+
+    // Too long even for three lines: cut visibly, and said so.
+    session_->type("txtPro", project.repeated(4));
+    print();
+    QCOMPARE(session_->services.messages.size(), 1);
+    QVERIFY(session_->services.messages.first().contains(QStringLiteral("shortened")));
+    bool cut = false;
+    for (const PdfLine& line : ReadLines(session_->printDialog.pdfPath))
+        cut = cut || (line.topMm < 20 && line.text.endsWith(QChar(0x2026)));
+    QVERIFY(cut);
 }
 
 void PrintFromWindowsTest::figureFollowsTheWindows_data()
@@ -191,7 +296,7 @@ void PrintFromWindowsTest::figureFollowsTheWindows()
 
 void PrintFromWindowsTest::cancelPrintsNothing()
 {
-    session_->click("Command2");
+    calculateTwoLanes();
     session_->printDialog.choice.reset();
     print();
 
@@ -203,9 +308,7 @@ void PrintFromWindowsTest::cancelPrintsNothing()
 
 void PrintFromWindowsTest::failureIsToldAndChangesNothing()
 {
-    session_->type("txtLane", QStringLiteral("2"));
-    session_->select("optLane1");
-    session_->click("Command1");
+    calculateTwoLanes();
     session_->printDialog.pdfPath = dir_.filePath(QStringLiteral("missing-folder/report.pdf"));
     print();
 
@@ -213,7 +316,7 @@ void PrintFromWindowsTest::failureIsToldAndChangesNothing()
              QStringList(QStringLiteral("The report could not be written to %1: No such file or directory.")
                              .arg(session_->printDialog.pdfPath)));
     QCOMPARE(session_->services.endRequests, 0);
-    QCOMPARE(session_->inForm2<QLineEdit>("txtdef")->text(), QStringLiteral("0"));
+    QCOMPARE(session_->inForm2<QLineEdit>("txtdef")->text(), QStringLiteral("33.30021"));
     QVERIFY(!session_->inForm2<QWidget>("Pic1")->isHidden());
     QCOMPARE(session_->inForm1<QLineEdit>("txtLane")->text(), QStringLiteral("2"));
 
@@ -266,7 +369,7 @@ void PrintFromWindowsTest::printToFileFailsWhole()
         if (disk == Disk::ReadOnly)
             QVERIFY(smallDisk->makeReadOnly());
     }
-    session_->click("Command2");
+    calculateTwoLanes();
     print();
 
     QCOMPARE(
@@ -294,13 +397,6 @@ void PrintFromWindowsTest::printsTheValueReadBesideATextNotReadWhole()
     QVERIFY(texts.contains(QStringLiteral("Design Speed = 60,2 Mph (read as 60)")));
     QVERIFY(texts.contains(QStringLiteral("The maximum PCB deflection = 35.89044 in")));
 
-    // A text changed since is not what the note was about.
-    session_->type("txtVd", QStringLiteral("60,3"));
-    print();
-    texts = printedTexts();
-    QVERIFY(texts.contains(QStringLiteral("Lane Width (w)= 12,5 ft (read as 12)")));
-    QVERIFY(texts.contains(QStringLiteral("Design Speed = 60,3 Mph")));
-
     // Clean texts print their lines as they are.
     session_->type("txtWidth", QStringLiteral("12"));
     session_->type("txtVd", QStringLiteral("60"));
@@ -313,7 +409,7 @@ void PrintFromWindowsTest::printsTheValueReadBesideATextNotReadWhole()
 
 void PrintFromWindowsTest::orientationChosenInTheDialogAlwaysHolds()
 {
-    session_->click("Command2");
+    calculateTwoLanes();
     session_->printDialog.choice = QPageLayout::Landscape;
     print();
     QVERIFY(printedLandscape());

@@ -61,7 +61,7 @@ private slots:
     void forwardBeforeAnyCalculationShowsAnEmptyOutputWindow();
     void backThenForwardKeepsTheOutputWindowAsItWas();
     void laterCalculationsReplaceOrKeepTheFigure();
-    void editedResultStaysUntilTheNextCalculation();
+    void resultStaysUntilAnInputChanges();
     void resultUsesTheRegionalDecimalSeparator();
     void explanationsShowsTheNoteAndChangesNothing();
     void textsNotReadWholeAreToldBeforeTheResult();
@@ -232,41 +232,47 @@ void InputWindowTest::whatTheUserSees_data()
     QTest::addColumn<bool>("barrier");
     QTest::addColumn<QString>("lanes");
     QTest::addColumn<QStringList>("messages");
-    QTest::addColumn<bool>("ended");
+    QTest::addColumn<QString>("focus");  // where the focus goes; empty: not looked at
     QTest::addColumn<bool>("shown");
     QTest::addColumn<QString>("result");
     QTest::addColumn<QStringList>("figures");
 
+    // No path ends the program: after a warning or a failure the input
+    // window keeps every text, and the focus goes where to correct.
     QTest::newRow("lane-count mismatch") << "optLane2"
-                                         << "optPav1" << true << "3.5" << QStringList{LaneCountWarning} << true << false
-                                         << "" << QStringList{"Pic2"};
+                                         << "optPav1" << true << "3.5" << QStringList{LaneCountWarning} << "txtLane"
+                                         << false << "" << QStringList{"Pic2"};
     QTest::newRow("five lanes given six")
         << "optLane4"
-        << "optPav1" << true << "6" << QStringList{LaneCountWarning} << true << false << "" << QStringList{"Pic4"};
+        << "optPav1" << true << "6" << QStringList{LaneCountWarning} << "txtLane" << false << "" << QStringList{"Pic4"};
+    QTest::newRow("lane count overflows")
+        << "optLane1"
+        << "optPav1" << true << "40000" << QStringList{Overflow} << "txtLane" << false << "" << QStringList{};
+    // No number where none is computed or the number is withdrawn.
     QTest::newRow("too many divided lanes")
         << "optLane5"
-        << "optPav1" << true << "7" << QStringList{TooManyLanes} << false << true << "0" << QStringList{};
+        << "optPav1" << true << "7" << QStringList{TooManyLanes} << "" << true << "" << QStringList{};
     QTest::newRow("too many lanes, no configuration")
         << ""
-        << "optPav2" << true << "6" << QStringList{TooManyLanes} << false << true << "0" << QStringList{};
+        << "optPav2" << true << "6" << QStringList{TooManyLanes} << "" << true << "" << QStringList{};
+    QTest::newRow("not computed, no barrier type")
+        << "optLane1"
+        << "optPav1" << false << "2" << QStringList{QStringLiteral("Not computed: barrier type not selected")} << ""
+        << false << "" << QStringList{"Pic1"};
+    QTest::newRow("not computed, no pavement")
+        << "optLane1"
+        << "" << true << "2" << QStringList{QStringLiteral("Not computed: no pavement type selected")} << "" << false
+        << "" << QStringList{"Pic1"};
+    // A result takes the focus, so that a screen reader reads it at once.
     QTest::newRow("computed, divided") << "optLane5"
-                                       << "optPav1" << true << "2" << QStringList{} << false << true << "22.99916"
+                                       << "optPav1" << true << "2" << QStringList{} << "txtdef" << true << "22.99916"
                                        << QStringList{"M2"};
     QTest::newRow("computed, concrete") << "optLane1"
-                                        << "optPav2" << true << "2" << QStringList{} << false << true << "16.64115"
+                                        << "optPav2" << true << "2" << QStringList{} << "txtdef" << true << "16.64115"
                                         << QStringList{"Pic1"};
     QTest::newRow("half lane rounds to even")
         << "optLane1"
-        << "optPav1" << true << "2.5" << QStringList{} << false << true << "22.99916" << QStringList{"Pic1"};
-    QTest::newRow("not computed, no barrier type")
-        << "optLane1"
-        << "optPav1" << false << "2" << QStringList{} << false << true << "0" << QStringList{"Pic1"};
-    QTest::newRow("not computed, no pavement")
-        << "optLane1"
-        << "" << true << "2" << QStringList{} << false << true << "0" << QStringList{"Pic1"};
-    QTest::newRow("lane count overflows")
-        << "optLane1"
-        << "optPav1" << true << "40000" << QStringList{Overflow} << true << false << "" << QStringList{};
+        << "optPav1" << true << "2.5" << QStringList{} << "txtdef" << true << "22.99916" << QStringList{"Pic1"};
 }
 
 void InputWindowTest::whatTheUserSees()
@@ -276,7 +282,7 @@ void InputWindowTest::whatTheUserSees()
     QFETCH(bool, barrier);
     QFETCH(QString, lanes);
     QFETCH(QStringList, messages);
-    QFETCH(bool, ended);
+    QFETCH(QString, focus);
     QFETCH(bool, shown);
     QFETCH(QString, result);
     QFETCH(QStringList, figures);
@@ -291,13 +297,19 @@ void InputWindowTest::whatTheUserSees()
     session_->click("Command1");
 
     QCOMPARE(session_->services.messages, messages);
-    QCOMPARE(session_->services.endRequests, ended ? 1 : 0);
+    QCOMPARE(session_->services.endRequests, 0);
+    QVERIFY(session_->form1.isVisible());
+    QCOMPARE(session_->inForm1<QLineEdit>("txtLane")->text(), lanes);
     Form2* form2 = session_->runner.existingOutputWindow();
     QCOMPARE(form2 != nullptr && form2->isVisible(), shown);
     QCOMPARE(resultText(), result);
     QCOMPARE(shownFigures(), figures);
     if (shown)
         QTRY_COMPARE(QApplication::activeWindow(), form2);
+    else
+        QTRY_COMPARE(QApplication::activeWindow(), &session_->form1);
+    if (!focus.isEmpty())
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), focus);
 }
 
 void InputWindowTest::forwardBeforeAnyCalculationShowsAnEmptyOutputWindow()
@@ -349,13 +361,14 @@ void InputWindowTest::laterCalculationsReplaceOrKeepTheFigure()
 
     session_->type("txtLane", "2");
     session_->select("optLane1");
+    session_->services.messages.clear();
     session_->click("Command1");
     QCOMPARE(shownFigures(), QStringList{"Pic1"});
     QCOMPARE(resultText(), QStringLiteral("22.99916"));
     QVERIFY(session_->services.messages.isEmpty());
 }
 
-void InputWindowTest::editedResultStaysUntilTheNextCalculation()
+void InputWindowTest::resultStaysUntilAnInputChanges()
 {
     enter({});
     session_->select("optLane1");
@@ -365,12 +378,16 @@ void InputWindowTest::editedResultStaysUntilTheNextCalculation()
     auto* txtdef = session_->inForm2<QLineEdit>("txtdef");
     txtdef->selectAll();
     QTest::keyClicks(txtdef, "23 (checked)");
+    QCOMPARE(resultText(), QStringLiteral("22.99916"));
 
+    // Back, the project number, Forward: nothing the result depends on.
     QTest::mouseClick(session_->inForm2<QPushButton>("Back"), Qt::LeftButton);
+    session_->type("txtPro", "P-1");
     session_->click("Command2");
-    QCOMPARE(resultText(), QStringLiteral("23 (checked)"));
+    QCOMPARE(resultText(), QStringLiteral("22.99916"));
 
     session_->select("optPav2");
+    QCOMPARE(resultText(), QString());
     session_->click("Command1");
     QCOMPARE(resultText(), QStringLiteral("16.64115"));
     // Were a result wider than the box, it would show how the number starts.

@@ -57,7 +57,7 @@ private slots:
     void resultBoxIsWidenedAndTheControlsRightOfItMoveAlong();
     void everyResultTextFitsTheResultBox();
     void tabVisitsTheControlsInDesignedOrder();
-    void carriesOutActionsInOrderAndStopsAtTheEnd();
+    void carriesOutActionsInOrder();
     void scrollBarsPanTheContent();
     void exitEndsTheProgram();
     void closingDiscardsTheWindowAndItsNextUseBuildsItAfresh();
@@ -101,7 +101,7 @@ void OutputWindowTest::isCreatedHiddenInItsDesignedState()
 
     auto* txtdef = form2.findChild<QLineEdit*>("txtdef");
     QCOMPARE(txtdef->text(), QString());
-    QVERIFY(!txtdef->isReadOnly());
+    QVERIFY(txtdef->isReadOnly());
     QCOMPARE(txtdef->alignment(), Qt::AlignCenter);
     QCOMPARE(form2.findChild<QWidget*>("Picture1")->pos(), QPoint(0, 0));
     QCOMPARE(form2.findChild<QScrollBar*>("HScroll2")->value(), 0);
@@ -187,19 +187,17 @@ void OutputWindowTest::tabVisitsTheControlsInDesignedOrder()
     QCOMPARE(TabOrder(session_->runner.outputWindow()), expected);
 }
 
-void OutputWindowTest::carriesOutActionsInOrderAndStopsAtTheEnd()
+void OutputWindowTest::carriesOutActionsInOrder()
 {
     using Kind = CalculationAction::Kind;
-    // Each action acts on what the ones before it left; nothing after the end runs.
+    // Each action acts on what the ones before it left.
     const CalculationOutcome outcome{{
                                          {Kind::ShowFigure, Figure::M4, {}},
                                          {Kind::SetResultText, Figure::Pic1, "1,5"},
                                          {Kind::Message, Figure::Pic1, "first"},
                                          {Kind::HideAllFigures, Figure::Pic1, {}},
                                          {Kind::ShowFigure, Figure::Pic3, {}},
-                                         {Kind::EndProgram, Figure::Pic1, {}},
-                                         {Kind::Message, Figure::Pic1, "after the end"},
-                                         {Kind::ShowOutputWindow, Figure::Pic1, {}},
+                                         {Kind::Note, Figure::Pic1, "second"},
                                      },
                                      {}};
     session_->runner.run(outcome);
@@ -210,8 +208,8 @@ void OutputWindowTest::carriesOutActionsInOrderAndStopsAtTheEnd()
     QCOMPARE(form2->shownFigure(), std::optional(Figure::Pic3));
     for (Figure figure : AllFigures)
         QCOMPARE(!form2->findChild<QWidget*>(FigureQtName(figure))->isHidden(), figure == Figure::Pic3);
-    QCOMPARE(session_->services.messages, QStringList{"first"});
-    QCOMPARE(session_->services.endRequests, 1);
+    QCOMPARE(session_->services.messages, (QStringList{"first", "second"}));
+    QCOMPARE(session_->services.endRequests, 0);
 }
 
 void OutputWindowTest::scrollBarsPanTheContent()
@@ -297,7 +295,9 @@ void OutputWindowTest::backAndPrintReachTheirListenersAcrossRebuilds()
     QTest::mouseClick(second.findChild<QPushButton*>("Back"), Qt::LeftButton);
     QCOMPARE(prints.count(), 2);
     QCOMPARE(backs.count(), 2);
-    QVERIFY(session_->services.messages.isEmpty());
+    // Nothing calculated: nothing to print either time.
+    QCOMPARE(session_->services.messages,
+             QStringList(2, QStringLiteral("No result to print: press Calculate Maximum Deflection first.")));
 }
 
 WINDOW_TEST_MAIN(OutputWindowTest)
