@@ -1,17 +1,24 @@
 // The CSV batch on arbitrary texts, beside a reading of the same text written
 // here from the rules alone. A well-formed file must give one output row per
 // input row, each carrying its input fields through and agreeing with the
-// Calculate action on them; a malformed file must be refused with a line of
-// the file and a message. The rules: a byte order mark at the start is
-// skipped; blank lines hold no record; the first ',' or ';' outside quotes
-// is the delimiter; the header names its columns in any order, case and
-// surrounding blanks aside; keywords likewise.
+// Calculate action on them, written back in the file's dialect; a malformed
+// file must be refused with a line of the file and a message. The rules: text
+// that begins with a UTF-16 byte order mark is UTF-16 (a broken unit reads as
+// U+FFFD); a byte order mark at the start is skipped; blank lines and rows of
+// blank fields hold no record; the first ',', ';' or tab outside quotes is
+// the delimiter, but in UTF-16 a tab anywhere in the first record; the header
+// names its columns in any order, case and surrounding blanks aside; keywords
+// likewise, Ä and Ł in either case; a number field with one comma between
+// digits and no point has a decimal comma, and then, or with ';', the output's
+// numbers have one too.
 #include "batch/BatchCsv.h"
+#include "batch/DialectOutput.h"
 #include "calculation/CalculateMaximumDeflection.h"
 #include "fuzz/FuzzCheck.h"
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -32,6 +39,7 @@ struct Parsed
 {
     bool wellFormed = true;
     std::vector<Record> records;
+    char delimiter = ',';
 };
 
 bool IsBlank(char c)
@@ -39,16 +47,92 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t';
 }
 
+bool AllBlank(const Record& record)
+{
+    return std::all_of(record.begin(), record.end(),
+                       [](const std::string& field) { return std::all_of(field.begin(), field.end(), IsBlank); });
+}
+
+void AppendUtf8(std::string& text, char32_t point)
+{
+    if (point < 0x80) {
+        text += static_cast<char>(point);
+    } else if (point < 0x800) {
+        text += static_cast<char>(0xC0 | point >> 6);
+        text += static_cast<char>(0x80 | (point & 0x3F));
+    } else if (point < 0x10000) {
+        text += static_cast<char>(0xE0 | point >> 12);
+        text += static_cast<char>(0x80 | (point >> 6 & 0x3F));
+        text += static_cast<char>(0x80 | (point & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | point >> 18);
+        text += static_cast<char>(0x80 | (point >> 12 & 0x3F));
+        text += static_cast<char>(0x80 | (point >> 6 & 0x3F));
+        text += static_cast<char>(0x80 | (point & 0x3F));
+    }
+}
+
+// The text as UTF-8: UTF-16 after its byte order mark (the mark kept as
+// UTF-8's), anything else as it stands.
+std::string AsUtf8(std::string_view bytes, bool& utf16)
+{
+    const bool little = bytes.starts_with("\xff\xfe");
+    utf16 = little || bytes.starts_with("\xfe\xff");
+    if (!utf16) {
+        return std::string(bytes);
+    }
+    std::vector<char32_t> units;
+    for (std::size_t at = 0; at < bytes.size(); at += 2) {
+        if (at + 1 == bytes.size()) {
+            units.push_back(0xFFFD);
+            break;
+        }
+        const auto a = static_cast<unsigned char>(bytes[at]);
+        const auto b = static_cast<unsigned char>(bytes[at + 1]);
+        units.push_back(little ? a | b << 8 : a << 8 | b);
+    }
+    std::string text;
+    for (std::size_t u = 0; u < units.size(); ++u) {
+        const char32_t unit = units[u];
+        if (unit >= 0xD800 && unit <= 0xDBFF && u + 1 < units.size() && units[u + 1] >= 0xDC00 &&
+            units[u + 1] <= 0xDFFF) {
+            AppendUtf8(text, 0x10000 + ((unit - 0xD800) << 10) + (units[u + 1] - 0xDC00));
+            ++u;
+        } else {
+            AppendUtf8(text, unit >= 0xD800 && unit <= 0xDFFF ? 0xFFFD : unit);
+        }
+    }
+    return text;
+}
+
+// Whether the line that starts text holds a tab outside quotes.
+bool FirstLineHasTab(std::string_view text)
+{
+    bool quoted = false;
+    for (const char c : text) {
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (!quoted && c == '\t') {
+            return true;
+        } else if (!quoted && c == '\n') {
+            return false;
+        }
+    }
+    return false;
+}
+
 // RFC 4180 records with CRLF or LF line ends and an optional final line end,
 // as spreadsheets write them.
-Parsed ParseCsv(std::string_view text)
+Parsed ParseCsv(std::string_view text, bool utf16)
 {
     Parsed parsed;
     if (text.starts_with("\xef\xbb\xbf")) {
         text.remove_prefix(3);
     }
     char delimiter = 0;
-    const auto isDelimiter = [&](char c) { return delimiter != 0 ? c == delimiter : c == ',' || c == ';'; };
+    const auto isDelimiter = [&](char c) {
+        return delimiter != 0 ? c == delimiter : c == ',' || c == ';' || c == '\t';
+    };
     const auto malformed = [] { return Parsed{false, {}}; };
     std::size_t at = 0;
     while (at < text.size()) {
@@ -62,6 +146,9 @@ Parsed ParseCsv(std::string_view text)
         if (text[blank] == '\n' || text.compare(blank, 2, "\r\n") == 0) {
             at = blank + (text[blank] == '\n' ? 1 : 2);
             continue;
+        }
+        if (utf16 && delimiter == 0 && FirstLineHasTab(text.substr(at))) {
+            delimiter = '\t';
         }
         Record record;
         while (true) {
@@ -107,8 +194,11 @@ Parsed ParseCsv(std::string_view text)
             break;
         }
         delimiter = delimiter != 0 ? delimiter : ',';
-        parsed.records.push_back(std::move(record));
+        if (!AllBlank(record)) {
+            parsed.records.push_back(std::move(record));
+        }
     }
+    parsed.delimiter = delimiter != 0 ? delimiter : ',';
     return parsed;
 }
 
@@ -124,6 +214,12 @@ std::string Loosened(std::string_view text)
     std::string loose(text);
     std::transform(loose.begin(), loose.end(), loose.begin(),
                    [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    // Ä and Ł, the capitals beyond ASCII of spreadsheets' booleans.
+    for (const auto& [capital, small] : {std::pair{"\xc3\x84", "\xc3\xa4"}, std::pair{"\xc5\x81", "\xc5\x82"}}) {
+        for (std::size_t at; (at = loose.find(capital)) != std::string::npos;) {
+            loose.replace(at, 2, small);
+        }
+    }
     return loose;
 }
 
@@ -152,8 +248,36 @@ const Spellings<Pavement> Pavements = {
     {"asphalt", Pavement::Asphalt},
     {"concrete", Pavement::Concrete},
 };
-const Spellings<bool> Barriers = {{"yes", true}, {"no", false}, {"true", true}, {"false", false},
-                                  {"1", true},   {"0", false},  {"y", true},    {"n", false}};
+const Spellings<bool> Barriers = {{"yes", true},       {"no", false},
+                                  {"true", true},      {"false", false},
+                                  {"1", true},         {"0", false},
+                                  {"y", true},         {"n", false},
+                                  {"wahr", true},      {"falsch", false},
+                                  {"vrai", true},      {"faux", false},
+                                  {"verdadero", true}, {"falso", false},
+                                  {"vero", true},      {"waar", true},
+                                  {"onwaar", false},   {"verdadeiro", true},
+                                  {"sant", true},      {"falskt", false},
+                                  {"tosi", true},      {"ep\xc3\xa4tosi", false},
+                                  {"prawda", true},    {"fa\xc5\x82sz", false}};
+
+// A number field as the calculation reads it: a decimal comma (one comma
+// between digits, no point) as a point. Says whether it had one.
+std::string NumberField(const std::string& field, bool& decimalComma)
+{
+    const auto comma = field.find(',');
+    const bool one = comma != std::string::npos && field.find(',', comma + 1) == std::string::npos &&
+                     field.find('.') == std::string::npos && comma > 0 && comma + 1 < field.size() &&
+                     std::isdigit(static_cast<unsigned char>(field[comma - 1])) &&
+                     std::isdigit(static_cast<unsigned char>(field[comma + 1]));
+    if (!one) {
+        return field;
+    }
+    decimalComma = true;
+    std::string read = field;
+    read[comma] = '.';
+    return read;
+}
 
 template <typename Value>
 std::optional<Value> Keyword(const std::string& text, const Spellings<Value>& spellings)
@@ -207,8 +331,9 @@ struct Site
     CalculationInputs inputs;
 };
 
-// The sites of a well-formed file, or nothing for a file the batch must refuse.
-std::optional<std::vector<Site>> Sites(const Parsed& parsed)
+// The sites of a well-formed file, or nothing for a file the batch must refuse;
+// decimalComma tells whether a number field had one.
+std::optional<std::vector<Site>> Sites(const Parsed& parsed, bool& decimalComma)
 {
     if (!parsed.wellFormed || parsed.records.empty()) {
         return std::nullopt;
@@ -230,14 +355,17 @@ std::optional<std::vector<Site>> Sites(const Parsed& parsed)
         if (!configuration || !pavement || !barrier) {
             return std::nullopt;
         }
-        sites.push_back({fields, {field(1), field(2), field(3), field(4), *configuration, *pavement, *barrier}});
+        sites.push_back({fields,
+                         {NumberField(field(1), decimalComma), NumberField(field(2), decimalComma),
+                          NumberField(field(3), decimalComma), NumberField(field(4), decimalComma), *configuration,
+                          *pavement, *barrier}});
     }
     return sites;
 }
 
 // The calculation's own columns, checked against what the Calculate action
-// says of the same inputs.
-void CheckComputedColumns(const CalculationInputs& inputs, const Record& out)
+// says of the same inputs, the numbers with the decimal separator point.
+void CheckComputedColumns(const CalculationInputs& inputs, const Record& out, char point)
 {
     const std::string& totalOffset = out[0];
     const std::string& deflection = out[1];
@@ -250,6 +378,7 @@ void CheckComputedColumns(const CalculationInputs& inputs, const Record& out)
         char buffer[32];
         const auto written = std::to_chars(buffer, buffer + sizeof buffer, *outcome.findings.totalOffset);
         expectedOffset.assign(buffer, written.ptr);
+        std::replace(expectedOffset.begin(), expectedOffset.end(), '.', point);
     }
     Require(totalOffset == expectedOffset, "the total offset agrees with the Calculate action");
 
@@ -272,7 +401,6 @@ void CheckComputedColumns(const CalculationInputs& inputs, const Record& out)
             break;
         case Kind::Message:
         case Kind::ShowOutputWindow:
-        case Kind::EndProgram:
             break;
         }
     }
@@ -283,8 +411,8 @@ void CheckComputedColumns(const CalculationInputs& inputs, const Record& out)
             "no raw control character in the message");
 
     const bool computed = inputs.pavement != Pavement::None && inputs.barrierTypeSelected;
-    if (outcome.endsProgram()) {
-        Require(deflection.empty(), "a row that would end the program has no deflection");
+    if (outcome.findings.stop) {
+        Require(deflection.empty(), "a row whose calculation stopped has no deflection");
         Require(message.ends_with("The row was not computed; the batch goes on."), "the batch goes on, and says so");
         // The notes quote what was typed, which may say anything.
         Require(message.find("The program will end", notes.size()) == std::string::npos, "the batch does not end");
@@ -292,6 +420,7 @@ void CheckComputedColumns(const CalculationInputs& inputs, const Record& out)
         Require(deflection.empty(), "a row without pavement or barrier type has no deflection");
         Require(message.find("Not computed: ", notes.size()) != std::string::npos, "the message says what was missing");
     } else {
+        std::replace(result.begin(), result.end(), '.', point);
         Require(deflection == result, "the deflection agrees with the Calculate action");
     }
 }
@@ -307,22 +436,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     std::istringstream input{std::string(text)};
-    std::ostringstream output;
-    const auto done = BatchCsv(input, output);
+    std::ostringstream canonical;
+    const auto done = BatchCsv(input, canonical);
     const std::optional<BatchCsvError> error = done ? std::nullopt : std::optional(done.error());
-    const Parsed parsed = ParseCsv(text);
-    const std::optional<std::vector<Site>> sites = Sites(parsed);
+    bool utf16 = false;
+    const std::string decoded = AsUtf8(text, utf16);
+    const Parsed parsed = ParseCsv(decoded, utf16);
+    bool decimalComma = false;
+    const std::optional<std::vector<Site>> sites = Sites(parsed, decimalComma);
 
     if (error) {
         Require(!sites, "a well-formed file is not refused");
-        Require(error->line >= 1 && error->line <= LineCount(text), "the error names a line of the file");
+        Require(error->line >= 1 && error->line <= LineCount(decoded), "the error names a line of the file");
         Require(!error->message.empty(), "the error says what is wrong");
         return 0;
     }
     Require(sites.has_value(), "a malformed file is refused");
 
-    const Parsed written = ParseCsv(output.str());
+    // Written out as the command line writes it: as the file was written.
+    std::ostringstream output;
+    DialectOutput dialect(output, done.value());
+    std::ostream(&dialect) << canonical.str();
+    Require(dialect.finish(), "the output is written");
+    const std::string bytes = output.str();
+    bool writtenUtf16 = false;
+    const std::string writtenText = AsUtf8(bytes, writtenUtf16);
+    Require(writtenUtf16 == utf16 && bytes.starts_with(text.substr(0, utf16 ? 2 : 0)), "the same encoding");
+    Require(writtenText.starts_with("\xef\xbb\xbf") == decoded.starts_with("\xef\xbb\xbf"),
+            "a byte order mark where the file has one");
+    const Parsed written = ParseCsv(writtenText, utf16);
     Require(written.wellFormed, "the output is well-formed CSV");
+    Require(written.delimiter == parsed.delimiter, "the same delimiter");
+    const char point = decimalComma || parsed.delimiter == ';' ? ',' : '.';
     Require(written.records.size() == sites->size() + 1, "one output row per input row");
     const Record& header = written.records[0];
     const Record& inputHeader = parsed.records[0];
@@ -335,7 +480,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const Site& site = (*sites)[r];
         Require(out.size() == site.fields.size() + OutputColumns.size(), "every output row is complete");
         Require(std::equal(site.fields.begin(), site.fields.end(), out.begin()), "the input fields carried through");
-        CheckComputedColumns(site.inputs, Record(out.end() - OutputColumns.size(), out.end()));
+        CheckComputedColumns(site.inputs, Record(out.end() - OutputColumns.size(), out.end()), point);
     }
     return 0;
 }
