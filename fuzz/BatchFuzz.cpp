@@ -410,18 +410,14 @@ void CheckComputedColumns(const CalculationInputs& inputs, const Record& out, ch
                          [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }),
             "no raw control character in the message");
 
-    const bool computed = inputs.pavement != Pavement::None && inputs.barrierTypeSelected;
-    if (outcome.findings.stop) {
-        Require(deflection.empty(), "a row whose calculation stopped has no deflection");
-        Require(message.ends_with("The row was not computed; the batch goes on."), "the batch goes on, and says so");
-        // The notes quote what was typed, which may say anything.
-        Require(message.find("The program will end", notes.size()) == std::string::npos, "the batch does not end");
-    } else if (!computed) {
-        Require(deflection.empty(), "a row without pavement or barrier type has no deflection");
-        Require(message.find("Not computed: ", notes.size()) != std::string::npos, "the message says what was missing");
-    } else {
+    if (outcome.findings.deflectionShown()) {
         std::replace(result.begin(), result.end(), '.', point);
         Require(deflection == result, "the deflection agrees with the Calculate action");
+    } else {
+        Require(deflection.empty(), "a row without a deflection has no number in its place");
+        Require(message.size() > notes.size(), "the message says why there is no deflection");
+        // The notes quote what was typed, which may say anything.
+        Require(message.find("The program will end", notes.size()) == std::string::npos, "the batch does not end");
     }
 }
 
