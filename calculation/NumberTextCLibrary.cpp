@@ -1,8 +1,10 @@
 #include "calculation/NumberTextCLibrary.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <locale.h>
@@ -131,6 +133,158 @@ Decimal ShortestDecimal(float value)
     }
 }
 
+// The nearest double without strtod, where one correctly rounded operation
+// gives it (Clinger's fast path): at most 15 significant digits form an
+// integer that a double holds exactly, and so does a power of ten up to 1e22;
+// none elsewhere. The C library reads in a software long double on some
+// targets (WebAssembly), a hundred times slower, and typed numbers are short.
+std::optional<double> ShortDecimal(std::string_view text)
+{
+    constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    std::size_t at = 0;
+    const bool negative = at < text.size() && text[at] == '-';
+    if (negative)
+        ++at;
+    std::uint64_t digits = 0;
+    int significant = 0;
+    int scale = 0;
+    bool point = false;
+    for (; at < text.size() && text[at] != 'e'; ++at) {
+        if (text[at] == '.') {
+            point = true;
+            continue;
+        }
+        if (significant > 0 || text[at] != '0') {
+            if (++significant > 15)
+                return std::nullopt;
+            digits = digits * 10 + static_cast<std::uint64_t>(text[at] - '0');
+        }
+        if (point)
+            --scale;
+    }
+    int exponent = 0;
+    if (at < text.size()) {
+        ++at;
+        const bool negativeExponent = at < text.size() && text[at] == '-';
+        if (negativeExponent)
+            ++at;
+        for (; at < text.size(); ++at) {
+            if (exponent > 1000)
+                return std::nullopt;
+            exponent = exponent * 10 + (text[at] - '0');
+        }
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+    if (digits == 0)
+        return negative ? -0.0 : 0.0;
+    const int power = scale + exponent;
+    if (FLT_EVAL_METHOD != 0 || power < -22 || power > 22)
+        return std::nullopt;
+    const auto m = static_cast<double>(digits);
+    const double magnitude = power >= 0 ? m * powers[power] : m / powers[-power];
+    return negative ? -magnitude : magnitude;
+}
+
+__extension__ using Wide = unsigned __int128;
+
+Wide PowerOfTen(int power)
+{
+    Wide result = 1;
+    for (int i = 0; i < power; ++i)
+        result *= 10;
+    return result;
+}
+
+// The seven significant digits of |value| = significand * 2^binary, rounded
+// once, exactly, ties to even, as an integer from 1000000 to 9999999 with the
+// power of ten of its first digit; the estimate of that power is mended until
+// the digits fit.
+struct SevenDigits
+{
+    std::uint64_t digits = 0;
+    int exponent = 0;
+};
+
+SevenDigits RoundToSevenDigits(std::uint64_t significand, int binary, int estimate)
+{
+    for (int exponent = estimate;;) {
+        const int scale = 6 - exponent;
+        const Wide numerator = scale >= 0 ? Wide{significand} * PowerOfTen(scale) : Wide{significand};
+        const Wide denominator = (Wide{1} << -binary) * (scale >= 0 ? 1 : PowerOfTen(-scale));
+        Wide digits = numerator / denominator;
+        const Wide rest = numerator % denominator;
+        if (digits < 1'000'000) {
+            --exponent;
+            continue;
+        }
+        if (digits >= 10'000'000) {
+            ++exponent;
+            continue;
+        }
+        if (2 * rest > denominator || (2 * rest == denominator && digits % 2 == 1))
+            ++digits;
+        if (digits == 10'000'000)
+            return {1'000'000, exponent + 1};
+        return {static_cast<std::uint64_t>(digits), exponent};
+    }
+}
+
+// "%.7g" without snprintf, for finite nonzero values from 2^-48 to below
+// 2^53, which hold every deflection; the end of the text, or null for any
+// other value. The C library formats in a software long double on some
+// targets (WebAssembly), a hundred times slower.
+char* SevenDigitsInRange(double value, NumberTextBuffer& out)
+{
+    if (!std::isfinite(value) || value == 0)
+        return nullptr;
+    int binary = 0;
+    const double fraction = std::frexp(std::fabs(value), &binary);
+    binary -= 53;
+    if (binary > 0 || binary < -100)
+        return nullptr;
+    const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const SevenDigits seven =
+        RoundToSevenDigits(significand, binary, static_cast<int>(std::floor(std::log10(std::fabs(value)))));
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%07llu", static_cast<unsigned long long>(seven.digits));
+    int count = 7;
+    while (count > 1 && digits[count - 1] == '0')
+        --count;
+    char* at = out.data();
+    if (value < 0)
+        *at++ = '-';
+    const auto put = [&at, &digits](int first, int last) {
+        for (int i = first; i < last; ++i)
+            *at++ = digits[i];
+    };
+    if (seven.exponent < -4 || seven.exponent >= 7) {
+        put(0, 1);
+        if (count > 1) {
+            *at++ = '.';
+            put(1, count);
+        }
+        return at + std::snprintf(at, 8, "e%c%02d", seven.exponent < 0 ? '-' : '+', std::abs(seven.exponent));
+    }
+    if (seven.exponent < 0) {
+        *at++ = '0';
+        *at++ = '.';
+        for (int i = 0; i < -seven.exponent - 1; ++i)
+            *at++ = '0';
+        put(0, count);
+        return at;
+    }
+    put(0, std::min(count, seven.exponent + 1));
+    for (int i = count; i < seven.exponent + 1; ++i)
+        *at++ = '0';
+    if (count > seven.exponent + 1) {
+        *at++ = '.';
+        put(seven.exponent + 1, count);
+    }
+    return at;
+}
+
 char* Copy(const std::string& text, NumberTextBuffer& out)
 {
     return std::copy(text.begin(), text.end(), out.data());
@@ -140,6 +294,8 @@ char* Copy(const std::string& text, NumberTextBuffer& out)
 
 std::optional<double> NumberTextCLibrary::ReadDecimal(std::string_view text)
 {
+    if (const std::optional<double> value = ShortDecimal(text))
+        return value;
     const std::string terminated(text);
     const CLocaleScope scope;
     const double value = std::strtod(terminated.c_str(), nullptr);
@@ -169,6 +325,8 @@ char* NumberTextCLibrary::WriteShortest(float value, NumberTextBuffer& out)
 
 char* NumberTextCLibrary::WriteSevenDigits(double value, NumberTextBuffer& out)
 {
+    if (char* end = SevenDigitsInRange(value, out))
+        return end;
     const CLocaleScope scope;
     const int length = std::snprintf(out.data(), out.size(), "%.7g", value);
     return out.data() + length;

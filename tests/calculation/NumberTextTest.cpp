@@ -159,6 +159,25 @@ TEST(NumberTextTest, ReadsRandomDecimalsAlike)
     }
 }
 
+// Numbers as they are typed: few digits, small exponents.
+TEST(NumberTextTest, ReadsShortDecimalsAlike)
+{
+    std::mt19937_64 random(4);
+    for (int i = 0; i < RandomCount; ++i) {
+        std::string text = random() % 2 ? "-" : "";
+        const int digits = 1 + static_cast<int>(random() % 17);
+        const int point = static_cast<int>(random() % (digits + 2));
+        for (int d = 0; d < digits; ++d) {
+            if (d == point)
+                text += '.';
+            text += static_cast<char>('0' + random() % 10);
+        }
+        if (random() % 2 != 0)
+            text += "e" + std::to_string(static_cast<int>(random() % 61) - 30);
+        ExpectSameReading(text);
+    }
+}
+
 TEST(NumberTextTest, WritesShortestFloatsAlike)
 {
     for (const float value : EdgeFloats())
