@@ -247,8 +247,9 @@ char* SevenDigitsInRange(double value, NumberTextBuffer& out)
     const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
     const SevenDigits seven =
         RoundToSevenDigits(significand, binary, static_cast<int>(std::floor(std::log10(std::fabs(value)))));
-    char digits[8];
-    std::snprintf(digits, sizeof digits, "%07llu", static_cast<unsigned long long>(seven.digits));
+    char digits[7];
+    for (std::uint64_t rest = seven.digits, i = 7; i > 0; rest /= 10)
+        digits[--i] = static_cast<char>('0' + rest % 10);
     int count = 7;
     while (count > 1 && digits[count - 1] == '0')
         --count;
