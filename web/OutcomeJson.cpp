@@ -1,5 +1,6 @@
 #include "web/OutcomeJson.h"
 
+#include <array>
 #include <cstdio>
 #include <string_view>
 
@@ -56,6 +57,13 @@ std::string OutcomeJson(const CalculationOutcome& outcome)
     json += R"(],"notes":[)";
     for (std::size_t i = 0; i < findings.notes.size(); ++i)
         json += (i == 0 ? "" : ",") + JsonString(NoteText(findings.notes[i]));
+    // What each box was read as where its text was not read whole, for the report.
+    std::array<std::string, InputBoxCount> readAs;
+    for (const ReadingNote& note : findings.notes)
+        readAs[static_cast<std::size_t>(note.box)] = note.valueRead;
+    json += R"(],"readAs":[)";
+    for (std::size_t i = 0; i < readAs.size(); ++i)
+        json += (i == 0 ? "" : ",") + JsonString(readAs[i]);
     const auto figure = findings.shownFigure();
     json += R"(],"resultText":)" + JsonString(findings.shownResultText());
     json += R"(,"computed":)" + std::string(findings.deflection && !findings.tooManyLanes ? "true" : "false");

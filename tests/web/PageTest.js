@@ -137,6 +137,27 @@ async function main() {
     await page.click('#Command1');
     assert.equal(await page.$eval('#txtdef', (e) => e.value), nativeCalc({ ...site, speed: '45', pavement: 'asphalt' }).result);
 
+    // The report view printed to PDF: one page, the text of the native calc --report.
+    const reportSite = { ...site, width: '12,5', project: 'P-17' };
+    await open(`${address(reportSite)}&project=P-17&report`);
+    await dialogTexts(page);
+    assert.equal(await page.isVisible('#Report'), true);
+    const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'pcb-web-report-'));
+    try {
+      await page.pdf({ path: path.join(scratch, 'page.pdf'), preferCSSPageSize: true, printBackground: true });
+      const args = ['calc', '--lanes=3', '--width=12,5', '--offset=2', '--speed=60', '--config=multilane-divided',
+        '--pavement=concrete', '--barrier', '--project=P-17', `--report=${path.join(scratch, 'native.pdf')}`];
+      spawnSync(cli, args, { env: { ...process.env, LC_ALL: 'C.UTF-8' } });
+      const text = (file) => spawnSync('pdftotext', [path.join(scratch, file), '-'], { encoding: 'utf8' }).stdout
+        .split('\n').map((l) => l.trim()).filter((l) => l !== '');
+      const pages = spawnSync('pdfinfo', [path.join(scratch, 'page.pdf')], { encoding: 'utf8' }).stdout
+        .match(/^Pages:\s+(\d+)/m)[1];
+      assert.equal(pages, '1');
+      assert.deepEqual(text('page.pdf'), text('native.pdf'));
+    } finally {
+      fs.rmSync(scratch, { recursive: true, force: true });
+    }
+
     // Every control is named.
     const unnamed = await page.$$eval('input, button, output', (controls) =>
       controls.filter((c) => !(c.labels && c.labels.length) && !c.textContent.trim() && !c.getAttribute('aria-label'))

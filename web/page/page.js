@@ -107,18 +107,52 @@
     }
   }
 
+  // The report's page as the desktop prints it: lines in millimetres from the
+  // printable area's corner (10 pt margins), 12 pt DejaVu Sans, the figure at
+  // its natural size. Letter where the browser's locale uses it, else A4.
+  const letterRegions = ['US', 'CA', 'MX', 'PH', 'CL', 'CO', 'VE', 'GT', 'CR', 'PR'];
+  const paper = letterRegions.includes(new Intl.Locale(navigator.language).maximize().region) ? 'letter' : 'a4';
+  const configLines = ['', '2 Lane 2 Way', '3 Lane Undivided', '4 Lane Undivided', '5 Lane Undivided',
+    'MultiLane Divided'];
+  const figureLeft = (config) => (config === 1 ? 15 : config === 5 ? 10 : 55);
+
   function showReport() {
-    const o = lastSite;
-    const lines = [
-      'Project Number : ' + $('txtPro').value,
-      'INPUT PARAMETERS',
-      'Number of Lanes = ' + $('txtLane').value,
-      'Lane Width = ' + $('txtWidth').value + ' ft',
-      'Barrier Offset = ' + $('txtL').value + ' ft',
-      'Design Speed = ' + $('txtVd').value + ' Mph',
-      'The maximum PCB deflection = ' + $('txtdef').value + ' in',
-    ];
-    $('reportPage').textContent = o ? lines.join('\n') : '';
+    const sheet = $('reportPage');
+    sheet.replaceChildren();
+    sheet.className = paper;
+    $('paperSize').textContent = `@page { size: ${paper === 'a4' ? 'A4' : 'letter'} portrait; margin: 0; }`;
+    const line = (x, y, text, bold, centred) => {
+      const element = document.createElement('div');
+      element.className = 'line' + (bold ? ' bold' : '') + (centred ? ' centred' : '');
+      element.style.top = `${y}mm`;
+      if (!centred) element.style.left = `${x}mm`;
+      element.textContent = text;
+      sheet.append(element);
+    };
+    const readAs = (box) => (lastSite.readAs[box] ? ` (read as ${lastSite.readAs[box]})` : '');
+    const config = selected('config');
+    line(20, 5, 'Project Number :  ' + $('txtPro').value, true);
+    line(0, 20, 'INPUT PARAMETERS', true, true);
+    line(20, 30, 'Number of Lanes = ' + $('txtLane').value + readAs(0));
+    line(20, 40, 'Lane Width (w)= ' + $('txtWidth').value + ' ft' + readAs(1));
+    line(20, 50, 'Barrier Offset (L2) = ' + $('txtL').value + ' ft' + readAs(2));
+    line(20, 60, 'Design Speed = ' + $('txtVd').value + ' Mph' + readAs(3));
+    if (config) {
+      line(20, 70, 'Highway Config. = ' + configLines[config]);
+      if (lastSite.figure) {
+        const figure = $(lastSite.figure).cloneNode();
+        figure.removeAttribute('id');
+        figure.hidden = false;
+        figure.className = 'figure';
+        figure.style.left = `${figureLeft(config)}mm`;
+        sheet.append(figure);
+      }
+    }
+    const pavement = selected('pavement');
+    if (pavement) line(20, 80, 'Pavement Type = ' + (pavement === 1 ? 'Asphalt' : 'Concrete'));
+    if (selected('barrier')) line(20, 90, 'PCB Type = KELDA F-Type ');
+    line(0, 110, 'OUTPUT PARAMETERS', true, true);
+    line(20, 120, 'The maximum PCB deflection = ' + $('txtdef').value + ' in', true);
     showView('Report');
   }
 
