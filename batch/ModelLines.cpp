@@ -50,6 +50,9 @@ Result<std::string, ModelLinesError> ModelLines(std::string_view input, const Pa
         input.remove_prefix(lineEnd == std::string_view::npos ? input.size() : lineEnd + 1);
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
+        // A blank line, as an editor leaves at the end, holds no pair.
+        if (line.find_first_not_of(" \t") == std::string_view::npos)
+            continue;
 
         const auto numbers = PairFromLine(line);
         if (!numbers)

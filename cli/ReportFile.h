@@ -8,7 +8,8 @@
 #include <string>
 
 // Writes the document to a PDF file without a dialog or a display. A
-// QGuiApplication must exist. A failure gives the message, naming the file
-// and the reason; the file is then as it was.
-Result<void, std::string> WriteReportFile(const ReportDocument& document, const std::string& pdfPath,
+// QGuiApplication must exist. Gives whether a text too long for the page was
+// shortened on it; a failure gives the message, naming the file and the
+// reason, and the file is then as it was.
+Result<bool, std::string> WriteReportFile(const ReportDocument& document, const std::string& pdfPath,
                                           QPageSize::PageSizeId paper, bool landscape);

@@ -3,14 +3,14 @@
 #include "batch/DialectOutput.h"
 #include "batch/ModelLines.h"
 #include "batch/OutcomeText.h"
-#include "calculation/CalculationMessages.h"
 #include "batch/OutputSpool.h"
 #include "batch/SelectionNames.h"
 #include "calculation/CalculateMaximumDeflection.h"
+#include "calculation/CalculationMessages.h"
 #include "calculation/EscapedText.h"
-#include "report/DefaultPaper.h"
 #include "cli/ReportFile.h"
 #include "process/RuntimeDirectory.h"
+#include "report/DefaultPaper.h"
 #include "report/ReportBuilder.h"
 #include "report/ReportPdfFile.h"
 
@@ -38,8 +38,8 @@ enum class ExitStatus
 {
     Success = 0,
     NoDeflection = 1,  // the calculation shows no deflection
-    Usage = 2,        // the command line or its input was refused
-    WriteFailed = 3,  // the output or the report could not be written
+    Usage = 2,         // the command line or its input was refused
+    WriteFailed = 3,   // the output or the report could not be written
 };
 
 // An error line on standard error, naming the program and the command.
@@ -102,10 +102,13 @@ CLI::Option* AddReportOptions(CLI::App& command, ReportOptions& options, const s
 ExitStatus WriteReport(std::string_view command, const ReportDocument& document, const ReportOptions& options)
 {
     const auto written = WriteReportFile(document, options.path, options.pageSize(), options.landscape);
-    if (written)
-        return ExitStatus::Success;
-    Complain(command, written.error());
-    return ExitStatus::WriteFailed;
+    if (!written) {
+        Complain(command, written.error());
+        return ExitStatus::WriteFailed;
+    }
+    if (written.value())
+        Complain(command, "a text too long for the page was shortened on the report, where it ends in \u2026");
+    return ExitStatus::Success;
 }
 
 template <typename Value, std::size_t Count>
@@ -179,8 +182,7 @@ ExitStatus RunCalc(CalcOptions options)
         if (const std::string_view message = NoDeflectionMessage(findings); !message.empty())
             std::cerr << "message: " << message << '\n';
     }
-    const ExitStatus status =
-        Emit("calc", options.actions ? OutcomeActionLines(outcome) : OutcomePersonText(findings));
+    const ExitStatus status = Emit("calc", options.actions ? OutcomeActionLines(outcome) : OutcomePersonText(findings));
     if (status != ExitStatus::Success)
         return status;
     const bool report = !options.report.path.empty();
@@ -197,7 +199,8 @@ ExitStatus RunCalc(CalcOptions options)
 
 ExitStatus RunBatch(const BatchOptions& options)
 {
-    const std::string& path = options.path;
+    // "-" names standard input, as for most tools.
+    const std::string path = options.path == "-" ? std::string() : options.path;
     std::ifstream file;
     if (!path.empty()) {
         file.open(path, std::ios::binary);
@@ -262,6 +265,28 @@ ExitStatus RunGrid(const std::string& pavement, const std::string& offsets, cons
         return Refuse("grid", grid.error().message);
     return Emit("grid", grid.value());
 }
+// One of names; an empty value, as "--config=" gives, selects none.
+CLI::Validator NameOrEmpty(const std::vector<std::string>& names)
+{
+    std::string list;
+    for (const std::string& name : names)
+        list += (list.empty() ? "{" : ",") + name;
+    list += "}";
+    return CLI::Validator(
+        [names, list](const std::string& value) {
+            if (value.empty() || std::find(names.begin(), names.end(), value) != names.end())
+                return std::string();
+            return value + " not in " + list + " nor empty";
+        },
+        list, "name or empty");
+}
+
+// A file that exists, or "-" for standard input.
+std::string FileOrStandardInput(const std::string& value)
+{
+    return value == "-" ? std::string() : CLI::ExistingFile(std::string(value));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -280,21 +305,22 @@ int main(int argc, char** argv)
     calc->add_option("--width", inputs.laneWidthText, "Lane width (ft), as typed");
     calc->add_option("--offset", inputs.barrierOffsetText, "Barrier offset (ft), as typed");
     calc->add_option("--speed", inputs.designSpeedText, "Design speed (mph), as typed");
-    calc->add_option("--config", calcOptions.configuration, "Highway configuration (none if absent)")
-        ->check(CLI::IsMember(configurations));
-    calc->add_option("--pavement", calcOptions.pavement, "Pavement type (none if absent)")
-        ->check(CLI::IsMember(pavements));
+    calc->add_option("--config", calcOptions.configuration, "Highway configuration (none if absent or empty)")
+        ->check(NameOrEmpty(configurations));
+    calc->add_option("--pavement", calcOptions.pavement, "Pavement type (none if absent or empty)")
+        ->check(NameOrEmpty(pavements));
     calc->add_flag("--barrier", inputs.barrierTypeSelected, "Select the barrier type KELDA F-Type (NJ)");
     calc->add_flag("--actions", calcOptions.actions, "Print the outcome's actions, one a line, instead of the result");
     CLI::Option* report = AddReportOptions(*calc, calcOptions.report, "Also write the printed report to this PDF file");
     calc->add_option("--project", calcOptions.projectNumber, "Project number printed on the report")->needs(report);
 
     BatchOptions batchOptions;
-    CLI::App* batch = app.add_subcommand("batch", "Calculate every site of a CSV file (standard input without FILE).");
+    CLI::App* batch =
+        app.add_subcommand("batch", "Calculate every site of a CSV file (standard input without FILE or with -).");
     batch
         ->add_option("FILE", batchOptions.path,
                      "CSV file whose header names site, lanes, width, offset, speed, config, pavement and barrier")
-        ->check(CLI::ExistingFile);
+        ->check(CLI::Validator(FileOrStandardInput, "FILE", "file or -"));
     AddReportOptions(*batch, batchOptions.report,
                      "Also write a report page per site to this PDF file, the site (or a project column) as its "
                      "project number");
@@ -313,8 +339,24 @@ int main(int argc, char** argv)
     grid->add_option("--offsets", offsets, "Total offsets (ft) FROM:TO:STEP, one row each")->required();
     grid->add_option("--speeds", speeds, "Design speeds (mph) FROM:TO:STEP, one column each")->required();
 
+    // "--speed=" is the empty text, which the parser would otherwise take
+    // from the next argument.
+    std::vector<std::string> spelled(argv, argv + argc);
+    std::vector<std::string> expanded;
+    for (const std::string& argument : spelled) {
+        if (argument.starts_with("--") && argument.size() > 3 && argument.ends_with('=') &&
+            argument.find('=') == argument.size() - 1) {
+            expanded.push_back(argument.substr(0, argument.size() - 1));
+            expanded.emplace_back();
+        } else {
+            expanded.push_back(argument);
+        }
+    }
+    std::vector<char*> parsed;
+    for (std::string& argument : expanded)
+        parsed.push_back(argument.data());
     try {
-        app.parse(argc, argv);
+        app.parse(static_cast<int>(parsed.size()), parsed.data());
     } catch (const CLI::ParseError& error) {
         return static_cast<int>(app.exit(error) == 0 ? ExitStatus::Success : ExitStatus::Usage);
     }

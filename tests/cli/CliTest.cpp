@@ -340,6 +340,33 @@ TEST_F(Cli, BatchFromAFileOrStandardInput)
     EXPECT_EQ(named.status, 0);
 }
 
+// What a person types on a command line: "--speed=" for an empty text,
+// "--config=" for none, "-" for standard input, a blank line at the end.
+TEST_F(Cli, EmptyValuesDashAndBlankLines)
+{
+    const Finished emptySpeed = cli({"calc", "--actions", "--lanes=2", "--speed=", "--width=12", "--offset=2",
+                                     "--config=", "--pavement=asphalt", "--barrier"});
+    EXPECT_EQ(emptySpeed.out, "note Design Speed (Vd): 0 mph lies beyond the tables' 30 to 80 mph; the deflection is "
+                              "extrapolated.\nresult 19.26\nshow\n");
+    EXPECT_EQ(emptySpeed.status, 0);
+
+    const Finished noPavement = cli({"calc", "--actions", "--lanes=2", "--pavement=", "--barrier"});
+    EXPECT_EQ(noPavement.out, "message Not computed: no pavement type selected\nresult\n");
+    EXPECT_EQ(noPavement.status, 1);
+    EXPECT_EQ(cli({"calc", "--config=bogus"}).status, 2);
+
+    const std::string sites = Header + "\nA,2,12,2,60,,asphalt,yes\n";
+    const Finished dash = cli({"batch", "-"}, sites);
+    EXPECT_EQ(dash.out, Header + ",total_offset,deflection,figure,message\nA,2,12,2,60,,asphalt,yes,20,35.89044,,\n");
+    EXPECT_EQ(dash.status, 0);
+
+    const Finished model = cli({"model", "--pavement", "asphalt"}, "8 30\n\n  \r\n20 60\n\n");
+    EXPECT_EQ(model.out, "22.999163\n35.890438\n");
+    EXPECT_EQ(model.status, 0);
+    // A bad line is still named by its number, blank lines counted.
+    EXPECT_NE(cli({"model", "--pavement", "asphalt"}, "8 30\n\nx\n").err.find("line 3"), std::string::npos);
+}
+
 // A number not read whole is noted in the message column, before the
 // calculation's own message.
 TEST_F(Cli, BatchNotesTextsNotReadWhole)
@@ -659,6 +686,33 @@ TEST_F(Cli, ReportIsNamedAfterTheProject)
     const std::string info = run("pdfinfo", {file("report.pdf").string()}).out;
     EXPECT_NE(info.find("Title:           PCB deflection report \u2013 P-17\n"), std::string::npos) << info;
     EXPECT_NE(info.find("Creator:         pcb-deflection-cli\n"), std::string::npos) << info;
+}
+
+// The project number wraps below itself; what still does not fit ends in "…",
+// and calc says so.
+TEST_F(Cli, ReportKeepsLongTextsWholeOrSaysTheyWereShortened)
+{
+    const std::string project = "I-95 NB between Exit 12 (Main St) and Exit 14 (Route 9), median crossover work zone, "
+                                "Phase 2B";
+    std::vector<std::string> args = {"calc", "--report", file("report.pdf").string(), "--project", project};
+    args.insert(args.end(), {"--lanes", "2", "--width", "12", "--offset", "2", "--speed", "60", "--config",
+                             "2-lane-2-way", "--pavement", "asphalt", "--barrier"});
+    const Finished whole = cli(args);
+    ASSERT_EQ(whole.status, 0) << whole.err;
+    EXPECT_EQ(whole.err, "");
+    const std::vector<std::string> lines = TextLines(run("pdftotext", {file("report.pdf").string(), "-"}).out);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0] + " " + lines[1], "Project Number : " + project);
+    EXPECT_EQ(lines[2], "INPUT PARAMETERS");
+
+    args[4] = project + " " + project + " " + project;
+    const Finished cut = cli(args);
+    ASSERT_EQ(cut.status, 0) << cut.err;
+    EXPECT_NE(cut.err.find("shortened"), std::string::npos);
+    const std::vector<std::string> cutLines = TextLines(run("pdftotext", {file("report.pdf").string(), "-"}).out);
+    ASSERT_GE(cutLines.size(), 4u);
+    EXPECT_TRUE(cutLines[2].ends_with("\u2026")) << cutLines[2];
+    EXPECT_EQ(cutLines[3], "INPUT PARAMETERS");
 }
 
 // --paper, or else the paper of the user's locale, LC_ALL before LC_PAPER
