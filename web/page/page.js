@@ -191,5 +191,6 @@
     core = module;
     fillFromAddress();
     document.body.dataset.ready = 'yes';
+    performance.mark('usable');
   });
 })();
