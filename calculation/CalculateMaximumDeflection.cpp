@@ -2,6 +2,7 @@
 
 #include "calculation/NumberFromText.h"
 #include "calculation/ResultText.h"
+#include "calculation/TotalOffset.h"
 #include "calculation/WindowScript.h"
 #include "model/AsphaltTable.h"
 #include "model/ConcreteTable.h"
@@ -85,25 +86,24 @@ CalculationFindings FindMaximumDeflection(const CalculationInputs& inputs, std::
     const auto vd = RoundToSingle(read[static_cast<std::size_t>(InputBox::DesignSpeed)]);
     if (!n || !w || !l || !vd) {
         findings.stop = CalculationStop::Overflow;
-        findings.boxToCorrect = !n ? InputBox::LaneCount
+        findings.boxToCorrect = !n   ? InputBox::LaneCount
                                 : !w ? InputBox::LaneWidth
                                 : !l ? InputBox::BarrierOffset
                                      : InputBox::DesignSpeed;
         return findings;
     }
 
-    // The inputs are finite, so the double sum is too; only the rounding to
-    // single precision can overflow.
-    const double lanes = (static_cast<double>(*n) - 0.5) * static_cast<double>(*w);
-    const auto d = RoundToSingle(lanes + static_cast<double>(*l));
+    const auto d = TotalOffset(*n, *w, *l);
     if (!d) {
         findings.stop = CalculationStop::Overflow;
         // The larger of the two terms is what to bring down.
+        const double lanes = (static_cast<double>(*n) - 0.5) * static_cast<double>(*w);
         findings.boxToCorrect =
             std::fabs(lanes) >= std::fabs(static_cast<double>(*l)) ? InputBox::LaneWidth : InputBox::BarrierOffset;
         return findings;
     }
     findings.totalOffset = *d;
+    findings.numbers = SiteNumbers{*n, *w, *l, *vd};
 
     const ConfigurationRule rule = RuleFor(inputs.configuration, *n);
     findings.figure = rule.figure;

@@ -3,6 +3,7 @@
 #include "calculation/CalculationInputs.h"
 #include "calculation/Figure.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +45,17 @@ enum class CalculationStop
     Overflow,          // a number could not be converted or computed with
 };
 
+// The numbers read from the four texts, as the total offset was formed from them.
+struct SiteNumbers
+{
+    std::int16_t laneCount;
+    float laneWidth;      // ft
+    float barrierOffset;  // ft
+    float designSpeed;    // mph
+
+    friend bool operator==(const SiteNumbers&, const SiteNumbers&) = default;
+};
+
 // What one calculation found, in the order it found it. The windows' script,
 // the command line's lines, the batch's columns and the report are all read
 // from this record.
@@ -54,6 +66,8 @@ struct CalculationFindings
     std::vector<RangeNote> rangeNotes;
     // The total offset D (ft) as formed; empty when the calculation stopped before.
     std::optional<float> totalOffset;
+    // The numbers D was formed from; set with it.
+    std::optional<SiteNumbers> numbers;
     // The figure of the configuration and lane count, chosen once D is formed.
     std::optional<Figure> figure;
     // What stopped the calculation, and the box to correct; nothing below is then set.

@@ -1,0 +1,152 @@
+#include "calculation/ClearSpace.h"
+#include "model/AsphaltTable.h"
+#include "model/ConcreteTable.h"
+#include "model/MaxDeflection.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace
+{
+
+using Reach = LargestFit::Reach;
+
+struct Site
+{
+    const char* name;
+    const PavementTable* table;
+    std::int16_t n;
+    float w;
+    float l;
+    float vd;
+    double space;
+
+    float totalOffset() const { return static_cast<float>((n - 0.5) * static_cast<double>(w) + l); }
+
+    friend std::ostream& operator<<(std::ostream& out, const Site& site) { return out << site.name; }
+};
+
+bool FitsAt(float d, float v, const Site& site)
+{
+    const std::optional<float> deflection = MaxDeflection(d, v, *site.table);
+    return deflection && *deflection <= site.space;
+}
+
+// The largest count in 0 .. last such that fitsAt holds at every step up to
+// it, from the definition: every candidate checked with every step below it.
+template <typename Step>
+int LongestRun(int first, int last, Step fitsAt)
+{
+    for (int candidate = last; candidate >= first; --candidate) {
+        bool all = true;
+        for (int k = first; k <= candidate && all; ++k)
+            all = fitsAt(k);
+        if (all)
+            return candidate;
+    }
+    return first - 1;
+}
+
+LargestFit Expected(int run, int first, int last, double scale)
+{
+    if (run < first)
+        return {};
+    return {run == last ? Reach::ScanEnd : Reach::Value, run / scale, false};
+}
+
+class ClearSpaceSearch : public testing::TestWithParam<Site>
+{
+};
+
+TEST_P(ClearSpaceSearch, AgreesWithBruteForce)
+{
+    const Site& site = GetParam();
+    const float d = site.totalOffset();
+    const float deflection = *MaxDeflection(d, site.vd, *site.table);
+    const ClearSpaceFindings found =
+        FindClearSpace({site.n, site.w, site.l, site.vd}, d, deflection, *site.table, site.space);
+
+    EXPECT_EQ(found.fits, deflection <= site.space);
+    EXPECT_EQ(found.margin, site.space - deflection);
+
+    const int speedRun = LongestRun(1, 100, [&](int v) { return FitsAt(d, static_cast<float>(v), site); });
+    const LargestFit speed = Expected(speedRun, 1, 100, 1);
+    EXPECT_EQ(found.speed.reach, speed.reach);
+    EXPECT_EQ(found.speed.value, speed.value);
+
+    // L is the single nearest the tenth, D formed in double and rounded once.
+    const auto offsetAt = [&](int k) {
+        const auto l = static_cast<float>(k / 10.0);
+        return static_cast<float>((site.n - 0.5) * static_cast<double>(site.w) + static_cast<double>(l));
+    };
+    const int offsetRun = LongestRun(0, 600, [&](int k) { return FitsAt(offsetAt(k), site.vd, site); });
+    const LargestFit offset = Expected(offsetRun, 0, 600, 10);
+    EXPECT_EQ(found.offset.reach, offset.reach);
+    EXPECT_EQ(found.offset.value, offset.value);
+}
+
+const PavementTable* const A = &AsphaltTable;
+const PavementTable* const C = &ConcreteTable;
+
+// D = (n - 0.5) w + L: n = 1, w = 12, L = 2 is the grid offset 8 ft, where the
+// curve jumps against the lines at 30 and 80 mph; 32 ft, where the asphalt
+// deflection falls from 30 to 33 mph and, at 20 mph, from 32 to 38 ft.
+INSTANTIATE_TEST_SUITE_P(
+    Sites, ClearSpaceSearch,
+    testing::Values(Site{"everyday asphalt", A, 2, 12, 2, 60, 40}, Site{"everyday concrete", C, 3, 11.5f, 4.5f, 45, 30},
+                    Site{"nothing fits", A, 2, 12, 2, 60, 0}, Site{"everything fits", C, 2, 12, 2, 60, 1000},
+                    Site{"jump at 30 mph", A, 1, 12, 2, 30, 22.8}, Site{"jump at 80 mph", A, 1, 12, 2, 80, 39.2},
+                    Site{"falling after 30 mph", A, 3, 12, 2, 31, 28.4},
+                    Site{"falling offsets at 20 mph", A, 2, 12, 14, 20, 27.5},
+                    Site{"short of the speed, room in offset", C, 2, 12, 6, 70, 25},
+                    Site{"negative offset", A, 2, 12, -20, 50, 21}, Site{"beyond the tables", C, 5, 12, 10, 85, 45}));
+
+// What the scans' answers are where the method changes rule, and the words.
+struct TextCase
+{
+    Site site;
+    std::string text;
+};
+
+class ClearSpaceLines : public testing::TestWithParam<TextCase>
+{
+};
+
+TEST_P(ClearSpaceLines, AsCalcPrintsThem)
+{
+    const Site& site = GetParam().site;
+    const float d = site.totalOffset();
+    const float deflection = *MaxDeflection(d, site.vd, *site.table);
+    const ClearSpaceFindings found =
+        FindClearSpace({site.n, site.w, site.l, site.vd}, d, deflection, *site.table, site.space);
+    EXPECT_EQ(ClearSpaceText(found, ","), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sites, ClearSpaceLines,
+    testing::Values(
+        // 29 mph gives 22.714, the curve at 30 mph 22.99916; below 8 ft the lower
+        // band fits up to D = 7.4 ft.
+        TextCase{{"jump at 30 mph", A, 1, 12, 2, 30, 22.8},
+                 "Does not fit: 0,1991627 in short\nLargest design speed that fits: 29 mph (extrapolated)\n"
+                 "Largest barrier offset that fits: 1,4 ft (extrapolated)\n"},
+        // 80 mph gives 39.00939 on the curve, 81 mph 39.46 on the line; just past
+        // 8 ft band 0 starts from the grid value 39.12.
+        TextCase{{"jump at 80 mph", A, 1, 12, 2, 80, 39.2},
+                 "Fits: 0,1906082 in to spare\nLargest design speed that fits: 80 mph\n"
+                 "Largest barrier offset that fits: 2,2 ft\n"},
+        // 29 mph gives 28.345, 30 mph 28.55992; 31 to 35 mph fit again, but 30 does not.
+        TextCase{{"falling after 30 mph", A, 3, 12, 2, 31, 28.4},
+                 "Fits: 0,2522987 in to spare\nLargest design speed that fits: 29 mph (extrapolated)\n"
+                 "Largest barrier offset that fits: 0,3 ft\n"},
+        TextCase{{"nothing fits", A, 2, 12, 2, 60, 0},
+                 "Does not fit: 35,89044 in short\nLargest design speed that fits: none\n"
+                 "Largest barrier offset that fits: none\n"},
+        TextCase{{"everything fits", C, 2, 12, 2, 60, 1000},
+                 "Fits: 974,6274 in to spare\nLargest design speed that fits: 100 mph or more (extrapolated)\n"
+                 "Largest barrier offset that fits: 60 ft or more (extrapolated)\n"}));
+
+}  // namespace
