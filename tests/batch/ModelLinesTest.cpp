@@ -94,8 +94,16 @@ TEST_P(ModelLinesRefuses, NamingTheLine)
     EXPECT_EQ(output.error().line, GetParam().line);
 }
 
+// Blank lines, as an editor leaves at the end, hold no pair and are skipped.
+TEST(ModelLines, SkipsBlankLines)
+{
+    const auto output = ModelLines("\n8 30\n \t\r\n\n65 20\n\n", AsphaltTable);
+    ASSERT_TRUE(output);
+    EXPECT_EQ(output.value(), "22.999163\n28.020004\n");
+}
+
 INSTANTIATE_TEST_SUITE_P(Lines, ModelLinesRefuses,
-                         testing::Values(BadLineCase{"8\n", 1}, BadLineCase{"8 30\n\n8 30\n", 2},
+                         testing::Values(BadLineCase{"8\n", 1}, BadLineCase{"8 30\n\nx 30\n", 3},
                                          BadLineCase{"8 30\n8 30 40\n", 2}, BadLineCase{"8 30\r\n8,,30\r\n", 2},
                                          BadLineCase{"8 30\n8 30\n8;30", 3}, BadLineCase{"8 inf\n", 1},
                                          BadLineCase{"8,5 30\n", 1}, BadLineCase{"8 30,\n", 1},

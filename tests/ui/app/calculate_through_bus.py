@@ -132,6 +132,11 @@ def main():
     shown = wait_for("a result", lambda: result.queryText().getText(0, -1))
     if shown != EXPECTED_RESULT or result.description != "in":
         raise Failure(f"the result box reads {shown!r} {result.description!r}, not {EXPECTED_RESULT!r} 'in'")
+    # The result is announced: it has the focus as the window comes up, and
+    # it cannot be typed over.
+    wait_for("the result to have the focus", lambda: has_state(result, pyatspi.STATE_FOCUSED), 5)
+    if has_state(result, pyatspi.STATE_EDITABLE):
+        raise Failure("the result box can be typed into")
     figures = [(f.description, has_state(f, pyatspi.STATE_SHOWING)) for f in images(form2)]
     showing = [description for description, is_showing in figures if is_showing]
     if len(figures) != 9 or showing != [EXPECTED_FIGURE]:
