@@ -4,13 +4,22 @@
 #include "calculation/NumberText.h"
 #include "calculation/Utf8.h"
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
 
 namespace
 {
+
+// Digits that make an integer below 2^53, and the powers of ten a double
+// holds exactly.
+constexpr int MaxExactDigits = 15;
+constexpr std::array<double, 23> ExactPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                     1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 bool IsBlank(char c)
 {
@@ -68,12 +77,42 @@ bool HoldsOnlyBlanks(std::string_view text)
 bool HoldsDecimalDigit(std::string_view text)
 {
     for (std::size_t at = 0; at < text.size();) {
+        // ASCII, as after most numbers ("12 ft"), needs no decoding.
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
+            if (IsDigit(text[at]))
+                return true;
+            ++at;
+            continue;
+        }
         const DecodedCodePoint point = DecodeUtf8(text, at);
         if (IsDecimalDigit(point.value))
             return true;
         at += point.length;
     }
     return false;
+}
+
+bool HoldsTabOrLineFeed(std::string_view text)
+{
+    for (const char c : text) {
+        if (c == '\t' || c == '\n')
+            return true;
+    }
+    return false;
+}
+
+// The text of a number read up to end, in the form ReadDecimal reads: without
+// blanks, a '+' or an exponent mark other than 'e'.
+std::string DecimalForm(std::string_view text, std::size_t end)
+{
+    std::string number;
+    for (const char c : text.substr(0, end)) {
+        if (c == 'E' || c == 'e')
+            number += 'e';
+        else if (!IsBlank(c) && c != '+')
+            number += c;
+    }
+    return number;
 }
 
 // The positions of the first and the last digit taken into the number.
@@ -103,15 +142,10 @@ NumberReading ReadNumberFromText(std::string_view text)
 {
     Cursor cursor(text);
     DigitSpan digits;
-    // The number's characters without blanks, in the form ReadDecimal reads.
-    std::string number;
     bool negative = false;
     if (!cursor.AtEnd() && (cursor.Peek() == '+' || cursor.Peek() == '-')) {
         negative = cursor.Peek() == '-';
         cursor.Advance();
-    }
-    if (negative) {
-        number += '-';
     }
 
     // The decimal exponent of the leading significant digit, apart from the
@@ -120,6 +154,11 @@ NumberReading ReadNumberFromText(std::string_view text)
     bool seenPoint = false;
     bool seenDigit = false;
     bool seenSignificant = false;
+    // The digits as an integer and where the point stands, for the short
+    // texts that need no general reading.
+    std::uint64_t significand = 0;
+    int significantDigits = 0;
+    int fractionDigits = 0;
     while (!cursor.AtEnd() && (IsDigit(cursor.Peek()) || (cursor.Peek() == '.' && !seenPoint))) {
         const char c = cursor.Peek();
         if (c == '.') {
@@ -135,8 +174,10 @@ NumberReading ReadNumberFromText(std::string_view text)
             } else if (!seenSignificant && seenPoint) {
                 --leadingPower;
             }
+            if (seenSignificant && ++significantDigits <= MaxExactDigits)
+                significand = significand * 10 + static_cast<std::uint64_t>(c - '0');
+            fractionDigits += seenPoint ? 1 : 0;
         }
-        number += c;
         cursor.Advance();
     }
     if (!seenDigit) {
@@ -145,6 +186,7 @@ NumberReading ReadNumberFromText(std::string_view text)
     std::size_t takenEnd = cursor.TakenEnd();
 
     long long exponent = 0;
+    bool exponentWritten = false;
     if (!cursor.AtEnd() && (cursor.Peek() == 'E' || cursor.Peek() == 'e')) {
         Cursor afterMark = cursor;
         afterMark.Advance();
@@ -154,13 +196,12 @@ NumberReading ReadNumberFromText(std::string_view text)
             afterMark.Advance();
         }
         if (!afterMark.AtEnd() && IsDigit(afterMark.Peek())) {
-            number += negativeExponent ? "e-" : "e";
+            exponentWritten = true;
             // Saturates far beyond any double's exponent, so that long digit
             // strings cannot overflow the count.
             constexpr long long limit = 1'000'000'000;
             while (!afterMark.AtEnd() && IsDigit(afterMark.Peek())) {
                 digits.Add(afterMark.Position());
-                number += afterMark.Peek();
                 if (exponent < limit) {
                     exponent = exponent * 10 + (afterMark.Peek() - '0');
                 }
@@ -175,10 +216,19 @@ NumberReading ReadNumberFromText(std::string_view text)
 
     // Two cells pasted into one box come apart at a tab or a line break.
     const std::string_view betweenDigits = text.substr(digits.first, digits.last - digits.first);
-    const bool readWhole =
-        !HoldsDecimalDigit(text.substr(takenEnd)) && betweenDigits.find_first_of("\t\n") == std::string_view::npos;
+    const bool readWhole = !HoldsDecimalDigit(text.substr(takenEnd)) && !HoldsTabOrLineFeed(betweenDigits);
 
-    const std::optional<double> value = NumberText::ReadDecimal(number);
+    // Up to 15 digits and 22 decimals, the digits and the power of ten are
+    // both exact doubles, and their quotient, rounded once, is the nearest
+    // double to the text: what the general reading gives, at a fraction of
+    // its cost.
+    if (!exponentWritten && significantDigits <= MaxExactDigits &&
+        fractionDigits < static_cast<int>(ExactPowersOfTen.size())) {
+        const double magnitude =
+            static_cast<double>(significand) / ExactPowersOfTen[static_cast<std::size_t>(fractionDigits)];
+        return {negative ? -magnitude : magnitude, readWhole};
+    }
+    const std::optional<double> value = NumberText::ReadDecimal(DecimalForm(text, takenEnd));
     if (!value) {
         const double magnitude = leadingPower + exponent >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
         return {negative ? -magnitude : magnitude, readWhole};
