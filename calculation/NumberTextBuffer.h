@@ -3,5 +3,5 @@
 #include <array>
 
 // Room for any text the number-text writers give: the longest, a shortest
-// float such as "-1.1754942e-38", needs 15 characters.
+// double such as "-2.2250738585072014e-308", needs 24 characters.
 using NumberTextBuffer = std::array<char, 32>;

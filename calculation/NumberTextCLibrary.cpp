@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <locale.h>
 #include <string>
+#include <type_traits>
 
 namespace
 {
@@ -78,11 +79,15 @@ Decimal WithoutTrailingZeros(Decimal decimal)
     return decimal;
 }
 
-bool ReadsBackAs(const Decimal& decimal, float value)
+template <typename Real>
+bool ReadsBackAs(const Decimal& decimal, Real value)
 {
     const std::string text =
         decimal.digits + "e" + std::to_string(decimal.exponent - static_cast<int>(decimal.digits.size()) + 1);
-    return std::strtof(text.c_str(), nullptr) == std::fabs(value);
+    if constexpr (std::is_same_v<Real, float>)
+        return std::strtof(text.c_str(), nullptr) == std::fabs(value);
+    else
+        return std::strtod(text.c_str(), nullptr) == std::fabs(value);
 }
 
 std::string ExponentText(const Decimal& decimal)
@@ -100,14 +105,15 @@ std::string ExponentText(const Decimal& decimal)
 // An integral value in the fixed form is written exactly, as printf's "%.0f"
 // writes it: the shortest digits of 432692920320 are 43269292, but not its
 // trailing "0320".
-std::string FixedText(const Decimal& decimal, float value)
+std::string FixedText(const Decimal& decimal, double value)
 {
     const auto count = static_cast<int>(decimal.digits.size());
     if (decimal.exponent < 0)
         return "0." + std::string(static_cast<std::size_t>(-decimal.exponent - 1), '0') + decimal.digits;
     if (decimal.exponent >= count - 1) {
-        char text[48];
-        std::snprintf(text, sizeof text, "%.0f", std::fabs(static_cast<double>(value)));
+        std::string text(static_cast<std::size_t>(decimal.exponent) + 2, '\0');
+        const int length = std::snprintf(text.data(), text.size(), "%.0f", std::fabs(value));
+        text.resize(static_cast<std::size_t>(length));
         return text;
     }
     const auto point = static_cast<std::size_t>(decimal.exponent + 1);
@@ -118,7 +124,8 @@ std::string FixedText(const Decimal& decimal, float value)
 // nearest decimal, which printf's correct rounding gives, or just above it:
 // below a power of two the neighbouring floats lie closer than above it, so
 // the nearest can miss where the next one up still reads back.
-Decimal ShortestDecimal(float value)
+template <typename Real>
+Decimal ShortestDecimal(Real value)
 {
     const double magnitude = std::fabs(static_cast<double>(value));
     for (int count = 1;; ++count) {
@@ -291,6 +298,24 @@ char* Copy(const std::string& text, NumberTextBuffer& out)
     return std::copy(text.begin(), text.end(), out.data());
 }
 
+// The shortest text of a float or a double, as to_chars writes it.
+template <typename Real>
+char* WriteShortestOf(Real value, NumberTextBuffer& out)
+{
+    const CLocaleScope scope;
+    if (!std::isfinite(value)) {
+        const int length = std::snprintf(out.data(), out.size(), "%g", static_cast<double>(value));
+        return out.data() + length;
+    }
+    if (value == 0)
+        return Copy(std::signbit(value) ? "-0" : "0", out);
+    const Decimal decimal = ShortestDecimal(value);
+    const std::string fixed = FixedText(decimal, value);
+    const std::string exponent = ExponentText(decimal);
+    const std::string sign = std::signbit(value) ? "-" : "";
+    return Copy(sign + (fixed.size() <= exponent.size() ? fixed : exponent), out);
+}
+
 }  // namespace
 
 std::optional<double> NumberTextCLibrary::ReadDecimal(std::string_view text)
@@ -310,18 +335,12 @@ std::optional<double> NumberTextCLibrary::ReadDecimal(std::string_view text)
 
 char* NumberTextCLibrary::WriteShortest(float value, NumberTextBuffer& out)
 {
-    const CLocaleScope scope;
-    if (!std::isfinite(value)) {
-        const int length = std::snprintf(out.data(), out.size(), "%g", static_cast<double>(value));
-        return out.data() + length;
-    }
-    if (value == 0)
-        return Copy(std::signbit(value) ? "-0" : "0", out);
-    const Decimal decimal = ShortestDecimal(value);
-    const std::string fixed = FixedText(decimal, value);
-    const std::string exponent = ExponentText(decimal);
-    const std::string sign = std::signbit(value) ? "-" : "";
-    return Copy(sign + (fixed.size() <= exponent.size() ? fixed : exponent), out);
+    return WriteShortestOf(value, out);
+}
+
+char* NumberTextCLibrary::WriteShortest(double value, NumberTextBuffer& out)
+{
+    return WriteShortestOf(value, out);
 }
 
 char* NumberTextCLibrary::WriteSevenDigits(double value, NumberTextBuffer& out)

@@ -14,5 +14,6 @@ struct NumberTextCLibrary
 {
     static std::optional<double> ReadDecimal(std::string_view text);
     static char* WriteShortest(float value, NumberTextBuffer& out);
+    static char* WriteShortest(double value, NumberTextBuffer& out);
     static char* WriteSevenDigits(double value, NumberTextBuffer& out);
 };

@@ -17,6 +17,11 @@ char* NumberTextCharconv::WriteShortest(float value, NumberTextBuffer& out)
     return std::to_chars(out.data(), out.data() + out.size(), value).ptr;
 }
 
+char* NumberTextCharconv::WriteShortest(double value, NumberTextBuffer& out)
+{
+    return std::to_chars(out.data(), out.data() + out.size(), value).ptr;
+}
+
 char* NumberTextCharconv::WriteSevenDigits(double value, NumberTextBuffer& out)
 {
     return std::to_chars(out.data(), out.data() + out.size(), value, std::chars_format::general, 7).ptr;

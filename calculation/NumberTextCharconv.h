@@ -18,6 +18,8 @@ struct NumberTextCharconv
     // The shortest text that reads back to the same float: fixed or exponent
     // form, whichever is shorter, the fixed form on a tie ("0.001", "1e+05").
     static char* WriteShortest(float value, NumberTextBuffer& out);
+    // The same for a double.
+    static char* WriteShortest(double value, NumberTextBuffer& out);
     // Seven significant digits as printf's "%.7g" in the C locale writes them.
     static char* WriteSevenDigits(double value, NumberTextBuffer& out);
 };

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <ios>
 #include <limits>
 #include <optional>
 #include <random>
@@ -35,14 +36,14 @@ void ExpectSameReading(const std::string& text)
     }
 }
 
-void ExpectSameShortest(float value)
+template <typename Real>
+void ExpectSameShortest(Real value)
 {
     NumberTextBuffer charconv{};
     NumberTextBuffer cLibrary{};
     const char* charconvEnd = NumberTextCharconv::WriteShortest(value, charconv);
     const char* cLibraryEnd = NumberTextCLibrary::WriteShortest(value, cLibrary);
-    ASSERT_EQ(Text(charconv.data(), charconvEnd), Text(cLibrary.data(), cLibraryEnd))
-        << std::bit_cast<std::uint32_t>(value);
+    ASSERT_EQ(Text(charconv.data(), charconvEnd), Text(cLibrary.data(), cLibraryEnd)) << std::hexfloat << value;
 }
 
 void ExpectSameSevenDigits(double value)
@@ -185,6 +186,46 @@ TEST(NumberTextTest, WritesShortestFloatsAlike)
     std::mt19937 random(2);
     for (int i = 0; i < RandomCount; ++i)
         ExpectSameShortest(std::bit_cast<float>(static_cast<std::uint32_t>(random())));
+}
+
+// Doubles where texts change form or length, and the values a calculation's
+// steps take: sums and products of two-place decimals and float speeds.
+TEST(NumberTextTest, WritesShortestDoublesAlike)
+{
+    const double edges[] = {0.0,
+                            -0.0,
+                            std::numeric_limits<double>::max(),
+                            std::numeric_limits<double>::min(),
+                            std::numeric_limits<double>::denorm_min(),
+                            1e-5,
+                            1e-4,
+                            0.1,
+                            1.0,
+                            1e15,
+                            1e16,
+                            1e17,
+                            9007199254740993.0,
+                            123456789012345680.0,
+                            1e21,
+                            1e22,
+                            1e23,
+                            5e-324,
+                            1e300};
+    for (const double value : edges) {
+        for (double near : {std::nextafter(value, 0.0), value, std::nextafter(value, HUGE_VAL)}) {
+            ExpectSameShortest(near);
+            ExpectSameShortest(-near);
+        }
+    }
+    for (int power = -1074; power <= 1023; ++power)
+        ExpectSameShortest(std::ldexp(1.0, power));
+    std::mt19937_64 random(5);
+    for (int i = 0; i < RandomCount / 10; ++i) {
+        ExpectSameShortest(std::bit_cast<double>(random()));
+        ExpectSameShortest(
+            static_cast<double>(random() % 100000) / 100 +
+            static_cast<double>(std::bit_cast<float>(static_cast<std::uint32_t>(random()) % 0x43000000)));
+    }
 }
 
 TEST(NumberTextTest, WritesSevenDigitsAlike)
