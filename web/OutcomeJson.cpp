@@ -40,8 +40,6 @@ std::string ActionJson(const CalculationAction& action)
         return R"({"kind":"note","text":)" + JsonString(action.text) + '}';
     case CalculationAction::Kind::ShowOutputWindow:
         return R"({"kind":"show"})";
-    case CalculationAction::Kind::EndProgram:
-        return R"({"kind":"end"})";
     }
     return {};
 }
@@ -55,8 +53,15 @@ std::string OutcomeJson(const CalculationOutcome& outcome)
     for (std::size_t i = 0; i < outcome.actions.size(); ++i)
         json += (i == 0 ? "" : ",") + ActionJson(outcome.actions[i]);
     json += R"(],"notes":[)";
-    for (std::size_t i = 0; i < findings.notes.size(); ++i)
-        json += (i == 0 ? "" : ",") + JsonString(NoteText(findings.notes[i]));
+    std::string separator;
+    for (const ReadingNote& note : findings.notes) {
+        json += separator + JsonString(NoteText(note));
+        separator = ",";
+    }
+    for (const RangeNote& note : findings.rangeNotes) {
+        json += separator + JsonString(RangeNoteText(note));
+        separator = ",";
+    }
     // What each box was read as where its text was not read whole, for the report.
     std::array<std::string, InputBoxCount> readAs;
     for (const ReadingNote& note : findings.notes)
@@ -66,7 +71,9 @@ std::string OutcomeJson(const CalculationOutcome& outcome)
         json += (i == 0 ? "" : ",") + JsonString(readAs[i]);
     const auto figure = findings.shownFigure();
     json += R"(],"resultText":)" + JsonString(findings.shownResultText());
-    json += R"(,"computed":)" + std::string(findings.deflection && !findings.tooManyLanes ? "true" : "false");
+    json += R"(,"computed":)" + std::string(findings.deflectionShown() ? "true" : "false");
+    json += R"(,"boxToCorrect":)" +
+            (findings.boxToCorrect ? std::to_string(static_cast<int>(*findings.boxToCorrect)) : std::string("null"));
     json += R"(,"figure":)" + (figure ? JsonString(FigureName(*figure)) : std::string("null"));
     return json + '}';
 }

@@ -77,9 +77,6 @@
       else if (action.kind === 'result') $('txtdef').value = action.text;
       else if (action.kind === 'note' || action.kind === 'message') say(action.text);
       else if (action.kind === 'show') shown = true;
-      // The page never ends: after a message that would close the desktop
-      // program, the form keeps its texts and the result stays cleared.
-      else if (action.kind === 'end') { $('txtdef').value = ''; break; }
     }
     lastSite = outcome;
     rememberInAddress(inputs, config, pavement, barrier);
@@ -87,8 +84,10 @@
       showView('Form2');
       if (pending.length === 0) $('txtdef').focus();
       else afterDialog = $('txtdef');
-    } else if (pending.length > 0) {
-      afterDialog = $('txtLane');
+    } else if (outcome.boxToCorrect !== null) {
+      // After a warning or a failure the focus goes to the box to correct.
+      afterDialog = $(numberBoxes[outcome.boxToCorrect]);
+      if (pending.length === 0) afterDialog.focus();
     }
   }
 
