@@ -153,7 +153,7 @@ void Form2::setResultText(const QString& text, std::vector<ReadingNote> notes, s
 {
     readingNotes_ = std::move(notes);
     rangeNotes_ = std::move(rangeNotes);
-    txtdef_->setText(text);
+    txtdef_->showResult(text);
     // Should a result not fit the box after all (another font), it shows its
     // leading digits, never its tail alone.
     txtdef_->setCursorPosition(0);

@@ -14,6 +14,7 @@ class FigureBox;
 class PlatformServices;
 class QFrame;
 class QLineEdit;
+class ResultBox;
 
 // The output window: the result box beside the figure of the chosen highway
 // configuration, with Back, Print and Exit, and two scroll bars that pan the
@@ -60,7 +61,7 @@ private:
     PannedPanel panned_;
     QFrame* picture1_ = nullptr;
     QFrame* picture2_ = nullptr;
-    QLineEdit* txtdef_ = nullptr;
+    ResultBox* txtdef_ = nullptr;
     std::array<FigureBox*, AllFigures.size()> figureBoxes_{};
     std::optional<Figure> shownFigure_;
     std::vector<ReadingNote> readingNotes_;

@@ -7,6 +7,16 @@ ResultBox::ResultBox(QWidget* parent)
     : QLineEdit(parent)
 {
     setReadOnly(true);
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (text() != result_)
+            setText(result_);
+    });
+}
+
+void ResultBox::showResult(const QString& text)
+{
+    result_ = text;
+    setText(text);
 }
 
 void ResultBox::paintEvent(QPaintEvent* event)

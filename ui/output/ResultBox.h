@@ -13,6 +13,13 @@ class ResultBox : public QLineEdit
 public:
     explicit ResultBox(QWidget* parent);
 
+    // Shows a calculation's result; whatever else changes the text (assistive
+    // technology writes past the read-only flag) is undone.
+    void showResult(const QString& text);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString result_;
 };

@@ -135,7 +135,11 @@ def main():
     # The result is announced: it has the focus as the window comes up, and
     # it cannot be typed over.
     wait_for("the result to have the focus", lambda: has_state(result, pyatspi.STATE_FOCUSED), 5)
-    if has_state(result, pyatspi.STATE_EDITABLE):
+    try:
+        result.queryEditableText().insertText(0, "9", 1)
+    except NotImplementedError:
+        pass
+    if result.queryText().getText(0, -1) != shown:
         raise Failure("the result box can be typed into")
     figures = [(f.description, has_state(f, pyatspi.STATE_SHOWING)) for f in images(form2)]
     showing = [description for description, is_showing in figures if is_showing]

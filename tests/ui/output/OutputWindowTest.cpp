@@ -174,7 +174,8 @@ void OutputWindowTest::everyResultTextFitsTheResultBox()
     for (const char* separator : {".", ","}) {
         const QString text = QString::fromStdString(ResultText(-std::numeric_limits<float>::max(), separator));
         QCOMPARE(text.size(), 13);
-        txtdef->setText(text);
+        session_->runner.outputWindow().setResultText(text);
+        QCOMPARE(txtdef->text(), text);
         QCOMPARE(CursorX(txtdef, int(text.size())) - CursorX(txtdef, 0), qRound(metrics.horizontalAdvance(text)));
     }
 }
