@@ -126,13 +126,13 @@ async function main() {
     await page.screenshot({ path: screenshot });
 
     // A changed input clears the result, and Print then says why nothing prints.
-    await page.click('#Command4');
+    await page.click('#Back');
     await page.fill('#txtVd', '45');
     assert.equal(await page.$eval('#txtdef', (e) => e.value), '');
     await page.click('#Command2');
-    await page.click('#Command5');
+    await page.click('#cmdPrinter');
     assert.deepEqual(await dialogTexts(page), ['No result to print: press Calculate Maximum Deflection first.']);
-    await page.click('#Command4');
+    await page.click('#Back');
     await page.click('#optPav1');
     await page.click('#Command1');
     assert.equal(await page.$eval('#txtdef', (e) => e.value), nativeCalc({ ...site, speed: '45', pavement: 'asphalt' }).result);

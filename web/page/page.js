@@ -164,8 +164,8 @@
   $('Command1').addEventListener('click', calculate);
   $('Command2').addEventListener('click', () => { showView('Form2'); $('txtdef').focus(); });
   $('Command3').addEventListener('click', () => say($('explanations').textContent));
-  $('Command4').addEventListener('click', () => { showView('Form1'); $('txtLane').focus(); });
-  $('Command5').addEventListener('click', () => {
+  $('Back').addEventListener('click', () => { showView('Form1'); $('txtLane').focus(); });
+  $('cmdPrinter').addEventListener('click', () => {
     if ($('txtdef').value === '')
       return say('No result to print: press Calculate Maximum Deflection first.');
     showReport();
