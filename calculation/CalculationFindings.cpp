@@ -12,6 +12,8 @@ std::string NoteText(const ReadingNote& note)
 std::string RangeNoteText(const RangeNote& note)
 {
     if (note.quantity == RangeNote::Quantity::TotalOffset)
-        return "Total Offset (D): " + note.value + " ft lies beyond the tables' 8 to 62 ft; the deflection is extrapolated.";
-    return "Design Speed (Vd): " + note.value + " mph lies beyond the tables' 30 to 80 mph; the deflection is extrapolated.";
+        return "Total Offset (D): " + note.value +
+               " ft lies beyond the tables' 8 to 62 ft; the deflection is extrapolated.";
+    return "Design Speed (Vd): " + note.value +
+           " mph lies beyond the tables' 30 to 80 mph; the deflection is extrapolated.";
 }

@@ -301,9 +301,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Require(wanted.text.empty() ? !actual.text.empty() : actual.text == wanted.text, "the message text");
         }
     }
-    Require(outcome.findings.deflectionShown() == (expected.actions.back().kind == Kind::ShowOutputWindow &&
-                                                   expected.actions.size() >= 2 &&
-                                                   expected.actions[expected.actions.size() - 2].text != ""),
+    Require(outcome.findings.deflectionShown() ==
+                (expected.actions.back().kind == Kind::ShowOutputWindow && expected.actions.size() >= 2 &&
+                 expected.actions[expected.actions.size() - 2].text != ""),
             "a deflection is shown exactly where one was computed and kept");
     if (expected.checkTotalOffset) {
         Require(SameBits(outcome.findings.totalOffset, expected.totalOffset), "the total offset as formed");

@@ -160,10 +160,11 @@ INSTANTIATE_TEST_SUITE_P(
                    Road("2", "12 ft", "2", TwoLane, Pavement::Asphalt, "50"),
                    {Show(Figure::Pic1), Result("33.30021"), ShowOutput},
                    20},
-        DriverCase{"WidthWithComma",
-                   Road("2", "12,5", "2", TwoLane, Pavement::Asphalt, "50"),
-                   {Note("Lane Width (w): \"12,5\" was read as 12"), Show(Figure::Pic1), Result("33.30021"), ShowOutput},
-                   20},
+        DriverCase{
+            "WidthWithComma",
+            Road("2", "12,5", "2", TwoLane, Pavement::Asphalt, "50"),
+            {Note("Lane Width (w): \"12,5\" was read as 12"), Show(Figure::Pic1), Result("33.30021"), ShowOutput},
+            20},
         // Empty texts: n = 0, D = 0, Vd = 0, both beyond the tables; asphalt's
         // lower band gives 9.14.
         DriverCase{"AllTextsEmpty",
