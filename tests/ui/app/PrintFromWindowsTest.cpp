@@ -45,6 +45,8 @@ private slots:
     void printToFileFailsWhole();
     void printsTheValueReadBesideATextNotReadWhole();
     void orientationChosenInTheDialogAlwaysHolds();
+    void aFileGetsThePaperOfTheCommandLine_data();
+    void aFileGetsThePaperOfTheCommandLine();
 
 private:
     void print();
@@ -417,6 +419,39 @@ void PrintFromWindowsTest::orientationChosenInTheDialogAlwaysHolds()
     session_->printDialog.choice = QPageLayout::Portrait;
     print();
     QVERIFY(!printedLandscape());
+}
+
+void PrintFromWindowsTest::aFileGetsThePaperOfTheCommandLine_data()
+{
+    QTest::addColumn<QByteArray>("paperLocale");
+    QTest::addColumn<QString>("pageSize");
+    QTest::newRow("United States") << QByteArray("en_US.UTF-8") << "612 x 792";
+    QTest::newRow("Germany") << QByteArray("de_DE.UTF-8") << "595 x 842";
+}
+
+// Where no printer dictates the paper, the paper rule of the command line's
+// reports: Letter where the locale's country prints on it, A4 elsewhere.
+void PrintFromWindowsTest::aFileGetsThePaperOfTheCommandLine()
+{
+    QFETCH(QByteArray, paperLocale);
+    QFETCH(QString, pageSize);
+    const QByteArray all = qgetenv("LC_ALL");
+    const QByteArray paper = qgetenv("LC_PAPER");
+    qunsetenv("LC_ALL");
+    qputenv("LC_PAPER", paperLocale);
+    session_.reset();
+    session_ = std::make_unique<WindowSession>();
+    session_->printDialog.pdfPath = dir_.filePath(QStringLiteral("report.pdf"));
+    qputenv("LC_ALL", all);
+    qputenv("LC_PAPER", paper);
+    calculateTwoLanes();
+    print();
+
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), {session_->printDialog.pdfPath});
+    QVERIFY(process.waitForFinished());
+    QVERIFY(
+        QString::fromUtf8(process.readAllStandardOutput()).contains(QStringLiteral("Page size:       ") + pageSize));
 }
 
 WINDOW_TEST_MAIN(PrintFromWindowsTest)
