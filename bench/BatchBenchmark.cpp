@@ -95,7 +95,7 @@ bool BatchPass(std::ostream& output)
 {
     TextBuffer text(Csv());
     std::istream input(&text);
-    return !BatchCsv(input, output);
+    return static_cast<bool>(BatchCsv(input, output));
 }
 
 // The batch alone: the output handed over and dropped.
