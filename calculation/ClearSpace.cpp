@@ -1,5 +1,6 @@
 #include "calculation/ClearSpace.h"
 
+#include "calculation/NumberText.h"
 #include "calculation/ResultText.h"
 #include "calculation/TotalOffset.h"
 #include "model/MaxDeflection.h"
@@ -84,6 +85,23 @@ ClearSpaceFindings FindClearSpace(const SiteNumbers& site, float totalOffset, fl
     findings.speed = SpeedScan(totalOffset, table, space);
     findings.offset = OffsetScan(site, table, space);
     return findings;
+}
+
+std::optional<double> ClearSpaceFromText(std::string_view text)
+{
+    bool digit = false;
+    bool point = false;
+    for (const char c : text) {
+        if (c == '.' && !point)
+            point = true;
+        else if (c >= '0' && c <= '9')
+            digit = true;
+        else
+            return std::nullopt;
+    }
+    if (!digit)
+        return std::nullopt;
+    return NumberText::ReadDecimal(text);
 }
 
 std::string ClearSpaceText(const ClearSpaceFindings& findings, std::string_view decimalSeparator)

@@ -3,6 +3,7 @@
 #include "calculation/CalculationFindings.h"
 #include "model/PavementTable.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,10 @@ inline constexpr int MaxOffsetTenthsScanned = 600;  // 60 ft
 // deflection that overflows does not fit.
 ClearSpaceFindings FindClearSpace(const SiteNumbers& site, float totalOffset, float deflection,
                                   const PavementTable& table, double space);
+
+// The clear space from its text: a decimal number of inches, 0 or more, as
+// digits with at most one '.' ("12", "4.5", ".5"); nothing for any other text.
+std::optional<double> ClearSpaceFromText(std::string_view text);
 
 // The lines calc prints: "Fits: 4.109562 in to spare", "Largest design speed
 // that fits: 42 mph", "Largest barrier offset that fits: 1.5 ft", each ending

@@ -7,6 +7,8 @@
 #include "batch/SelectionNames.h"
 #include "calculation/CalculateMaximumDeflection.h"
 #include "calculation/CalculationMessages.h"
+#include "calculation/CalculationSteps.h"
+#include "calculation/ClearSpace.h"
 #include "calculation/EscapedText.h"
 #include "cli/ReportFile.h"
 #include "process/RuntimeDirectory.h"
@@ -16,6 +18,7 @@
 
 #include "model/AsphaltTable.h"
 #include "model/ConcreteTable.h"
+#include "model/DeflectionTrace.h"
 
 #include <CLI/CLI.hpp>
 
@@ -69,6 +72,8 @@ struct CalcOptions
     std::string configuration;
     std::string pavement;
     bool actions = false;
+    bool explain = false;
+    std::optional<std::string> spaceBehind;  // in, as typed; checked by the parser
     ReportOptions report;
     std::string projectNumber;
 };
@@ -162,6 +167,25 @@ ExitStatus Refuse(std::string_view command, std::string_view message)
     return ExitStatus::Usage;
 }
 
+// What follows the result where asked for: the clear space's verdict and
+// scans, then the calculation's steps.
+std::string DesignAidsText(const CalcOptions& options, const CalculationFindings& findings,
+                           const std::string& separator)
+{
+    const CalculationInputs& inputs = options.inputs;
+    const PavementTable& table = inputs.pavement == Pavement::Concrete ? ConcreteTable : AsphaltTable;
+    std::string text;
+    if (options.spaceBehind)
+        text += ClearSpaceText(FindClearSpace(*findings.numbers, *findings.totalOffset, *findings.deflection, table,
+                                              *ClearSpaceFromText(*options.spaceBehind)),
+                               separator);
+    if (options.explain) {
+        const DeflectionTrace trace = TraceMaxDeflection(*findings.totalOffset, findings.numbers->designSpeed, table);
+        text += "Calculation steps:\n" + CalculationStepsText(CalculationStepsOf(inputs, *findings.numbers, trace));
+    }
+    return text;
+}
+
 ExitStatus RunCalc(CalcOptions options)
 {
     CalculationInputs& inputs = options.inputs;
@@ -182,7 +206,10 @@ ExitStatus RunCalc(CalcOptions options)
         if (const std::string_view message = NoDeflectionMessage(findings); !message.empty())
             std::cerr << "message: " << message << '\n';
     }
-    const ExitStatus status = Emit("calc", options.actions ? OutcomeActionLines(outcome) : OutcomePersonText(findings));
+    std::string text = options.actions ? OutcomeActionLines(outcome) : OutcomePersonText(findings);
+    if (findings.deflectionShown())
+        text += DesignAidsText(options, findings, separator);
+    const ExitStatus status = Emit("calc", text);
     if (status != ExitStatus::Success)
         return status;
     const bool report = !options.report.path.empty();
@@ -310,7 +337,23 @@ int main(int argc, char** argv)
     calc->add_option("--pavement", calcOptions.pavement, "Pavement type (none if absent or empty)")
         ->check(NameOrEmpty(pavements));
     calc->add_flag("--barrier", inputs.barrierTypeSelected, "Select the barrier type KELDA F-Type (NJ)");
-    calc->add_flag("--actions", calcOptions.actions, "Print the outcome's actions, one a line, instead of the result");
+    CLI::Option* actions = calc->add_flag("--actions", calcOptions.actions,
+                                          "Print the outcome's actions, one a line, instead of the result");
+    calc->add_flag("--explain", calcOptions.explain,
+                   "After the result, the calculation's steps, each value in the shortest text that reads back to the "
+                   "same double")
+        ->excludes(actions);
+    calc->add_option("--space-behind", calcOptions.spaceBehind,
+                     "Clear space behind the barrier (in), 0 or more: after the result, whether the deflection fits "
+                     "and the largest design speed and barrier offset that fit")
+        ->type_name("IN")
+        ->transform(CLI::Validator(
+            [](std::string& text) {
+                const std::optional<double> space = ClearSpaceFromText(text);
+                return space ? std::string() : "\"" + text + "\" is not a number of inches, 0 or more";
+            },
+            ""))
+        ->excludes(actions);
     CLI::Option* report = AddReportOptions(*calc, calcOptions.report, "Also write the printed report to this PDF file");
     calc->add_option("--project", calcOptions.projectNumber, "Project number printed on the report")->needs(report);
 
