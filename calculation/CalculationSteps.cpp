@@ -32,60 +32,58 @@ std::string GridSpeedText(std::size_t j)
     return "V_" + Index(j) + " = " + std::to_string(30 + 10 * j) + " mph";
 }
 
-class StepList
-{
-public:
-    void say(std::string label) { steps_.push_back({std::move(label), std::nullopt, {}}); }
-    void value(std::string label, double value, std::string unit = {})
-    {
-        steps_.push_back({std::move(label), value, std::move(unit)});
-    }
-    std::vector<CalculationStep> take() { return std::move(steps_); }
+using Steps = std::vector<CalculationStep>;
 
-private:
-    std::vector<CalculationStep> steps_;
-};
+void Say(Steps& list, std::string label)
+{
+    list.push_back({std::move(label), std::nullopt, {}});
+}
+
+void Value(Steps& list, std::string label, double value, std::string unit = {})
+{
+    list.push_back({std::move(label), value, std::move(unit)});
+}
 
 constexpr std::array<std::string_view, 6> CurveNames = {"c5", "c4", "c3", "c2", "c1", "c0"};
-constexpr std::array<std::string_view, 6> PowerNames = {"V^5", "V^4", "V^3", "V^2", "V", ""};
+constexpr std::array<std::string_view, 5> PowerNames = {"V^5", "V^4", "V^3", "V^2", "V"};
 
-void SpeedCurve(StepList& list, const DeflectionTrace& trace)
+void SpeedCurve(Steps& list, const DeflectionTrace& trace)
 {
-    list.say("Rule: the speed curve of grid offset " + GridOffsetText(trace.offsetIndex) +
-             ", as 30 <= Vd <= 80 mph: y(V) = c5 × V^5 + c4 × V^4 + c3 × V^3 + c2 × V^2 + c1 × V + c0 at V = Vd");
+    Say(list, "Rule: the speed curve of grid offset " + GridOffsetText(trace.offsetIndex) +
+                  ", as 30 <= Vd <= 80 mph: y(V) = c5 × V^5 + c4 × V^4 + c3 × V^3 + c2 × V^2 + c1 × V + c0 at V = Vd");
     for (std::size_t k = 0; k < 6; ++k) {
         const std::string c(CurveNames[k]);
-        list.value(c, trace.coefficients[k]);
+        Value(list, c, trace.coefficients[k]);
         if (k < 5) {
             const std::string power(PowerNames[k]);
             if (k < 4)
-                list.value(power, trace.powers[k]);
-            list.value(c + " × " + power, trace.terms[k]);
+                Value(list, power, trace.powers[k]);
+            Value(list, c + " × " + power, trace.terms[k]);
         }
     }
-    list.value("Result before rounding: the sum of the terms in order", *trace.unrounded, "in");
+    Value(list, "Result before rounding: the sum of the terms in order", *trace.unrounded, "in");
 }
 
-void Line(StepList& list, const DeflectionTrace& trace)
+void Line(Steps& list, const DeflectionTrace& trace)
 {
     const std::string i = Index(trace.offsetIndex);
     const bool above = trace.rule == DeflectionRule::LineAbove80;
     const std::string start = above ? "T[" + i + "][5]" : "T[" + i + "][0]";
     const std::string step = above ? "H[" + i + "]" : "L[" + i + "]";
     const std::string difference = above ? "(Vd − 80)" : "(30 − Vd)";
-    list.say(std::string("Rule: the line ") + (above ? "above 80" : "below 30") + " mph on grid offset " +
-             GridOffsetText(trace.offsetIndex) + ", from the grid value at " + (above ? "80" : "30") + " mph");
-    list.value(start, trace.lineStart, "in");
-    list.value(step + (above ? " = T[" + i + "][5] − T[" + i + "][4]" : " = T[" + i + "][1] − T[" + i + "][0]"),
-               trace.lineStep, "in");
-    list.value(difference.substr(1, difference.size() - 2), trace.speedDifference, "mph");
-    list.value("(" + difference + " × " + step + ") / 10", trace.change, "in");
-    list.value("Result before rounding: " + start + (above ? " + " : " − ") + "(" + difference + " × " + step +
-                   ") / 10",
-               *trace.unrounded, "in");
+    Say(list, std::string("Rule: the line ") + (above ? "above 80" : "below 30") + " mph on grid offset " +
+                  GridOffsetText(trace.offsetIndex) + ", from the grid value at " + (above ? "80" : "30") + " mph");
+    Value(list, start, trace.lineStart, "in");
+    Value(list, step + (above ? " = T[" + i + "][5] − T[" + i + "][4]" : " = T[" + i + "][1] − T[" + i + "][0]"),
+          trace.lineStep, "in");
+    Value(list, difference.substr(1, difference.size() - 2), trace.speedDifference, "mph");
+    Value(list, "(" + difference + " × " + step + ") / 10", trace.change, "in");
+    Value(list,
+          "Result before rounding: " + start + (above ? " + " : " − ") + "(" + difference + " × " + step + ") / 10",
+          *trace.unrounded, "in");
 }
 
-void Profile(StepList& list, const DeflectionTrace& trace)
+void Profile(Steps& list, const DeflectionTrace& trace)
 {
     const std::string i = Index(trace.offsetIndex);
     std::size_t row = 0;
@@ -94,47 +92,48 @@ void Profile(StepList& list, const DeflectionTrace& trace)
     std::string formula;  // with j in place of the speed's index
     switch (trace.rule) {
     case DeflectionRule::LowerBand:
-        list.say("Rule: the lower band, D < 8 ft: the 8 to 14 ft steps carried below 8 ft");
+        Say(list, "Rule: the lower band, D < 8 ft: the 8 to 14 ft steps carried below 8 ft");
         difference = "8 − D";
         formula = "T[0][j] − ((8 − D) × O[0][j]) / 6";
         break;
     case DeflectionRule::Band:
-        list.say("Rule: band " + i + ", between " + GridOffsetText(trace.offsetIndex) + " and " +
-                 GridOffsetText(trace.offsetIndex + 1));
+        Say(list, "Rule: band " + i + ", between " + GridOffsetText(trace.offsetIndex) + " and " +
+                      GridOffsetText(trace.offsetIndex + 1));
         row = trace.offsetIndex;
         steps = trace.offsetIndex;
         difference = "D − D_" + i;
         formula = "((D − D_" + i + ") × O[" + i + "][j]) / 6 + T[" + i + "][j]";
         break;
     default:
-        list.say(std::string("Rule: the upper band, D > 62 ft: the 56 to 62 ft steps carried beyond 62 ft") +
-                 (trace.profileRounded ? "; this table rounds p_0 and p_1 to single precision" : ""));
+        Say(list, std::string("Rule: the upper band, D > 62 ft: the 56 to 62 ft steps carried beyond 62 ft") +
+                      (trace.profileRounded ? "; this table rounds p_0 and p_1 to single precision" : ""));
         row = 9;
         steps = 8;
         difference = "D − 62";
         formula = "((D − 62) × O[8][j]) / 6 + T[9][j]";
         break;
     }
-    list.value(difference, trace.offsetDifference, "ft");
+    Value(list, difference, trace.offsetDifference, "ft");
     for (std::size_t j = 0; j < trace.profile.size(); ++j) {
         const std::string jText = Index(j);
         std::string p = formula;
         for (std::size_t at = p.find('j'); at != std::string::npos; at = p.find('j', at + 1))
             p.replace(at, 1, jText);
-        list.value("T[" + Index(row) + "][" + jText + "]", trace.gridRow[j], "in");
-        list.value("O[" + Index(steps) + "][" + jText + "] = T[" + Index(steps + 1) + "][" + jText + "] − T[" +
-                       Index(steps) + "][" + jText + "]",
-                   trace.offsetSteps[j], "in");
+        Value(list, "T[" + Index(row) + "][" + jText + "]", trace.gridRow[j], "in");
+        Value(list,
+              "O[" + Index(steps) + "][" + jText + "] = T[" + Index(steps + 1) + "][" + jText + "] − T[" +
+                  Index(steps) + "][" + jText + "]",
+              trace.offsetSteps[j], "in");
         if (trace.profileRounded && j < 2) {
-            list.value("p_" + jText + " = " + p, trace.profileBeforeRounding[j], "in");
-            list.value("p_" + jText + " rounded to single precision", trace.profile[j], "in");
+            Value(list, "p_" + jText + " = " + p, trace.profileBeforeRounding[j], "in");
+            Value(list, "p_" + jText + " rounded to single precision", trace.profile[j], "in");
         } else {
-            list.value("p_" + jText + " = " + p, trace.profile[j], "in");
+            Value(list, "p_" + jText + " = " + p, trace.profile[j], "in");
         }
     }
 }
 
-void Reading(StepList& list, const DeflectionTrace& trace, bool keepDouble)
+void Reading(Steps& list, const DeflectionTrace& trace, bool keepDouble)
 {
     const std::string j = Index(trace.speedIndex);
     const std::string next = Index(trace.speedIndex + 1);
@@ -143,36 +142,36 @@ void Reading(StepList& list, const DeflectionTrace& trace, bool keepDouble)
     std::string result;
     switch (trace.reading) {
     case ProfileReading::AtGridSpeed:
-        list.say("Vd is the grid speed " + GridSpeedText(trace.speedIndex) + ": the result is p_" + j);
-        list.value("Result before rounding: p_" + j, *trace.unrounded, "in");
+        Say(list, "Vd is the grid speed " + GridSpeedText(trace.speedIndex) + ": the result is p_" + j);
+        Value(list, "Result before rounding: p_" + j, *trace.unrounded, "in");
         return;
     case ProfileReading::Below30:
-        list.say("Vd < 30 mph: the 30 to 40 mph rate carried below 30 mph");
+        Say(list, "Vd < 30 mph: the 30 to 40 mph rate carried below 30 mph");
         s = "s = 30 − Vd";
         change = "((p_1 − p_0) × s) / 10";
         result = "p_0 − ((p_1 − p_0) × s) / 10";
         break;
     case ProfileReading::Above80:
-        list.say("Vd > 80 mph: the 70 to 80 mph rate carried beyond 80 mph");
+        Say(list, "Vd > 80 mph: the 70 to 80 mph rate carried beyond 80 mph");
         s = "s = Vd − 80";
         change = "((p_5 − p_4) × s) / 10";
         result = "p_5 + ((p_5 − p_4) × s) / 10";
         break;
     case ProfileReading::Between:
-        list.say("Vd between the grid speeds " + GridSpeedText(trace.speedIndex) + " and " +
-                 GridSpeedText(trace.speedIndex + 1));
+        Say(list, "Vd between the grid speeds " + GridSpeedText(trace.speedIndex) + " and " +
+                      GridSpeedText(trace.speedIndex + 1));
         s = "s = Vd − " + std::to_string(30 + 10 * trace.speedIndex);
         change = "((p_" + next + " − p_" + j + ") × s) / 10";
         result = "p_" + j + " + ((p_" + next + " − p_" + j + ") × s) / 10";
         break;
     }
-    list.value(s, trace.speedDifference, "mph");
+    Value(list, s, trace.speedDifference, "mph");
     if (keepDouble)
-        list.say("s is kept in double: the upper band below 40 mph of a table that rounds p_0 and p_1");
+        Say(list, "s is kept in double: the upper band below 40 mph of a table that rounds p_0 and p_1");
     else
-        list.value("s rounded to single precision", trace.speedDifferenceAsUsed, "mph");
-    list.value(change, trace.change, "in");
-    list.value("Result before rounding: " + result, *trace.unrounded, "in");
+        Value(list, "s rounded to single precision", trace.speedDifferenceAsUsed, "mph");
+    Value(list, change, trace.change, "in");
+    Value(list, "Result before rounding: " + result, *trace.unrounded, "in");
 }
 
 }  // namespace
@@ -180,25 +179,26 @@ void Reading(StepList& list, const DeflectionTrace& trace, bool keepDouble)
 std::vector<CalculationStep> CalculationStepsOf(const CalculationInputs& inputs, const SiteNumbers& numbers,
                                                 const DeflectionTrace& trace)
 {
-    StepList list;
+    Steps list;
     constexpr std::array<std::string_view, InputBoxCount> symbols = {"n", "w", "L", "Vd"};
     constexpr std::array<std::string_view, InputBoxCount> units = {"", "ft", "ft", "mph"};
     const std::array<double, InputBoxCount> read = {static_cast<double>(numbers.laneCount), numbers.laneWidth,
                                                     numbers.barrierOffset, numbers.designSpeed};
     for (std::size_t k = 0; k < InputBoxCount; ++k) {
         const auto box = static_cast<InputBox>(k);
-        list.value(std::string(InputBoxLabel(box)) + ": \"" + EscapeControlCharacters(inputs.text(box)) +
-                       "\" read as " + std::string(symbols[k]),
-                   read[k], std::string(units[k]));
+        Value(list,
+              std::string(InputBoxLabel(box)) + ": \"" + EscapeControlCharacters(inputs.text(box)) + "\" read as " +
+                  std::string(symbols[k]),
+              read[k], std::string(units[k]));
     }
     // The sum the Calculate action rounds once to single precision.
     const double sum = (static_cast<double>(numbers.laneCount) - 0.5) * static_cast<double>(numbers.laneWidth) +
                        static_cast<double>(numbers.barrierOffset);
-    list.value("Total offset in double: (n − 0.5) × w + L", sum, "ft");
-    list.value("D rounded to single precision", trace.totalOffset, "ft");
+    Value(list, "Total offset in double: (n − 0.5) × w + L", sum, "ft");
+    Value(list, "D rounded to single precision", trace.totalOffset, "ft");
 
     const bool asphalt = inputs.pavement == Pavement::Asphalt;
-    list.say(std::string("Pavement table: ") + (asphalt ? "asphalt" : "concrete"));
+    Say(list, std::string("Pavement table: ") + (asphalt ? "asphalt" : "concrete"));
     switch (trace.rule) {
     case DeflectionRule::SpeedCurve:
         SpeedCurve(list, trace);
@@ -214,8 +214,8 @@ std::vector<CalculationStep> CalculationStepsOf(const CalculationInputs& inputs,
         break;
     }
     if (trace.result)
-        list.value("Result rounded to single precision", *trace.result, "in");
-    return list.take();
+        Value(list, "Result rounded to single precision", *trace.result, "in");
+    return list;
 }
 
 std::string CalculationStepsText(const std::vector<CalculationStep>& steps)
