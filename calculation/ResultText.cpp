@@ -35,8 +35,9 @@ char* SevenDigitsOfSingle(float value, char* out)
             ++q;
         return q;
     };
-    // A first guess of the decimals that give seven digits, then put right.
-    int k = 6 - static_cast<int>(std::floor(std::log10(static_cast<double>(magnitude))));
+    // A first guess of the decimals that give seven digits, from the binary
+    // exponent times log10(2) (1233 / 4096), then put right.
+    int k = 6 - ((static_cast<int>(bits >> 23) - 127) * 1233 >> 12);
     if (k < 0 || k > 11)
         return nullptr;
     std::uint64_t q = rounded(k);
