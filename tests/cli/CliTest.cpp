@@ -1,11 +1,7 @@
+#include "tests/support/ProgramRun.h"
 #include "tests/support/SmallFileSystem.h"
 
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -15,8 +11,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace
 {
@@ -29,12 +23,7 @@ const std::string TooManyLanes =
 const std::string Overflow = "Overflow: the numbers entered are too large to calculate with.";
 const std::string BatchGoesOn = " The row was not computed; the batch goes on.";
 
-struct Finished
-{
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using Finished = ProgramRun;
 
 std::string FileText(const fs::path& path)
 {
@@ -62,48 +51,9 @@ protected:
     Finished run(const std::string& program, const std::vector<std::string>& args, const std::string& input = {},
                  const std::vector<std::string>& environment = {"LC_ALL=C"}) const
     {
-        {
-            std::ofstream(file("stdin"), std::ios::binary) << input;
-        }
-        std::vector<std::string> env;
-        for (char** entry = environ; *entry != nullptr; ++entry) {
-            const std::string variable = *entry;
-            if (variable.rfind("LC_", 0) != 0 && variable.rfind("LANG", 0) != 0 && variable.rfind("DISPLAY=", 0) != 0 &&
-                variable.rfind("WAYLAND_DISPLAY=", 0) != 0 && variable.rfind("QT_QPA_PLATFORM=", 0) != 0)
-                env.push_back(variable);
-        }
-        env.insert(env.end(), environment.begin(), environment.end());
-
-        std::vector<std::string> argv = {program};
-        argv.insert(argv.end(), args.begin(), args.end());
-        std::vector<char*> argPointers;
-        for (std::string& arg : argv)
-            argPointers.push_back(arg.data());
-        argPointers.push_back(nullptr);
-        std::vector<char*> envPointers;
-        for (std::string& variable : env)
-            envPointers.push_back(variable.data());
-        envPointers.push_back(nullptr);
-
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, file("stdin").c_str(), O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 1, file("stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&actions, 2, file("stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        pid_t pid = 0;
-        const int spawned =
-            posix_spawnp(&pid, program.c_str(), &actions, nullptr, argPointers.data(), envPointers.data());
-        posix_spawn_file_actions_destroy(&actions);
-        Finished result;
-        if (spawned != 0) {
+        const Finished result = RunProgram(dir_, program, args, input, environment);
+        if (result.status == -1)
             ADD_FAILURE() << "cannot start " << program;
-            return result;
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.out = FileText(file("stdout"));
-        result.err = FileText(file("stderr"));
         return result;
     }
 
