@@ -1,11 +1,12 @@
 #include "ui/app/DesktopProcess.h"
 
 #include "process/RuntimeDirectory.h"
-#include "ui/app/ToolkitTranslations.h"
+#include "ui/common/ToolkitTranslations.h"
 #include "ui/common/WindowStyle.h"
 
 #include <QApplication>
 #include <QDirIterator>
+#include <QTimer>
 
 void DesktopProcess::beforeApplication()
 {
@@ -21,15 +22,26 @@ void DesktopProcess::beforeApplication()
 
 void DesktopProcess::afterApplication()
 {
-    QApplication::setWindowIcon(windowIcon());
     WindowStyle::apply();
-    LoadToolkitTranslations();
+    // What the first window can show without waiting for: the icon (finding
+    // it in the theme, reading every rendering and handing them all to the
+    // window system take longer than building the input window) and the
+    // toolkit's translations, which a dialog loads anyway before it opens.
+    // Both come as soon as the event loop turns, with the window up.
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        QApplication::setWindowIcon(windowIcon());
+        LoadToolkitTranslations();
+    });
 }
 
 QIcon DesktopProcess::windowIcon()
 {
+    const QIcon themed = QIcon::fromTheme(QStringLiteral(PCB_APPLICATION_ID));
+    if (!themed.isNull() && !themed.availableSizes().isEmpty())
+        return themed;
+    // Read only where no theme has the icon: reading every rendering costs the start.
     QIcon embedded;
     for (QDirIterator sizes(QStringLiteral(":/icon")); sizes.hasNext();)
         embedded.addFile(sizes.next());
-    return QIcon::fromTheme(QStringLiteral(PCB_APPLICATION_ID), embedded);
+    return embedded;
 }

@@ -10,7 +10,8 @@ class DesktopProcess
 public:
     // Before the QApplication exists.
     static void beforeApplication();
-    // Right after it exists, before any window is built.
+    // Right after it exists, before any window is built. The icon and the
+    // toolkit's translations follow once the event loop runs.
     static void afterApplication();
 
     // The program's icon from the desktop's icon theme where it is installed,

@@ -1,13 +1,78 @@
 #include "ui/common/CupsPrintService.h"
 
 #include <cups/cups.h>
+#include <dlfcn.h>
 
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <variant>
 
 namespace
 {
+
+// libcups is loaded on the first print rather than linked: with the libraries
+// it brings (TLS, Kerberos, Avahi) it would cost every start time and some
+// 4 MB of memory, for a print that may never come. The headers still give
+// each function its type.
+struct CupsLibrary
+{
+    decltype(&::cupsDoRequest) cupsDoRequest = nullptr;
+    decltype(&::cupsFreeJobs) cupsFreeJobs = nullptr;
+    decltype(&::cupsGetJobs2) cupsGetJobs2 = nullptr;
+    decltype(&::cupsLastError) cupsLastError = nullptr;
+    decltype(&::cupsLastErrorString) cupsLastErrorString = nullptr;
+    decltype(&::httpAssembleURIf) httpAssembleURIf = nullptr;
+    decltype(&::ippAddString) ippAddString = nullptr;
+    decltype(&::ippAddStrings) ippAddStrings = nullptr;
+    decltype(&::ippDelete) ippDelete = nullptr;
+    decltype(&::ippFindAttribute) ippFindAttribute = nullptr;
+    decltype(&::ippGetBoolean) ippGetBoolean = nullptr;
+    decltype(&::ippGetInteger) ippGetInteger = nullptr;
+    decltype(&::ippGetString) ippGetString = nullptr;
+    decltype(&::ippNewRequest) ippNewRequest = nullptr;
+};
+
+using LoadFailure = QString;
+
+std::variant<CupsLibrary, LoadFailure> LoadCups()
+{
+    const char* const soname = "libcups.so.2";
+    // Never closed: libcups keeps per-thread state that must outlive any call.
+    void* handle = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
+    if (!handle)
+        return QStringLiteral("the print service cannot be asked: %1").arg(QString::fromLocal8Bit(dlerror()));
+    CupsLibrary cups;
+    bool complete = true;
+    const auto resolve = [&](auto& function, const char* name) {
+        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
+        complete = complete && function != nullptr;
+    };
+    resolve(cups.cupsDoRequest, "cupsDoRequest");
+    resolve(cups.cupsFreeJobs, "cupsFreeJobs");
+    resolve(cups.cupsGetJobs2, "cupsGetJobs2");
+    resolve(cups.cupsLastError, "cupsLastError");
+    resolve(cups.cupsLastErrorString, "cupsLastErrorString");
+    resolve(cups.httpAssembleURIf, "httpAssembleURIf");
+    resolve(cups.ippAddString, "ippAddString");
+    resolve(cups.ippAddStrings, "ippAddStrings");
+    resolve(cups.ippDelete, "ippDelete");
+    resolve(cups.ippFindAttribute, "ippFindAttribute");
+    resolve(cups.ippGetBoolean, "ippGetBoolean");
+    resolve(cups.ippGetInteger, "ippGetInteger");
+    resolve(cups.ippGetString, "ippGetString");
+    resolve(cups.ippNewRequest, "ippNewRequest");
+    if (!complete)
+        return QStringLiteral("the print service cannot be asked: %1 lacks a function it needs").arg(soname);
+    return cups;
+}
+
+// The library, loaded once, or why it could not be.
+const std::variant<CupsLibrary, LoadFailure>& Cups()
+{
+    static const std::variant<CupsLibrary, LoadFailure> library = LoadCups();
+    return library;
+}
 
 struct Queue
 {
@@ -18,30 +83,31 @@ struct Queue
 
 using Refusal = QString;
 
-std::variant<Queue, Refusal> AskQueue(const QString& printer)
+std::variant<Queue, Refusal> AskQueue(const CupsLibrary& cups, const QString& printer)
 {
-    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ipp_t* request = cups.ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
-                     printer.toUtf8().constData());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    cups.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
+                          printer.toUtf8().constData());
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
     static const char* const wanted[] = {"printer-is-accepting-jobs", "printer-state", "printer-state-message"};
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, wanted);
+    cups.ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, wanted);
 
     // cupsDoRequest takes the request.
-    const std::unique_ptr<ipp_t, decltype(&ippDelete)> response(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"),
-                                                                &ippDelete);
-    if (!response || cupsLastError() > IPP_STATUS_OK_CONFLICTING) {
+    const std::unique_ptr<ipp_t, decltype(cups.ippDelete)> response(cups.cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"),
+                                                                    cups.ippDelete);
+    if (!response || cups.cupsLastError() > IPP_STATUS_OK_CONFLICTING) {
         return QStringLiteral("the print service gave no word of the printer %1 (%2)")
-            .arg(printer, QString::fromUtf8(cupsLastErrorString()));
+            .arg(printer, QString::fromUtf8(cups.cupsLastErrorString()));
     }
     Queue queue;
-    if (ipp_attribute_t* accepting = ippFindAttribute(response.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN))
-        queue.accepting = ippGetBoolean(accepting, 0) != 0;
-    if (ipp_attribute_t* state = ippFindAttribute(response.get(), "printer-state", IPP_TAG_ENUM))
-        queue.paused = ippGetInteger(state, 0) == IPP_PSTATE_STOPPED;
-    if (ipp_attribute_t* message = ippFindAttribute(response.get(), "printer-state-message", IPP_TAG_TEXT))
-        queue.message = QString::fromUtf8(ippGetString(message, 0, nullptr));
+    if (ipp_attribute_t* accepting =
+            cups.ippFindAttribute(response.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN))
+        queue.accepting = cups.ippGetBoolean(accepting, 0) != 0;
+    if (ipp_attribute_t* state = cups.ippFindAttribute(response.get(), "printer-state", IPP_TAG_ENUM))
+        queue.paused = cups.ippGetInteger(state, 0) == IPP_PSTATE_STOPPED;
+    if (ipp_attribute_t* message = cups.ippFindAttribute(response.get(), "printer-state-message", IPP_TAG_TEXT))
+        queue.message = QString::fromUtf8(cups.ippGetString(message, 0, nullptr));
     return queue;
 }
 
@@ -59,10 +125,10 @@ struct Job
 
 // The newest of this user's jobs on printer after the job numbered after, of
 // the name given or of any name when that is empty.
-std::optional<Job> NewestJob(const QString& printer, const QString& name, int after)
+std::optional<Job> NewestJob(const CupsLibrary& cups, const QString& printer, const QString& name, int after)
 {
     cups_job_t* jobs = nullptr;
-    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, printer.toUtf8().constData(), 1, CUPS_WHICHJOBS_ALL);
+    const int count = cups.cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, printer.toUtf8().constData(), 1, CUPS_WHICHJOBS_ALL);
     std::optional<Job> newest;
     const QByteArray wanted = name.toUtf8();
     for (int i = 0; i < count; ++i) {
@@ -70,7 +136,7 @@ std::optional<Job> NewestJob(const QString& printer, const QString& name, int af
         if (job.id > after && (!newest || job.id > newest->id) && (wanted.isEmpty() || wanted == job.title))
             newest = Job{job.id, job.state};
     }
-    cupsFreeJobs(count, jobs);
+    cups.cupsFreeJobs(count, jobs);
     return newest;
 }
 
@@ -78,8 +144,11 @@ std::optional<Job> NewestJob(const QString& printer, const QString& name, int af
 
 PrintService::Answer CupsPrintService::beforeJob(const QString& printer)
 {
-    lastJobId_ = NewestJob(printer, QString(), 0).value_or(Job{}).id;
-    const auto asked = AskQueue(printer);
+    if (const auto* failure = std::get_if<LoadFailure>(&Cups()))
+        return {Answer::Kind::Refused, *failure};
+    const CupsLibrary& cups = std::get<CupsLibrary>(Cups());
+    lastJobId_ = NewestJob(cups, printer, QString(), 0).value_or(Job{}).id;
+    const auto asked = AskQueue(cups, printer);
     if (const auto* refusal = std::get_if<Refusal>(&asked))
         return {Answer::Kind::Refused, *refusal};
     const Queue& queue = std::get<Queue>(asked);
@@ -90,8 +159,11 @@ PrintService::Answer CupsPrintService::beforeJob(const QString& printer)
 
 PrintService::Answer CupsPrintService::afterJob(const QString& printer, const QString& jobName)
 {
-    const std::optional<Job> job = NewestJob(printer, jobName, lastJobId_);
-    const auto asked = AskQueue(printer);
+    if (const auto* failure = std::get_if<LoadFailure>(&Cups()))
+        return {Answer::Kind::Refused, *failure};
+    const CupsLibrary& cups = std::get<CupsLibrary>(Cups());
+    const std::optional<Job> job = NewestJob(cups, printer, jobName, lastJobId_);
+    const auto asked = AskQueue(cups, printer);
     const Queue* queue = std::get_if<Queue>(&asked);
     if (!job) {
         if (queue && !queue->accepting)

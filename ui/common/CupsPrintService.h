@@ -3,7 +3,8 @@
 #include "services/PrintService.h"
 
 // The print service of CUPS, asked through libcups on the server that
-// CUPS_SERVER or the client configuration names.
+// CUPS_SERVER or the client configuration names. The library is loaded on the
+// first question; where it cannot be, the print is refused, saying why.
 class CupsPrintService : public PrintService
 {
 public:

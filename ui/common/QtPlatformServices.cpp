@@ -1,5 +1,7 @@
 #include "ui/common/QtPlatformServices.h"
 
+#include "ui/common/ToolkitTranslations.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -13,6 +15,7 @@ void QtPlatformServices::showMessage(const QString& text)
 {
     const QPointer<QWidget> window = QApplication::activeWindow();
     const QPointer<QWidget> focus = window ? window->focusWidget() : nullptr;
+    LoadToolkitTranslations();
     QMessageBox box(QMessageBox::NoIcon, title_, text, QMessageBox::Ok, window);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();

@@ -1,5 +1,7 @@
 #include "ui/common/QtPrintDialog.h"
 
+#include "ui/common/ToolkitTranslations.h"
+
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -10,6 +12,7 @@ QtPrintDialog::QtPrintDialog(QWidget* parent)
 
 std::optional<QPageLayout::Orientation> QtPrintDialog::choose(QPrinter& printer)
 {
+    LoadToolkitTranslations();
     QPrintDialog dialog(&printer, parent_);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

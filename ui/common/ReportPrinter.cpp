@@ -64,14 +64,17 @@ ReportPrinter::ReportPrinter(PrintDialog& dialog, PrintService& printService, Pl
     , printService_(printService)
     , services_(services)
 {
-    // A file has the paper the command line's reports get; a printer chosen in
-    // the dialog brings its own.
-    printer_.setPageSize(QPageSize(DefaultPaper()));
 }
 
 PrintResult ReportPrinter::print(const ReportContent& content)
 {
-    const PrintResult result = PrintReportWithDialog(content, dialog_, printService_, printer_);
+    if (!printer_) {
+        printer_.emplace();
+        // A file has the paper the command line's reports get; a printer chosen
+        // in the dialog brings its own.
+        printer_->setPageSize(QPageSize(DefaultPaper()));
+    }
+    const PrintResult result = PrintReportWithDialog(content, dialog_, printService_, *printer_);
     if (result.status == PrintResult::Status::Failed || result.status == PrintResult::Status::Held)
         services_.showMessage(result.message);
     else if (result.status == PrintResult::Status::Printed && result.shortened)

@@ -4,6 +4,8 @@
 
 #include <QPrinter>
 
+#include <optional>
+
 class PlatformServices;
 class PrintDialog;
 class PrintService;
@@ -30,6 +32,8 @@ private:
     PrintDialog& dialog_;
     PrintService& printService_;
     PlatformServices& services_;
-    // One printer for the whole run, so the dialog offers the last choices again.
-    QPrinter printer_;
+    // One printer for the whole run, so the dialog offers the last choices
+    // again; made on the first print, as making it loads the toolkit's print
+    // support and asks the print service for its printers.
+    std::optional<QPrinter> printer_;
 };

@@ -43,7 +43,8 @@ void DesktopProcessTest::namesTheProgramForTheDesktop()
 {
     QCOMPARE(QGuiApplication::applicationName(), QStringLiteral("PCB Deflection Calculator"));
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(PCB_APPLICATION_ID));
-    QVERIFY(!QGuiApplication::windowIcon().isNull());
+    // Given once the event loop runs, after the first window is up.
+    QTRY_VERIFY(!QGuiApplication::windowIcon().isNull());
 }
 
 void DesktopProcessTest::iconIsBuiltInWhereNoThemeHasIt()

@@ -1,4 +1,4 @@
-#include "ui/app/ToolkitTranslations.h"
+#include "ui/common/ToolkitTranslations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -7,6 +7,10 @@
 
 void LoadToolkitTranslations()
 {
+    static bool loaded = false;
+    if (loaded)
+        return;
+    loaded = true;
     // Owned by the application, so it lives as long as the texts it serves.
     auto* translator = new QTranslator(QCoreApplication::instance());
     if (translator->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
