@@ -2,7 +2,9 @@
 # `cmake --build build --target package`. Its run-time dependencies are those
 # of the binaries (dpkg-shlibdeps), libcups2, which the desktop program loads
 # on the first print and dpkg-shlibdeps cannot see, and the fonts the windows
-# (FreeSans) and the report (DejaVu Sans) are drawn with.
+# (FreeSans) and the report (DejaVu Sans) are drawn with. It recommends the
+# toolkit's Wayland platform, without which a Wayland desktop runs the
+# windows through XWayland.
 if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
     return()
 endif()
@@ -28,6 +30,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcups2, fonts-freefont-ttf, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # Debian asks every package for its copyright and changelog in its documentation folder.

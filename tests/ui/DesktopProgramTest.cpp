@@ -1,12 +1,16 @@
+#include <QDir>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTest>
 
 // Environment variables a run sets: name and value.
 using Variables = QList<QPair<QString, QString>>;
 
 // The desktop program's main as a user starts it: what it answers without
-// windows, and what it says when there is no display to open them on.
+// windows, and what it says when no platform can open them: no display to
+// open them on, or no toolkit plugin for the platform.
 class DesktopProgramTest : public QObject
 {
     Q_OBJECT
@@ -18,6 +22,8 @@ private slots:
     void refusesWhatItDoesNotKnow();
     void saysWhichDisplayCannotBeOpened_data();
     void saysWhichDisplayCannotBeOpened();
+    void saysWhichPlatformCannotStart_data();
+    void saysWhichPlatformCannotStart();
 
 private:
     struct Finished
@@ -136,6 +142,66 @@ void DesktopProgramTest::saysWhichDisplayCannotBeOpened()
     const Finished finished = run(arguments, variables);
     QCOMPARE(finished.status, 1);
     QCOMPARE(finished.err, message);
+    QCOMPARE(finished.out, QString());
+}
+
+void DesktopProgramTest::saysWhichPlatformCannotStart_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Variables>("variables");
+    QTest::addColumn<QString>("pattern");  // the whole of standard error
+    const QString needsDisplay = QRegularExpression::escape(": the calculator is a desktop program and needs one.\n");
+    const QString needsPlugin = QRegularExpression::escape(": the calculator cannot open its windows without it.\n");
+    const QString noSuchPlatform =
+        QRegularExpression::escape("no platform plugin \"pcb-no-such-platform\" (installed: ") +
+        "[a-z0-9, -]*xcb[a-z0-9, -]*\\)";
+    const QString noX11 = QRegularExpression::escape("cannot open the display \":987\"");
+    // Where the toolkit's Wayland plugin is installed, the compositor is tried;
+    // where it is not, the plugin is missed first.
+    const bool hasWayland = !QDir(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"))
+                                 .entryList({QStringLiteral("libqwayland-*.so")})
+                                 .isEmpty();
+    const QString socket = QStringLiteral("/nonexistent/pcb-deflection-test/wayland-9");
+    const QString noWayland = hasWayland
+                                  ? QRegularExpression::escape("cannot open the Wayland display \"" + socket + "\"")
+                                  : QRegularExpression::escape("no platform plugin \"wayland\" (Debian: qt6-wayland)");
+    const QString waylandEnding = hasWayland ? needsDisplay : needsPlugin;
+
+    QTest::newRow("Wayland without its compositor")
+        << QStringList{} << Variables{{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", socket}}
+        << "pcb-deflection: " + noWayland + waylandEnding;
+    QTest::newRow("a Wayland session, neither display answering")
+        << QStringList{} << Variables{{"XDG_SESSION_TYPE", "wayland"}, {"WAYLAND_DISPLAY", socket}, {"DISPLAY", ":987"}}
+        << "pcb-deflection: " + noWayland + "; " + noX11 + needsDisplay;
+    QTest::newRow("a platform that is not installed")
+        << QStringList{} << Variables{{"QT_QPA_PLATFORM", "pcb-no-such-platform"}}
+        << "pcb-deflection: " + noSuchPlatform + needsPlugin;
+    QTest::newRow("one named by -platform")
+        << QStringList{"-platform", "pcb-no-such-platform:option=1"} << Variables{{"QT_QPA_PLATFORM", "offscreen"}}
+        << "pcb-deflection: " + noSuchPlatform + needsPlugin;
+    QTest::newRow("a list, each tried in turn")
+        << QStringList{} << Variables{{"QT_QPA_PLATFORM", "pcb-no-such-platform;xcb"}, {"DISPLAY", ":987"}}
+        << "pcb-deflection: " + noSuchPlatform + "; " + noX11 + needsDisplay;
+    // The program goes on to read its command line, which it refuses; the
+    // toolkit notes the platform it passed over.
+    QTest::newRow("a list whose second one starts")
+        << QStringList{"--bogus"} << Variables{{"QT_QPA_PLATFORM", "pcb-no-such-platform;offscreen"}}
+        << "(qt\\.qpa\\.plugin: [^\\n]*\\n)?" +
+               QRegularExpression::escape("PCB Deflection Calculator: Unknown option 'bogus'.\n");
+}
+
+void DesktopProgramTest::saysWhichPlatformCannotStart()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("The platforms are tried on Linux");
+#endif
+    QFETCH(QStringList, arguments);
+    QFETCH(Variables, variables);
+    QFETCH(QString, pattern);
+    const Finished finished = run(arguments, variables);
+    QCOMPARE(finished.status, 1);
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(finished.err).hasMatch(),
+             qPrintable(finished.err));
     QCOMPARE(finished.out, QString());
 }
 
