@@ -63,6 +63,7 @@ ReportPrinter::ReportPrinter(PrintDialog& dialog, PrintService& printService, Pl
     : dialog_(dialog)
     , printService_(printService)
     , services_(services)
+    , paper_(DefaultPaper())
 {
 }
 
@@ -72,7 +73,7 @@ PrintResult ReportPrinter::print(const ReportContent& content)
         printer_.emplace();
         // A file has the paper the command line's reports get; a printer chosen
         // in the dialog brings its own.
-        printer_->setPageSize(QPageSize(DefaultPaper()));
+        printer_->setPageSize(paper_);
     }
     const PrintResult result = PrintReportWithDialog(content, dialog_, printService_, *printer_);
     if (result.status == PrintResult::Status::Failed || result.status == PrintResult::Status::Held)

@@ -32,6 +32,8 @@ private:
     PrintDialog& dialog_;
     PrintService& printService_;
     PlatformServices& services_;
+    // The paper of the locale the program started in.
+    QPageSize paper_;
     // One printer for the whole run, so the dialog offers the last choices
     // again; made on the first print, as making it loads the toolkit's print
     // support and asks the print service for its printers.
