@@ -34,7 +34,9 @@ void CsvWriter::field(std::string_view text)
         *out++ = delimiter_;
     recordStarted_ = true;
     char* const begin = out;
-    bool quoted = false;
+    // A file must not open with bytes a reader takes for a byte order mark.
+    bool quoted = !started_ && !text.empty() && (text[0] == '\xEF' || text[0] == '\xFE' || text[0] == '\xFF');
+    started_ = true;
     for (const char c : text) {
         quoted |= special_[static_cast<unsigned char>(c)];
         *out++ = c;

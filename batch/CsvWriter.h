@@ -47,4 +47,5 @@ private:
     std::size_t used_ = 0;
     std::size_t handedOver_ = 0;
     bool recordStarted_ = false;
+    bool started_ = false;  // a field has been written
 };

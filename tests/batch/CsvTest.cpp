@@ -50,7 +50,11 @@ INSTANTIATE_TEST_SUITE_P(Fields, CsvWriterQuotes,
                                          QuoteCase{{"two\nlines", "x"}, "\"two\nlines\",x\n"},
                                          QuoteCase{{"cr\r"}, "\"cr\r\"\n"},
                                          // Either delimiter, so that the first a reader meets is the one.
-                                         QuoteCase{{"a;b", "c"}, "\"a;b\",c\n"}));
+                                         QuoteCase{{"a;b", "c"}, "\"a;b\",c\n"},
+                                         // A file never opens with what a reader takes for a byte order
+                                         // mark; only the first field is at the start.
+                                         QuoteCase{{"\xFE\xFFsite", "\xFE"}, "\"\xFE\xFFsite\",\xFE\n"},
+                                         QuoteCase{{"\xEF\xBB\xBFx"}, "\"\xEF\xBB\xBFx\"\n"}));
 
 TEST(CsvWriter, WritesTheDelimiterItIsGiven)
 {
