@@ -14,7 +14,9 @@ CsvWriter::CsvWriter(std::ostream& output, char delimiter)
     , delimiter_(delimiter)
     , buffer_(2 * WriteSize)
 {
-    for (const char c : {',', ';', '"', '\r', '\n', delimiter})
+    // Every byte a reader could take for the delimiter is quoted, a tab too,
+    // so that the output's first line decides the delimiter the same way.
+    for (const char c : {',', ';', '\t', '"', '\r', '\n', delimiter})
         special_[static_cast<unsigned char>(c)] = true;
 }
 

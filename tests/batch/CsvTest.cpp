@@ -54,7 +54,9 @@ INSTANTIATE_TEST_SUITE_P(Fields, CsvWriterQuotes,
                                          // A file never opens with what a reader takes for a byte order
                                          // mark; only the first field is at the start.
                                          QuoteCase{{"\xFE\xFFsite", "\xFE"}, "\"\xFE\xFFsite\",\xFE\n"},
-                                         QuoteCase{{"\xEF\xBB\xBFx"}, "\"\xEF\xBB\xBFx\"\n"}));
+                                         QuoteCase{{"\xEF\xBB\xBFx"}, "\"\xEF\xBB\xBFx\"\n"},
+                                         // A tab too, which a reader may take for the delimiter.
+                                         QuoteCase{{"\t\t", "a"}, "\"\t\t\",a\n"}));
 
 TEST(CsvWriter, WritesTheDelimiterItIsGiven)
 {
