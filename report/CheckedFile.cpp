@@ -1,26 +1,13 @@
 #include "report/CheckedFile.h"
 
-#include <QFileInfo>
+#include "report/WholeFile.h"
 
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <unistd.h>
-#endif
+#include <QFileInfo>
 
 namespace
 {
 
 constexpr std::size_t WriteSize = std::size_t{256} << 10;
-
-// QSaveFile turns down an existing file it may not write in its own words,
-// naming the file again; the system's reason says why.
-QString OpenFailure(const QString& path, const QString& saveFileReason)
-{
-    QFile existing(path);
-    if (existing.exists() && !existing.open(QIODevice::Append))
-        return existing.errorString();
-    return saveFileReason;
-}
 
 }  // namespace
 
@@ -47,7 +34,7 @@ bool CheckedFile::start()
     } else {
         auto saveFile = std::make_unique<QSaveFile>(path_);
         if (!saveFile->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return fail(OpenFailure(path_, saveFile->errorString()));
+            return fail(SaveFileOpenFailure(path_, saveFile->errorString()));
         saveFile_ = saveFile.get();
         file_ = std::move(saveFile);
     }
@@ -99,13 +86,8 @@ bool CheckedFile::commit()
     held_.clear();
     if (saveFile_ == nullptr)
         return true;
-        // QSaveFile syncs before renaming but ignores a failure, which on a
-        // network or nearly full disk may be the first sign that the data never
-        // arrived.
-#ifdef Q_OS_UNIX
-    if (::fsync(saveFile_->handle()) != 0)
-        return fail(qt_error_string(errno));
-#endif
+    if (const auto synced = SyncToDisk(*saveFile_); !synced)
+        return fail(synced.error());
     if (!saveFile_->commit())
         return fail(saveFile_->errorString());
     return true;

@@ -25,6 +25,8 @@ Result<void, QString> WriteAll(QFileDevice& file, const QByteArray& content)
     return {};
 }
 
+}  // namespace
+
 // QSaveFile syncs before renaming but ignores a failure, which on a network
 // or nearly full disk may be the first sign that the data never arrived.
 Result<void, QString> SyncToDisk(QSaveFile& file)
@@ -40,15 +42,13 @@ Result<void, QString> SyncToDisk(QSaveFile& file)
 
 // QSaveFile turns down an existing file it may not write in its own words,
 // naming the file again; the system's reason says why.
-QString OpenFailure(const QString& path, const QString& saveFileReason)
+QString SaveFileOpenFailure(const QString& path, const QString& saveFileReason)
 {
     QFile existing(path);
     if (existing.exists() && !existing.open(QIODevice::Append))
         return existing.errorString();
     return saveFileReason;
 }
-
-}  // namespace
 
 Result<void, QString> WriteWholeFile(const QString& path, const QByteArray& content)
 {
@@ -66,7 +66,7 @@ Result<void, QString> WriteWholeFile(const QString& path, const QByteArray& cont
     // QSaveFile would not check.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return Failure{OpenFailure(path, file.errorString())};
+        return Failure{SaveFileOpenFailure(path, file.errorString())};
     // On every early return the destructor discards the temporary file.
     if (auto written = WriteAll(file, content); !written)
         return written;
