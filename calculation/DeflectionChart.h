@@ -1,0 +1,64 @@
+#pragma once
+
+#include "calculation/CalculationFindings.h"
+#include "calculation/ClearSpace.h"
+#include "model/PavementTable.h"
+
+#include <optional>
+#include <vector>
+
+// A point of a chart: x in mph or ft, the deflection y in inches.
+struct ChartPoint
+{
+    double x = 0;
+    double y = 0;
+
+    friend bool operator==(const ChartPoint&, const ChartPoint&) = default;
+};
+
+// A curve of the model's deflections, in runs of points that a line may join.
+// A run ends where the model changes its rule and the deflection jumps, so
+// that no line bridges the jump; a run of one point stands alone (the speed
+// curve's value on a grid offset, which its neighbours off the grid do not
+// meet).
+struct ChartCurve
+{
+    float totalOffset = 0;  // ft; the speed panel's curves
+    std::vector<std::vector<ChartPoint>> runs;
+};
+
+// The span of an axis.
+struct ChartRange
+{
+    double from = 0;
+    double to = 0;
+
+    friend bool operator==(const ChartRange&, const ChartRange&) = default;
+};
+
+// What the two panels of a site's chart show, every deflection from
+// MaxDeflection as the Calculate action evaluates it: the deflection against
+// design speed at the site's total offset and at two grid offsets around it,
+// and against barrier offset L at the site's design speed.
+struct DeflectionChart
+{
+    float designSpeed = 0;                // mph
+    float barrierOffset = 0;              // ft, L
+    float deflection = 0;                 // in, at the site
+    ChartRange speedRange;                // mph: 20 to 90, widened to the site's speed
+    std::vector<ChartCurve> speedCurves;  // the site's total offset, then the grid offsets below and above it
+    ChartRange offsetRange;               // ft: 0 to 30 or the largest fitting L + 5, widened to the site's L
+    ChartCurve offsetCurve;               // at the site's design speed
+    std::optional<double> clearSpace;     // in
+};
+
+// The grid offsets whose curves accompany the site's: those just below and
+// just above its total offset; on a grid offset, its neighbours; beyond the
+// grid, or on its first or last offset, the nearest two others.
+std::vector<float> NeighbouringGridOffsets(float totalOffset);
+
+// The chart of a site where a deflection was computed; clearSpace, where a
+// space was given, draws its line and stretches the offset axis to 5 ft past
+// the largest barrier offset that fits.
+DeflectionChart MakeDeflectionChart(const SiteNumbers& site, float totalOffset, float deflection,
+                                    const PavementTable& table, const std::optional<ClearSpaceFindings>& clearSpace);
