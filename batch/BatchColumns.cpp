@@ -10,7 +10,7 @@ namespace
 {
 
 constexpr std::array<std::string_view, BatchColumns::InputCount> InputNames = {
-    "site", "lanes", "width", "offset", "speed", "config", "pavement", "barrier", "project",
+    "site", "lanes", "width", "offset", "speed", "config", "pavement", "barrier", "project", "space_behind",
 };
 constexpr std::size_t RequiredCount = 8;
 constexpr std::size_t Absent = std::numeric_limits<std::size_t>::max();
@@ -38,12 +38,6 @@ Result<BatchColumns, BatchCsvError> BatchColumns::FromHeader(const std::vector<s
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string_view name = WithoutSurroundingBlanks(names[i]);
         columns.labels_.push_back(name.empty() ? std::to_string(i + 1) : Quoted(name));
-        for (const std::string_view output : OutcomeColumnNames) {
-            if (EqualIgnoringCase(name, output))
-                return Failure{BatchCsvError{line, columns.label(i),
-                                             Quoted(output) + " is a column the batch writes; "
-                                                              "remove it from the input"}};
-        }
         for (std::size_t k = 0; k < InputCount; ++k) {
             if (!EqualIgnoringCase(name, InputNames[k]))
                 continue;
@@ -53,6 +47,17 @@ Result<BatchColumns, BatchCsvError> BatchColumns::FromHeader(const std::vector<s
                                                  std::to_string(columns.positions_[k] + 1) + ")"}};
             }
             columns.positions_[k] = i;
+        }
+    }
+    // The batch's own columns, checked once it is known whether it writes
+    // those of the clear space.
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string_view name = WithoutSurroundingBlanks(names[i]);
+        for (const std::string_view output : OutputColumnNames(columns.has(Input::SpaceBehind))) {
+            if (EqualIgnoringCase(name, output))
+                return Failure{BatchCsvError{line, columns.label(i),
+                                             Quoted(output) + " is a column the batch writes; "
+                                                              "remove it from the input"}};
         }
     }
     for (std::size_t k = 0; k < RequiredCount; ++k) {

@@ -15,8 +15,9 @@
 class BatchColumns
 {
 public:
-    // The columns the batch reads. The project column is optional; the rows
-    // carry it through like any other, and it may appear once only.
+    // The columns the batch reads. The project and space_behind columns are
+    // optional; the rows carry them through like any other, and each may
+    // appear once only.
     enum class Input
     {
         Site,
@@ -28,12 +29,14 @@ public:
         Pavement,
         Barrier,
         Project,
+        SpaceBehind,
     };
-    static constexpr std::size_t InputCount = 9;
+    static constexpr std::size_t InputCount = 10;
 
     // The columns that a header row read on the given line names, or why it
     // cannot serve: a required column missing, a column named twice, or a
-    // column of the batch's output.
+    // column of the batch's output (those of the clear space count only
+    // where the file has space_behind).
     static Result<BatchColumns, BatchCsvError> FromHeader(const std::vector<std::string_view>& names, std::size_t line);
 
     // The number of fields every row must have.
@@ -41,7 +44,7 @@ public:
 
     // Where a column stands in each row; a required one always does.
     std::size_t position(Input column) const { return positions_[static_cast<std::size_t>(column)]; }
-    // Whether the file has the column: only the optional project may lack.
+    // Whether the file has the column: only the optional ones may lack.
     bool has(Input column) const;
 
     // How an error names the column at a position (from 0), in the form of

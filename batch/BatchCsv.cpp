@@ -1,13 +1,17 @@
 #include "batch/BatchCsv.h"
 
 #include "batch/BatchColumns.h"
+#include "batch/ClearSpaceColumns.h"
 #include "batch/CsvReader.h"
 #include "batch/CsvWriter.h"
 #include "batch/OutcomeColumns.h"
 #include "batch/RowBlock.h"
 #include "batch/SelectionNames.h"
 #include "calculation/CalculateMaximumDeflection.h"
+#include "calculation/ClearSpace.h"
 #include "calculation/EscapedText.h"
+#include "model/AsphaltTable.h"
+#include "model/ConcreteTable.h"
 
 #include <algorithm>
 #include <array>
@@ -116,9 +120,52 @@ BatchCsvError SyntaxError(const CsvSyntaxError& error, const BatchColumns* colum
     return {error.line, columns != nullptr ? columns->label(position) : std::to_string(error.field), error.message};
 }
 
+// The clear space behind the barrier of a row, if it gives one: empty means
+// none; otherwise a number of inches, 0 or more, with a decimal point or
+// comma. Sets comma when it has a decimal comma.
+Result<std::optional<double>, BatchCsvError> ReadSpaceBehind(std::string_view field, const BatchColumns& columns,
+                                                             std::size_t line, bool& comma)
+{
+    field = WithoutSurroundingBlanks(field);
+    if (field.empty())
+        return std::optional<double>();
+    std::string text;
+    const bool decimalComma = ReadNumberField(field, text);
+    const std::optional<double> space = ClearSpaceFromText(text);
+    if (!space) {
+        return Failure{BatchCsvError{line, columns.label(columns.position(Input::SpaceBehind)),
+                                     "unknown space_behind \"" + EscapeControlCharacters(field) +
+                                         "\" (expected a number of inches, 0 or more, or empty)"}};
+    }
+    comma |= decimalComma;
+    return space;
+}
+
+void WriteClearSpace(const RowBlock::Row& row, CsvWriter& writer, std::string message, char point)
+{
+    const CalculationFindings& findings = row.outcome.findings;
+    if (!row.spaceBehind || !findings.deflectionShown()) {
+        writer.field(message);
+        for (int column = 0; column < 4; ++column)
+            writer.field({});
+        return;
+    }
+    const PavementTable& table = row.inputs.pavement == Pavement::Concrete ? ConcreteTable : AsphaltTable;
+    const ClearSpaceColumns columns = ColumnsOfClearSpace(
+        FindClearSpace(*findings.numbers, *findings.totalOffset, *findings.deflection, table, *row.spaceBehind));
+    if (!columns.note.empty())
+        message.append(message.empty() ? "" : "; ").append(columns.note);
+    writer.field(message);
+    writer.fields(columns.fits);
+    writer.number(columns.spare, point);
+    writer.number(columns.maxSpeed, point);
+    writer.number(columns.maxOffset, point);
+}
+
 // Computes the rows of a block, then writes each with its outcome's columns
-// and hands it on for its report page.
-void WriteBlock(RowBlock& block, CsvWriter& writer, const BatchReportPages& reportPages, char point)
+// (and the clear space's, where the file has them) and hands it on for its
+// report page.
+void WriteBlock(RowBlock& block, CsvWriter& writer, const BatchReportPages& reportPages, char point, bool clearSpace)
 {
     for (std::size_t r = 0; r < block.size(); ++r)
         block[r].outcome = CalculateMaximumDeflection(block[r].inputs, ".");
@@ -128,13 +175,16 @@ void WriteBlock(RowBlock& block, CsvWriter& writer, const BatchReportPages& repo
         if (paged)
             reportPages(BatchReportRow{row.projectNumber, row.inputs, row.outcome});
         block.writeFields(r, writer);
-        const OutcomeColumns computed =
+        OutcomeColumns computed =
             ColumnsOfOutcome(row.outcome.findings, reportPages && !paged ? NoReportPage : std::string_view());
         writer.number(computed.totalOffset, point);
         writer.number(computed.deflection, point);
         // Figure names: never a byte that needs quotes.
         writer.fields(computed.figure);
-        writer.field(computed.message);
+        if (clearSpace)
+            WriteClearSpace(row, writer, std::move(computed.message), point);
+        else
+            writer.field(computed.message);
         writer.endRecord();
     }
     block.clear();
@@ -168,12 +218,16 @@ Result<BatchDialect, BatchCsvError> BatchCsv(std::istream& input, std::ostream& 
     dialect.byteOrderMark = reader.byteOrderMark();
     dialect.delimiter = reader.delimiter();
     dialect.decimalComma = dialect.delimiter == ';';
-    dialect.firstNumberField = columns.count();
-    dialect.numberFieldCount = 2;  // total_offset and deflection
+    const bool clearSpace = columns.has(Input::SpaceBehind);
+    // total_offset and deflection; spare, max_speed and max_offset.
+    dialect.numberFields = {columns.count(), columns.count() + 1};
+    if (clearSpace)
+        dialect.numberFields.insert(dialect.numberFields.end(),
+                                    {columns.count() + 5, columns.count() + 6, columns.count() + 7});
     CsvWriter writer(output, dialect.delimiter);
     for (const std::string_view name : fields)
         writer.field(name);
-    for (const std::string_view name : OutcomeColumnNames)
+    for (const std::string_view name : OutputColumnNames(clearSpace))
         writer.field(name);
     writer.endRecord();
 
@@ -183,7 +237,7 @@ Result<BatchDialect, BatchCsvError> BatchCsv(std::istream& input, std::ostream& 
     const auto writeBlock = [&] {
         if (dialect.decimalComma && dialect.pointPrefix == 0)
             dialect.pointPrefix = writer.written();
-        WriteBlock(block, writer, reportPages, dialect.decimalComma ? ',' : '.');
+        WriteBlock(block, writer, reportPages, dialect.decimalComma ? ',' : '.', clearSpace);
     };
     while (reader.next(fields)) {
         if (AllEmpty(fields))
@@ -210,6 +264,12 @@ Result<BatchDialect, BatchCsvError> BatchCsv(std::istream& input, std::ostream& 
         comma |= ReadNumberField(fields[columns.position(Input::Width)], inputs.laneWidthText);
         comma |= ReadNumberField(fields[columns.position(Input::Offset)], inputs.barrierOffsetText);
         comma |= ReadNumberField(fields[columns.position(Input::Speed)], inputs.designSpeedText);
+        if (clearSpace) {
+            auto space = ReadSpaceBehind(fields[columns.position(Input::SpaceBehind)], columns, line, comma);
+            if (!space)
+                return Failure{std::move(space.error())};
+            row.spaceBehind = space.value();
+        }
         dialect.decimalComma |= comma;
         if (block.full())
             writeBlock();

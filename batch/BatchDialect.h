@@ -3,6 +3,7 @@
 #include "batch/TextEncoding.h"
 
 #include <cstddef>
+#include <vector>
 
 // How a batch file was written, so that the output is written the same way
 // and the spreadsheet that saved the file opens it back alike: the encoding,
@@ -18,8 +19,7 @@ struct BatchDialect
     // The batch writes its output in UTF-8 without a mark, and its numbers
     // with '.' until it knows of a decimal comma: the number fields of the
     // records in the first pointPrefix bytes then still need the comma. They
-    // are the fields from firstNumberField on, numberFieldCount of them.
+    // are the fields at numberFields (from 0, ascending).
     std::size_t pointPrefix = 0;
-    std::size_t firstNumberField = 0;
-    std::size_t numberFieldCount = 0;
+    std::vector<std::size_t> numberFields;
 };

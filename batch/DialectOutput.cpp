@@ -51,8 +51,7 @@ void DialectOutput::mend(const char* text, std::size_t count)
     const char delimiter = dialect_.delimiter;
     for (std::size_t i = 0; i < count; ++i) {
         const char c = text[i];
-        const bool inNumber =
-            field_ >= dialect_.firstNumberField && field_ < dialect_.firstNumberField + dialect_.numberFieldCount;
+        const bool inNumber = std::binary_search(dialect_.numberFields.begin(), dialect_.numberFields.end(), field_);
         // A number field holds no quote, delimiter or line break.
         if (inNumber && c != delimiter && c != '\n') {
             number_ += c;

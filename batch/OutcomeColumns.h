@@ -3,16 +3,19 @@
 #include "calculation/CalculationFindings.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
-// The columns a batch adds to each row, in this order.
-inline constexpr std::array<std::string_view, 4> OutcomeColumnNames = {
-    "total_offset",
-    "deflection",
-    "figure",
-    "message",
+// The columns a batch adds to each row, in this order: those of the outcome,
+// then, where the file gives a space_behind column, those of the clear space.
+inline constexpr std::array<std::string_view, 8> OutputColumns = {
+    "total_offset", "deflection", "figure", "message", "fits", "spare", "max_speed", "max_offset",
 };
+constexpr std::span<const std::string_view> OutputColumnNames(bool clearSpace)
+{
+    return std::span(OutputColumns).first(clearSpace ? 8 : 4);
+}
 
 // What the output window would end up showing for one row, and what the user
 // must know about it. The views are into the findings, which must outlive them.

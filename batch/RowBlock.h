@@ -6,6 +6,7 @@
 #include "calculation/CalculationOutcome.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,7 +27,8 @@ public:
     {
         CalculationInputs inputs;
         CalculationOutcome outcome;
-        std::string projectNumber;  // filled only for a report
+        std::string projectNumber;          // filled only for a report
+        std::optional<double> spaceBehind;  // in; none where the file gives none
     };
 
     // A row for the record the reader has just read, carrying its fields

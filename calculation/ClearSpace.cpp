@@ -109,7 +109,17 @@ std::string ClearSpaceText(const ClearSpaceFindings& findings, std::string_view 
     std::string text = findings.fits
                            ? "Fits: " + SevenDigitText(findings.margin, decimalSeparator) + " in to spare\n"
                            : "Does not fit: " + SevenDigitText(-findings.margin, decimalSeparator) + " in short\n";
-    text += "Largest design speed that fits: " + FitText(findings.speed, "mph", decimalSeparator) + '\n';
-    text += "Largest barrier offset that fits: " + FitText(findings.offset, "ft", decimalSeparator) + '\n';
+    text += LargestSpeedText(findings.speed, decimalSeparator) + '\n';
+    text += LargestOffsetText(findings.offset, decimalSeparator) + '\n';
     return text;
+}
+
+std::string LargestSpeedText(const LargestFit& speed, std::string_view decimalSeparator)
+{
+    return "Largest design speed that fits: " + FitText(speed, "mph", decimalSeparator);
+}
+
+std::string LargestOffsetText(const LargestFit& offset, std::string_view decimalSeparator)
+{
+    return "Largest barrier offset that fits: " + FitText(offset, "ft", decimalSeparator);
 }

@@ -57,3 +57,8 @@ std::optional<double> ClearSpaceFromText(std::string_view text);
 // that fits: 42 mph", "Largest barrier offset that fits: 1.5 ft", each ending
 // in a line feed; numbers with the given decimal separator.
 std::string ClearSpaceText(const ClearSpaceFindings& findings, std::string_view decimalSeparator);
+
+// The scans' lines without their line feed: "Largest design speed that fits:
+// 42 mph", "Largest barrier offset that fits: 60 ft or more (extrapolated)".
+std::string LargestSpeedText(const LargestFit& speed, std::string_view decimalSeparator);
+std::string LargestOffsetText(const LargestFit& offset, std::string_view decimalSeparator);

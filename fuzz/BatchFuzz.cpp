@@ -14,7 +14,11 @@
 #include "batch/BatchCsv.h"
 #include "batch/DialectOutput.h"
 #include "calculation/CalculateMaximumDeflection.h"
+#include "calculation/ClearSpace.h"
+#include "calculation/ResultText.h"
 #include "fuzz/FuzzCheck.h"
+#include "model/AsphaltTable.h"
+#include "model/ConcreteTable.h"
 
 #include <algorithm>
 #include <array>
@@ -22,6 +26,7 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -226,6 +231,8 @@ std::string Loosened(std::string_view text)
 constexpr std::array<std::string_view, 8> RequiredColumns = {"site",  "lanes",  "width",    "offset",
                                                              "speed", "config", "pavement", "barrier"};
 constexpr std::array<std::string_view, 4> OutputColumns = {"total_offset", "deflection", "figure", "message"};
+// Written after them where the file has a space_behind column.
+constexpr std::array<std::string_view, 4> ClearSpaceOutputColumns = {"fits", "spare", "max_speed", "max_offset"};
 
 template <typename Value>
 using Spellings = std::vector<std::pair<std::string_view, Value>>;
@@ -291,11 +298,18 @@ std::optional<Value> Keyword(const std::string& text, const Spellings<Value>& sp
     return std::nullopt;
 }
 
-// Where each required column stands, or nothing for a header the batch must refuse.
-std::optional<std::array<std::size_t, RequiredColumns.size()>> HeaderColumns(const Record& header)
+struct Columns
+{
+    std::array<std::size_t, RequiredColumns.size()> required{};
+    std::optional<std::size_t> spaceBehind;
+};
+
+// Where each column stands, or nothing for a header the batch must refuse.
+std::optional<Columns> HeaderColumns(const Record& header)
 {
     std::array<std::optional<std::size_t>, RequiredColumns.size()> found;
     bool project = false;
+    Columns columns;
     for (std::size_t c = 0; c < header.size(); ++c) {
         const std::string name = Loosened(header[c]);
         if (std::find(OutputColumns.begin(), OutputColumns.end(), name) != OutputColumns.end()) {
@@ -306,6 +320,12 @@ std::optional<std::array<std::size_t, RequiredColumns.size()>> HeaderColumns(con
                 return std::nullopt;
             }
         }
+        if (name == "space_behind") {
+            if (columns.spaceBehind) {
+                return std::nullopt;
+            }
+            columns.spaceBehind = c;
+        }
         for (std::size_t k = 0; k < RequiredColumns.size(); ++k) {
             if (name == RequiredColumns[k]) {
                 if (found[k]) {
@@ -315,21 +335,50 @@ std::optional<std::array<std::size_t, RequiredColumns.size()>> HeaderColumns(con
             }
         }
     }
-    std::array<std::size_t, RequiredColumns.size()> positions{};
+    for (std::size_t c = 0; columns.spaceBehind && c < header.size(); ++c) {
+        const std::string name = Loosened(header[c]);
+        if (std::find(ClearSpaceOutputColumns.begin(), ClearSpaceOutputColumns.end(), name) !=
+            ClearSpaceOutputColumns.end()) {
+            return std::nullopt;
+        }
+    }
     for (std::size_t k = 0; k < RequiredColumns.size(); ++k) {
         if (!found[k]) {
             return std::nullopt;
         }
-        positions[k] = *found[k];
+        columns.required[k] = *found[k];
     }
-    return positions;
+    return columns;
 }
 
 struct Site
 {
     Record fields;
     CalculationInputs inputs;
+    std::optional<double> spaceBehind;
 };
+
+// A space_behind field: empty for none, else digits with at most one point
+// (or decimal comma) and at least one digit; false for any other text.
+bool SpaceBehind(const std::string& field, std::optional<double>& space, bool& decimalComma)
+{
+    std::string text = Loosened(field);
+    if (text.empty()) {
+        return true;
+    }
+    bool comma = false;
+    text = NumberField(text, comma);
+    const bool digits = std::all_of(text.begin(), text.end(),
+                                    [](char c) { return c == '.' || std::isdigit(static_cast<unsigned char>(c)); }) &&
+                        std::count(text.begin(), text.end(), '.') <= 1 &&
+                        text.find_first_of("0123456789") != std::string::npos;
+    if (!digits) {
+        return false;
+    }
+    decimalComma |= comma;
+    space = std::strtod(text.c_str(), nullptr);
+    return true;
+}
 
 // The sites of a well-formed file, or nothing for a file the batch must refuse;
 // decimalComma tells whether a number field had one.
@@ -348,17 +397,22 @@ std::optional<std::vector<Site>> Sites(const Parsed& parsed, bool& decimalComma)
         if (fields.size() != parsed.records[0].size()) {
             return std::nullopt;
         }
-        const auto field = [&](std::size_t k) { return fields[(*columns)[k]]; };
+        const auto field = [&](std::size_t k) { return fields[columns->required[k]]; };
         const auto configuration = Keyword(field(5), Configurations);
         const auto pavement = Keyword(field(6), Pavements);
         const auto barrier = Keyword(field(7), Barriers);
         if (!configuration || !pavement || !barrier) {
             return std::nullopt;
         }
-        sites.push_back({fields,
-                         {NumberField(field(1), decimalComma), NumberField(field(2), decimalComma),
-                          NumberField(field(3), decimalComma), NumberField(field(4), decimalComma), *configuration,
-                          *pavement, *barrier}});
+        Site site{fields,
+                  {NumberField(field(1), decimalComma), NumberField(field(2), decimalComma),
+                   NumberField(field(3), decimalComma), NumberField(field(4), decimalComma), *configuration, *pavement,
+                   *barrier},
+                  std::nullopt};
+        if (columns->spaceBehind && !SpaceBehind(fields[*columns->spaceBehind], site.spaceBehind, decimalComma)) {
+            return std::nullopt;
+        }
+        sites.push_back(std::move(site));
     }
     return sites;
 }
@@ -421,6 +475,37 @@ void CheckComputedColumns(const CalculationInputs& inputs, const Record& out, ch
     }
 }
 
+// The clear space's columns of a site, the numbers with the decimal separator
+// point: empty without a space or a deflection; else the scans' answers, the
+// verdict agreeing with the sign of what is to spare.
+void CheckClearSpaceColumns(const Site& site, const Record& out, const std::string& message, char point)
+{
+    const CalculationOutcome outcome = CalculateMaximumDeflection(site.inputs, ".");
+    const CalculationFindings& findings = outcome.findings;
+    if (!site.spaceBehind || !findings.deflectionShown()) {
+        Require(std::all_of(out.begin(), out.end(), [](const std::string& field) { return field.empty(); }),
+                "no clear space columns without a space and a deflection");
+        return;
+    }
+    const PavementTable& table = site.inputs.pavement == Pavement::Concrete ? ConcreteTable : AsphaltTable;
+    const ClearSpaceFindings space =
+        FindClearSpace(*findings.numbers, *findings.totalOffset, *findings.deflection, table, *site.spaceBehind);
+    Require(out[0] == (space.fits ? "yes" : "no"), "fits agrees with the verdict");
+    Require((out[1].front() == '-') == !space.fits, "spare is negative exactly when it does not fit");
+    const auto number = [point](const LargestFit& fit) {
+        if (fit.reach == LargestFit::Reach::None) {
+            return std::string();
+        }
+        std::string text = SevenDigitText(fit.value, ".");
+        std::replace(text.begin(), text.end(), '.', point);
+        return text;
+    };
+    Require(out[2] == number(space.speed), "max_speed agrees with the scan");
+    Require(out[3] == number(space.offset), "max_offset agrees with the scan");
+    Require((space.speed.reach == LargestFit::Reach::ScanEnd) == (message.find("100 mph or more") != std::string::npos),
+            "the message says when the speed scan reached its end");
+}
+
 std::size_t LineCount(std::string_view text)
 {
     return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
@@ -467,16 +552,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(written.records.size() == sites->size() + 1, "one output row per input row");
     const Record& header = written.records[0];
     const Record& inputHeader = parsed.records[0];
-    Require(header.size() == inputHeader.size() + OutputColumns.size() &&
+    Record outputColumns(OutputColumns.begin(), OutputColumns.end());
+    const bool clearSpace = HeaderColumns(inputHeader)->spaceBehind.has_value();
+    if (clearSpace) {
+        outputColumns.insert(outputColumns.end(), ClearSpaceOutputColumns.begin(), ClearSpaceOutputColumns.end());
+    }
+    Require(header.size() == inputHeader.size() + outputColumns.size() &&
                 std::equal(inputHeader.begin(), inputHeader.end(), header.begin()) &&
-                std::equal(OutputColumns.begin(), OutputColumns.end(), header.end() - OutputColumns.size()),
+                std::equal(outputColumns.begin(), outputColumns.end(), header.begin() + inputHeader.size()),
             "the header carried through, then the output columns");
     for (std::size_t r = 0; r < sites->size(); ++r) {
         const Record& out = written.records[r + 1];
         const Site& site = (*sites)[r];
-        Require(out.size() == site.fields.size() + OutputColumns.size(), "every output row is complete");
+        Require(out.size() == site.fields.size() + outputColumns.size(), "every output row is complete");
         Require(std::equal(site.fields.begin(), site.fields.end(), out.begin()), "the input fields carried through");
-        CheckComputedColumns(site.inputs, Record(out.end() - OutputColumns.size(), out.end()), point);
+        const auto computed = out.begin() + static_cast<std::ptrdiff_t>(site.fields.size());
+        CheckComputedColumns(site.inputs, Record(computed, computed + OutputColumns.size()), point);
+        if (clearSpace) {
+            CheckClearSpaceColumns(site, Record(computed + OutputColumns.size(), out.end()), computed[3], point);
+        }
     }
     return 0;
 }

@@ -93,7 +93,11 @@ TEST_P(BatchCsvComputes, EachRowOnItsOwn)
 INSTANTIATE_TEST_SUITE_P(
     Files, BatchCsvComputes,
     testing::Values(
-        GoodCase{"HeaderOnly", Header + "\n", OutputHeader}, GoodCase{"HeaderWithoutLineEnd", Header, OutputHeader},
+        GoodCase{"HeaderOnly", Header + "\n", OutputHeader},
+        // Without space_behind the clear space's names are the file's own.
+        GoodCase{"ColumnNamedLikeAClearSpaceOne", "fits," + Header + "\nmaybe,A,2,12,2,60,2-lane-2-way,asphalt,yes",
+                 "fits," + OutputHeader + "maybe,A,2,12,2,60,2-lane-2-way,asphalt,yes,20,35.89044,Pic1,\n"},
+        GoodCase{"HeaderWithoutLineEnd", Header, OutputHeader},
         GoodCase{"AsphaltAndConcreteWithCrlf",
                  Header + "\r\nA,2,12,2,60,2-lane-2-way,asphalt,yes\r\nB,3,12,2,60,multilane-divided,concrete,yes",
                  OutputHeader + "A,2,12,2,60,2-lane-2-way,asphalt,yes,20,35.89044,Pic1,\n"
@@ -492,6 +496,51 @@ TEST(BatchCsv, ALateDecimalCommaReachesTheNumbersBeforeIt)
     }
 }
 
+// The clear space's columns say what calc --space-behind says, as numbers.
+TEST(BatchCsv, ClearSpaceColumnsFollowTheScans)
+{
+    const std::string input = Header + ",space_behind\n"
+                                       "Short,2,12,2,45,2-lane-2-way,asphalt,yes,30\n"
+                                       "Spare,2,12,2,45,2-lane-2-way,asphalt,yes,32\n"
+                                       "Nowhere,2,12,2,70,2-lane-2-way,concrete,yes,0\n"
+                                       "Everywhere,2,12,2,45,2-lane-2-way,asphalt,yes,1000\n"
+                                       "NoSpace,2,12,2,45,2-lane-2-way,asphalt,yes, \n"
+                                       "NotComputed,2,12,2,45,2-lane-2-way,,yes,30\n";
+    const Batched batched = Batch(input);
+    ASSERT_FALSE(batched.error) << BatchCsvErrorText(*batched.error);
+    const std::vector<Fields> records = Records(batched.output);
+    ASSERT_EQ(records.size(), 7u);
+    EXPECT_EQ(records[0],
+              (Fields{"site", "lanes", "width", "offset", "speed", "config", "pavement", "barrier", "space_behind",
+                      "total_offset", "deflection", "figure", "message", "fits", "spare", "max_speed", "max_offset"}));
+    const auto clearSpace = [&](std::size_t r) { return Fields(records[r].begin() + 12, records[r].end()); };
+    EXPECT_EQ(clearSpace(1), (Fields{"", "no", "-1.329826", "42", ""}));
+    EXPECT_EQ(clearSpace(2), (Fields{"", "yes", "0.6701736", "46", "6.1"}));
+    EXPECT_EQ(clearSpace(3), (Fields{"", "no", "-27.5156", "", ""}));
+    EXPECT_EQ(clearSpace(4), (Fields{"Largest design speed that fits: 100 mph or more (extrapolated); Largest barrier "
+                                     "offset that fits: 60 ft or more (extrapolated)",
+                                     "yes", "968.6702", "100", "60"}));
+    EXPECT_EQ(clearSpace(5), (Fields{"", "", "", "", ""}));
+    EXPECT_EQ(clearSpace(6), (Fields{"Not computed: no pavement type selected", "", "", "", ""}));
+}
+
+// spare, max_speed and max_offset are numbers of the file's dialect, a
+// decimal comma in space_behind included, however late it comes.
+TEST(BatchCsv, ClearSpaceNumbersTakeTheFilesDecimalComma)
+{
+    const std::string row = ",2,12,2,45,2-lane-2-way,asphalt,yes,";
+    const Batched batched = BatchAsWritten(Header + ",space_behind\nA" + row + "32.5\nB" + row + "\"32,5\"\n");
+    ASSERT_FALSE(batched.error) << BatchCsvErrorText(*batched.error);
+    const Read output = ReadAsASheet(batched.output);
+    ASSERT_EQ(output.records.size(), 3u);
+    for (std::size_t r = 1; r <= 2; ++r) {
+        const Fields& fields = output.records[r];
+        EXPECT_EQ(Fields(fields.begin() + 9, fields.end()),
+                  (Fields{"20", "31,32983", "Pic1", "", "yes", "1,170174", "47", "7,9"}))
+            << "row " << r;
+    }
+}
+
 struct BadCase
 {
     const char* name;
@@ -535,6 +584,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"ProjectTwice", "project," + Header + ",PROJECT\n", 1, "\"PROJECT\"", "a second \"project\" column"},
         BadCase{"OutputColumnInTheInput", Header + ",Deflection\n", 1, "\"Deflection\"",
                 "\"deflection\" is a column the batch writes"},
+        BadCase{"ClearSpaceColumnInTheInput", Header + ",space_behind,MAX_SPEED\n", 1, "\"MAX_SPEED\"",
+                "\"max_speed\" is a column the batch writes"},
+        BadCase{"SpaceBehindTwice", Header + ",space_behind,Space_Behind\n", 1, "\"Space_Behind\"",
+                "a second \"space_behind\" column"},
+        BadCase{"NegativeSpaceBehind", Header + ",space_behind\nA,2,12,2,60,2-lane-2-way,asphalt,yes,-3\n", 2,
+                "\"space_behind\"", "unknown space_behind \"-3\" (expected a number of inches, 0 or more, or empty)"},
+        BadCase{"SpaceBehindNotANumber", Header + ",space_behind\nA,2,12,2,60,2-lane-2-way,asphalt,yes,12 in\n", 2,
+                "\"space_behind\"", "unknown space_behind \"12 in\""},
         BadCase{"TooFewFields", Header + "\n" + Row + "B,2,12,2,60,2-lane-2-way,asphalt\n", 3, "\"barrier\"",
                 "the row has 7 fields, the header 8"},
         BadCase{"TooManyFieldsAfterAQuotedLineBreak",

@@ -87,7 +87,7 @@ TEST(Utf16, BrokenUnitsReadAsReplacementCharacters)
 
 TEST(Utf8Input, PassesOtherTextAsItStands)
 {
-    for (const std::string text : {""s, "a"s, "\xFF"s, "\xEF\xBB\xBFsite,lanes\n"s, "\xFE\n"s}) {
+    for (const std::string& text : {""s, "a"s, "\xFF"s, "\xEF\xBB\xBFsite,lanes\n"s, "\xFE\n"s}) {
         TextEncoding encoding = TextEncoding::Utf16BigEndian;
         EXPECT_EQ(ReadAll(text, encoding), text);
         EXPECT_EQ(encoding, TextEncoding::Utf8);
