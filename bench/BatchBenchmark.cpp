@@ -53,22 +53,29 @@ CalculationInputs RowInputs(std::size_t r)
             true};
 }
 
-std::string GeneratedCsv()
+// The rows, each with a clear space behind the barrier from 10 to 49.9 in
+// where asked for.
+std::string GeneratedCsv(bool clearSpace)
 {
-    std::string csv = "site,lanes,width,offset,speed,config,pavement,barrier\n";
+    std::string csv = "site,lanes,width,offset,speed,config,pavement,barrier";
+    csv += clearSpace ? ",space_behind\n" : "\n";
     for (std::size_t r = 0; r < RowCount; ++r) {
         const CalculationInputs inputs = RowInputs(r);
         csv += "Site " + std::to_string(r) + ',' + inputs.laneCountText + ',' + inputs.laneWidthText + ',' +
                inputs.barrierOffsetText + ',' + inputs.designSpeedText + ',' + Sites[r % Sites.size()].config + ',' +
-               (inputs.pavement == Pavement::Asphalt ? "asphalt" : "concrete") + ",yes\n";
+               (inputs.pavement == Pavement::Asphalt ? "asphalt" : "concrete") + ",yes";
+        if (clearSpace)
+            csv += ',' + std::to_string(10 + r % 40) + '.' + std::to_string(r % 10);
+        csv += '\n';
     }
     return csv;
 }
 
-const std::string& Csv()
+const std::string& Csv(bool clearSpace = false)
 {
-    static const std::string csv = GeneratedCsv();
-    return csv;
+    static const std::string csv = GeneratedCsv(false);
+    static const std::string withClearSpace = GeneratedCsv(true);
+    return clearSpace ? withClearSpace : csv;
 }
 
 // Reads a text in place, as a file's stream would give it.
@@ -91,9 +98,9 @@ protected:
 };
 
 // One batch pass over the generated file; false if it was refused.
-bool BatchPass(std::ostream& output)
+bool BatchPass(std::ostream& output, bool clearSpace = false)
 {
-    TextBuffer text(Csv());
+    TextBuffer text(Csv(clearSpace));
     std::istream input(&text);
     return static_cast<bool>(BatchCsv(input, output));
 }
@@ -110,6 +117,20 @@ void Batch(benchmark::State& state)
         }
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Csv().size()));
+}
+
+// With a space_behind column: both clear-space scans for every row (100,000
+// sites are to take well under 10 s).
+void BatchWithClearSpace(benchmark::State& state)
+{
+    DiscardBuffer discard;
+    std::ostream output(&discard);
+    for (auto _ : state) {
+        if (!BatchPass(output, true)) {
+            state.SkipWithError("the generated file was refused");
+            break;
+        }
+    }
 }
 
 // As the command line runs it: the output held in the spool, then copied out.
@@ -204,6 +225,7 @@ void BatchOverCalculations(benchmark::State& state)
 BENCHMARK(PlainRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(Batch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BatchSpooled)->Unit(benchmark::kMillisecond);
+BENCHMARK(BatchWithClearSpace)->Unit(benchmark::kMillisecond);
 BENCHMARK(CalculationsOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BatchOverCalculations)->Unit(benchmark::kMillisecond)->MinTime(4);
 
