@@ -5,44 +5,63 @@
 #include "ui/common/PictureBox.h"
 #include "ui/common/Twips.h"
 #include "ui/common/WindowFont.h"
+#include "ui/layout/ControlLayout.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 
+#include <string_view>
+
 // Building blocks shared by the two windows, which place every control by its
-// layout position in twips and name it so it can be found by name. Controls
-// that show no caption of their own get an accessible name here or from their
-// label, so that a screen reader can tell what each one is.
+// row of the window's layout, in twips, and name it so it can be found by
+// name. Controls that show no caption of their own get an accessible name
+// from their row or from their label, so that a screen reader can tell what
+// each one is.
+
+inline QString LayoutText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // A fixed-size top-level window with a title bar and a close button only.
-inline void MakeFixedWindow(QWidget& window, const QString& name, int widthTwips, int heightTwips)
+inline void MakeFixedWindow(QWidget& window, const ControlLayout& row)
 {
     window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint);
-    window.setObjectName(name);
-    window.setWindowTitle(name);
-    window.setFont(WindowFont::make(8.25, false));
-    window.setFixedSize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
+    window.setObjectName(LayoutText(row.name));
+    window.setWindowTitle(LayoutText(row.name));
+    window.setFont(WindowFont::make(WindowDefaultFont.points, WindowDefaultFont.bold));
+    window.setFixedSize(TwipsToPixels(row.width), TwipsToPixels(row.height));
 }
 
+// Named, placed, and in the row's font where it is not the window's.
 template <typename Control>
-Control* AddControl(QWidget* parent, const char* name, int left, int top, int width, int height)
+Control* AddControl(QWidget* parent, const ControlLayout& row)
 {
     auto* control = new Control(parent);
-    control->setObjectName(QLatin1String(name));
-    PlaceInTwips(*control, left, top, width, height);
+    control->setObjectName(LayoutText(row.name));
+    PlaceInTwips(*control, row.left, row.top, row.width, row.height);
+    if (row.font != WindowDefaultFont)
+        control->setFont(WindowFont::make(row.font.points, row.font.bold));
     return control;
 }
 
-// Labels keep their text at the top and wrap it at their width.
-inline QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
-                        int height, Qt::Alignment alignment = Qt::AlignLeft)
+// Labels keep their text at the top and wrap it at their width; a bordered
+// one is sunken on the window colour of a text box.
+inline QLabel* AddLabel(QWidget* parent, const ControlLayout& row)
 {
-    auto* label = AddControl<QLabel>(parent, name, left, top, width, height);
-    label->setText(caption);
-    label->setAlignment(alignment | Qt::AlignTop);
+    auto* label = AddControl<QLabel>(parent, row);
+    label->setText(LayoutText(row.caption));
+    const Qt::Alignment alignment[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    label->setAlignment(alignment[static_cast<int>(row.alignment)] | Qt::AlignTop);
     label->setWordWrap(true);
+    if (row.bordered) {
+        label->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+        label->setBackgroundRole(QPalette::Base);
+        label->setAutoFillBackground(true);
+    }
     return label;
 }
 
@@ -60,35 +79,42 @@ inline void LabelControl(QLabel* label, QWidget* control, const QString& descrip
     control->setAccessibleDescription(description);
 }
 
-// A text box that takes the first cell of what is pasted into it.
-inline QLineEdit* AddTextBox(QWidget* parent, const char* name, int left, int top, int width, int height,
-                             Qt::Alignment alignment = Qt::AlignLeft)
+// A text box, its text shown from the start, that takes the first cell of
+// what is pasted into it.
+inline QLineEdit* AddTextBox(QWidget* parent, const ControlLayout& row)
 {
-    auto* box = AddControl<QLineEdit>(parent, name, left, top, width, height);
-    box->setAlignment(alignment);
+    auto* box = AddControl<QLineEdit>(parent, row);
+    box->setAlignment(row.alignment == Alignment::Centre ? Qt::AlignCenter : Qt::AlignLeft);
     new FirstCellPaste(box);
+    if (!row.caption.empty()) {
+        box->setText(LayoutText(row.caption));
+        box->setCursorPosition(0);
+    }
     return box;
 }
 
 // A button that acts on Space and on Enter.
-inline QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
-                              int height)
+inline QPushButton* AddButton(QWidget* parent, const ControlLayout& row)
 {
-    auto* button = AddControl<CommandButton>(parent, name, left, top, width, height);
-    button->setText(caption);
-    button->setFont(WindowFont::make(9.75, true));
+    auto* button = AddControl<CommandButton>(parent, row);
+    button->setText(LayoutText(row.caption));
     return button;
 }
 
-// Range 0 to 100 in steps of 10, both for the arrows and for the track; named
-// after the way it moves the window's content.
-inline QScrollBar* AddScrollBar(QWidget* parent, const char* name, Qt::Orientation orientation, int left, int top,
-                                int width, int height)
+inline QGroupBox* AddFrame(QWidget* parent, const ControlLayout& row)
 {
-    auto* bar = AddControl<QScrollBar>(parent, name, left, top, width, height);
-    bar->setOrientation(orientation);
-    bar->setAccessibleName(orientation == Qt::Horizontal ? QStringLiteral("Scroll Left and Right")
-                                                         : QStringLiteral("Scroll Up and Down"));
+    auto* frame = AddControl<QGroupBox>(parent, row);
+    frame->setTitle(LayoutText(row.caption));
+    // The caption's padding is for the eye only.
+    frame->setAccessibleName(frame->title().trimmed());
+    return frame;
+}
+
+// Range 0 to 100 in steps of 10, both for the arrows and for the track.
+inline QScrollBar* AddScrollBar(QWidget* parent, const ControlLayout& row)
+{
+    auto* bar = AddControl<QScrollBar>(parent, row);
+    bar->setOrientation(row.kind == ControlKind::HorizontalScrollBar ? Qt::Horizontal : Qt::Vertical);
     bar->setRange(0, 100);
     bar->setSingleStep(10);
     bar->setPageStep(10);
@@ -97,11 +123,10 @@ inline QScrollBar* AddScrollBar(QWidget* parent, const char* name, Qt::Orientati
 }
 
 // A picture box, bordered or not.
-inline PictureBox* AddPictureBox(QWidget* parent, const char* name, int left, int top, int width, int height,
-                                 bool bordered)
+inline PictureBox* AddPictureBox(QWidget* parent, const ControlLayout& row)
 {
-    auto* box = new PictureBox(bordered, parent);
-    box->setObjectName(QLatin1String(name));
-    PlaceInTwips(*box, left, top, width, height);
+    auto* box = new PictureBox(row.bordered, parent);
+    box->setObjectName(LayoutText(row.name));
+    PlaceInTwips(*box, row.left, row.top, row.width, row.height);
     return box;
 }

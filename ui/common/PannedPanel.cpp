@@ -2,25 +2,45 @@
 
 #include "ui/common/FormControls.h"
 
+#include <algorithm>
+
 namespace
 {
 
-QWidget& FixedWindow(QWidget& window, const PannedPanel::Layout& layout)
+const ControlLayout& Row(std::span<const ControlLayout> layout, ControlKind kind)
 {
-    MakeFixedWindow(window, layout.windowName, layout.windowWidth, layout.windowHeight);
+    return *std::ranges::find(layout, kind, &ControlLayout::kind);
+}
+
+QWidget& FixedWindow(QWidget& window, std::span<const ControlLayout> layout)
+{
+    MakeFixedWindow(window, Row(layout, ControlKind::Window));
     return window;
+}
+
+QFrame* Panel(QWidget& window, std::span<const ControlLayout> layout)
+{
+    const ControlLayout& row = Row(layout, ControlKind::Panel);
+    PictureBox* panel = AddPictureBox(&window, row);
+    panel->setAccessibleName(LayoutText(row.accessibleName));
+    return panel;
+}
+
+QScrollBar* ScrollBar(QWidget& window, std::span<const ControlLayout> layout, ControlKind kind)
+{
+    const ControlLayout& row = Row(layout, kind);
+    QScrollBar* bar = AddScrollBar(&window, row);
+    bar->setAccessibleName(LayoutText(row.accessibleName));
+    return bar;
 }
 
 }  // namespace
 
-PannedPanel::PannedPanel(QWidget& window, const Layout& layout)
-    : panel_(AddPictureBox(&FixedWindow(window, layout), "Picture1", 0, 0, layout.panelWidth, layout.panelHeight, true))
-    , horizontal_(AddScrollBar(&window, layout.horizontalName, Qt::Horizontal, 0, layout.horizontalTop,
-                               layout.panelWidth, layout.horizontalHeight))
-    , vertical_(AddScrollBar(&window, layout.verticalName, Qt::Vertical, layout.verticalLeft, 0, layout.verticalWidth,
-                             layout.panelHeight))
+PannedPanel::PannedPanel(QWidget& window, std::span<const ControlLayout> layout)
+    : panel_(Panel(FixedWindow(window, layout), layout))
+    , horizontal_(ScrollBar(window, layout, ControlKind::HorizontalScrollBar))
+    , vertical_(ScrollBar(window, layout, ControlKind::VerticalScrollBar))
 {
-    panel_->setAccessibleName(layout.panelName);
 }
 
 void PannedPanel::setLeft(double twips)

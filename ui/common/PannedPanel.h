@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "ui/layout/ControlLayout.h"
+
+#include <span>
 
 class QFrame;
 class QScrollBar;
@@ -12,27 +14,10 @@ class QWidget;
 class PannedPanel
 {
 public:
-    // The window's name and size, and where the panel and its bars sit on
-    // it, in twips.
-    struct Layout
-    {
-        QString windowName;
-        int windowWidth;
-        int windowHeight;
-        QString panelName;  // for assistive technology
-        int panelWidth;
-        int panelHeight;
-        const char* horizontalName;
-        int horizontalTop;
-        int horizontalHeight;
-        const char* verticalName;
-        int verticalLeft;
-        int verticalWidth;
-    };
-
-    // Makes window a fixed window of that size and builds them on it, the
-    // panel first so that the bars stay on top where they touch it.
-    PannedPanel(QWidget& window, const Layout& layout);
+    // Makes window a fixed window as its layout's window row has it and
+    // builds the panel and the bars of their rows on it, the panel first so
+    // that the bars stay on top where they touch it.
+    PannedPanel(QWidget& window, std::span<const ControlLayout> layout);
 
     QFrame* panel() const { return panel_; }
     QScrollBar* horizontal() const { return horizontal_; }

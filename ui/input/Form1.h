@@ -47,9 +47,6 @@ protected:
 
 private:
     void buildContent();
-    void buildOptions();
-    void buildSketch(QWidget* frame4);
-    void chainTabOrder();
     void explain();
     QLineEdit* box(InputBox box) const;
     void panHorizontally(int value);

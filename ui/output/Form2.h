@@ -49,7 +49,6 @@ signals:
 
 private:
     void buildContent();
-    void chainTabOrder();
     // A committed value change: the value itself is the offset in twips.
     void changeHorizontally();
     void changeVertically();
