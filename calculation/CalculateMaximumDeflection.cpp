@@ -29,32 +29,47 @@ std::optional<std::int16_t> LaneCount(double value)
     return static_cast<std::int16_t>(rounded);
 }
 
-// The figure of a configuration and the lane count it demands, if any.
-struct ConfigurationRule
-{
-    std::optional<Figure> figure;
-    std::optional<int> requiredLanes;
-};
-
-ConfigurationRule RuleFor(Configuration configuration, int n)
+// The lane count a configuration demands; 0 where it demands none. Kept
+// apart from the figure: a record of both, built in parts and read back
+// whole, stalled every calculation on its store forwarding.
+int RequiredLanes(Configuration configuration)
 {
     switch (configuration) {
     case Configuration::TwoLaneTwoWay:
-        return {Figure::Pic1, 2};
+        return 2;
     case Configuration::ThreeLaneUndivided:
-        return {Figure::Pic2, 3};
+        return 3;
     case Configuration::FourLaneUndivided:
-        return {Figure::Pic3, 4};
+        return 4;
     case Configuration::FiveLaneUndivided:
-        return {Figure::Pic4, 5};
+        return 5;
+    case Configuration::MultilaneDivided:
+    case Configuration::None:
+        return 0;
+    }
+    return 0;
+}
+
+// The figure of a configuration and lane count, if any.
+std::optional<Figure> FigureFor(Configuration configuration, int n)
+{
+    switch (configuration) {
+    case Configuration::TwoLaneTwoWay:
+        return Figure::Pic1;
+    case Configuration::ThreeLaneUndivided:
+        return Figure::Pic2;
+    case Configuration::FourLaneUndivided:
+        return Figure::Pic3;
+    case Configuration::FiveLaneUndivided:
+        return Figure::Pic4;
     case Configuration::MultilaneDivided:
         if (n >= 1 && n <= 5)
-            return {DividedFigures[static_cast<std::size_t>(n - 1)], std::nullopt};
-        return {};
+            return DividedFigures[static_cast<std::size_t>(n - 1)];
+        return std::nullopt;
     case Configuration::None:
-        return {};
+        return std::nullopt;
     }
-    return {};
+    return std::nullopt;
 }
 
 // Reads the four texts in order and notes each that was not read whole, so
@@ -105,9 +120,8 @@ CalculationFindings FindMaximumDeflection(const CalculationInputs& inputs, std::
     findings.totalOffset = *d;
     findings.numbers = SiteNumbers{*n, *w, *l, *vd};
 
-    const ConfigurationRule rule = RuleFor(inputs.configuration, *n);
-    findings.figure = rule.figure;
-    if (rule.requiredLanes && *n != *rule.requiredLanes) {
+    findings.figure = FigureFor(inputs.configuration, *n);
+    if (const int required = RequiredLanes(inputs.configuration); required != 0 && *n != required) {
         findings.stop = CalculationStop::LaneCountWarning;
         findings.boxToCorrect = InputBox::LaneCount;
         return findings;
@@ -137,7 +151,9 @@ CalculationFindings FindMaximumDeflection(const CalculationInputs& inputs, std::
 
 CalculationOutcome CalculateMaximumDeflection(const CalculationInputs& inputs, std::string_view decimalSeparator)
 {
-    CalculationOutcome outcome{{}, FindMaximumDeflection(inputs, decimalSeparator)};
-    outcome.actions = WindowScript(outcome.findings);
-    return outcome;
+    // Built from its parts: an outcome made first and filled in after was
+    // cleared whole with a slow string store on every call.
+    CalculationFindings findings = FindMaximumDeflection(inputs, decimalSeparator);
+    std::vector<CalculationAction> actions = WindowScript(findings);
+    return CalculationOutcome{std::move(actions), std::move(findings)};
 }

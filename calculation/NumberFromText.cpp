@@ -131,6 +131,35 @@ struct DigitSpan
     }
 };
 
+// A number typed plainly ("12", "11.5"): digits and at most one point,
+// nothing else, few enough digits to be exact. Read in one tight pass, since
+// most texts are such; nothing for any other text.
+std::optional<NumberReading> ReadPlainDecimal(std::string_view text)
+{
+    if (text.empty() || text.size() > MaxExactDigits)
+        return std::nullopt;
+    std::uint64_t significand = 0;
+    int fractionDigits = -1;  // -1 until the point
+    bool digit = false;
+    for (const char c : text) {
+        if (IsDigit(c)) {
+            significand = significand * 10 + static_cast<std::uint64_t>(c - '0');
+            digit = true;
+            fractionDigits += fractionDigits >= 0 ? 1 : 0;
+        } else if (c == '.' && fractionDigits < 0) {
+            fractionDigits = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digit)
+        return std::nullopt;
+    const auto value = static_cast<double>(significand);
+    if (fractionDigits <= 0)
+        return NumberReading{value, true};
+    return NumberReading{value / ExactPowersOfTen[static_cast<std::size_t>(fractionDigits)], true};
+}
+
 }  // namespace
 
 double NumberFromText(std::string_view text)
@@ -140,6 +169,8 @@ double NumberFromText(std::string_view text)
 
 NumberReading ReadNumberFromText(std::string_view text)
 {
+    if (const std::optional<NumberReading> plain = ReadPlainDecimal(text))
+        return *plain;
     Cursor cursor(text);
     DigitSpan digits;
     bool negative = false;
@@ -224,8 +255,10 @@ NumberReading ReadNumberFromText(std::string_view text)
     // its cost.
     if (!exponentWritten && significantDigits <= MaxExactDigits &&
         fractionDigits < static_cast<int>(ExactPowersOfTen.size())) {
-        const double magnitude =
-            static_cast<double>(significand) / ExactPowersOfTen[static_cast<std::size_t>(fractionDigits)];
+        // A whole number, as most are typed, needs no division.
+        const double magnitude = fractionDigits == 0 ? static_cast<double>(significand)
+                                                     : static_cast<double>(significand) /
+                                                           ExactPowersOfTen[static_cast<std::size_t>(fractionDigits)];
         return {negative ? -magnitude : magnitude, readWhole};
     }
     const std::optional<double> value = NumberText::ReadDecimal(DecimalForm(text, takenEnd));

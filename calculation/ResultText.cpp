@@ -97,8 +97,12 @@ std::string ResultText(float value, std::string_view decimalSeparator)
 {
     // Most results take the plain form, found without the general algorithm.
     NumberTextBuffer buffer;
-    if (const char* end = SevenDigitsOfSingle(value, buffer.data()))
+    if (const char* end = SevenDigitsOfSingle(value, buffer.data())) {
+        // The plain form has no 'e'; with a point it stands as written.
+        if (decimalSeparator == ".")
+            return std::string(static_cast<const char*>(buffer.data()), end);
         return WithSeparator(buffer.data(), end, decimalSeparator);
+    }
     return SevenDigitText(value, decimalSeparator);
 }
 
