@@ -10,9 +10,13 @@
 #include "calculation/CalculationSteps.h"
 #include "calculation/ClearSpace.h"
 #include "calculation/EscapedText.h"
+#include "cli/ChartCommand.h"
+#include "cli/CommandLine.h"
 #include "cli/ReportFile.h"
 #include "process/RuntimeDirectory.h"
+#include "report/ChartFile.h"
 #include "report/DefaultPaper.h"
+#include "report/DesignSheet.h"
 #include "report/ReportBuilder.h"
 #include "report/ReportPdfFile.h"
 
@@ -22,6 +26,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -35,21 +40,6 @@
 
 namespace
 {
-
-// How a command ends, as its exit status tells.
-enum class ExitStatus
-{
-    Success = 0,
-    NoDeflection = 1,  // the calculation shows no deflection
-    Usage = 2,         // the command line or its input was refused
-    WriteFailed = 3,   // the output or the report could not be written
-};
-
-// An error line on standard error, naming the program and the command.
-void Complain(std::string_view command, std::string_view message)
-{
-    std::cerr << "pcb-deflection-cli " << command << ": " << message << '\n';
-}
 
 // Where and how a report is written, for calc and batch alike.
 struct ReportOptions
@@ -66,14 +56,21 @@ struct ReportOptions
     }
 };
 
-struct CalcOptions
+// A site as the input window holds it, for calc and chart.
+struct SiteOptions
 {
     CalculationInputs inputs;
     std::string configuration;
     std::string pavement;
+    std::optional<std::string> spaceBehind;  // in, as typed; checked by the parser
+};
+
+struct CalcOptions
+{
+    SiteOptions site;
     bool actions = false;
     bool explain = false;
-    std::optional<std::string> spaceBehind;  // in, as typed; checked by the parser
+    bool designSheet = false;
     ReportOptions report;
     std::string projectNumber;
 };
@@ -167,18 +164,30 @@ ExitStatus Refuse(std::string_view command, std::string_view message)
     return ExitStatus::Usage;
 }
 
+// The inputs with the selections named on the command line.
+CalculationInputs SelectedInputs(const SiteOptions& site)
+{
+    CalculationInputs inputs = site.inputs;
+    inputs.configuration = Selected(ConfigurationNames, site.configuration);
+    inputs.pavement = Selected(PavementNames, site.pavement);
+    return inputs;
+}
+
+std::optional<double> SpaceBehind(const SiteOptions& site)
+{
+    return site.spaceBehind ? ClearSpaceFromText(*site.spaceBehind) : std::nullopt;
+}
+
 // What follows the result where asked for: the clear space's verdict and
 // scans, then the calculation's steps.
-std::string DesignAidsText(const CalcOptions& options, const CalculationFindings& findings,
-                           const std::string& separator)
+std::string DesignAidsText(const CalcOptions& options, const CalculationInputs& inputs,
+                           const CalculationFindings& findings, const std::string& separator)
 {
-    const CalculationInputs& inputs = options.inputs;
     const PavementTable& table = inputs.pavement == Pavement::Concrete ? ConcreteTable : AsphaltTable;
     std::string text;
-    if (options.spaceBehind)
-        text += ClearSpaceText(FindClearSpace(*findings.numbers, *findings.totalOffset, *findings.deflection, table,
-                                              *ClearSpaceFromText(*options.spaceBehind)),
-                               separator);
+    if (const std::optional<double> space = SpaceBehind(options.site))
+        text += ClearSpaceText(
+            FindClearSpace(*findings.numbers, *findings.totalOffset, *findings.deflection, table, *space), separator);
     if (options.explain) {
         const DeflectionTrace trace = TraceMaxDeflection(*findings.totalOffset, findings.numbers->designSpeed, table);
         text += "Calculation steps:\n" + CalculationStepsText(CalculationStepsOf(inputs, *findings.numbers, trace));
@@ -186,11 +195,9 @@ std::string DesignAidsText(const CalcOptions& options, const CalculationFindings
     return text;
 }
 
-ExitStatus RunCalc(CalcOptions options)
+ExitStatus RunCalc(const CalcOptions& options)
 {
-    CalculationInputs& inputs = options.inputs;
-    inputs.configuration = Selected(ConfigurationNames, options.configuration);
-    inputs.pavement = Selected(PavementNames, options.pavement);
+    const CalculationInputs inputs = SelectedInputs(options.site);
     // The result text uses the user's decimal separator, as the output window does.
     const std::string separator = QLocale::system().decimalPoint().toStdString();
     const CalculationOutcome outcome = CalculateMaximumDeflection(inputs, separator);
@@ -198,17 +205,11 @@ ExitStatus RunCalc(CalcOptions options)
     // The notes and messages stand among the actions; otherwise they go
     // apart, so that standard output holds a deflection or nothing.
     const CalculationFindings& findings = outcome.findings;
-    if (!options.actions) {
-        for (const ReadingNote& note : findings.notes)
-            std::cerr << "note: " << NoteText(note) << '\n';
-        for (const RangeNote& note : findings.rangeNotes)
-            std::cerr << "note: " << RangeNoteText(note) << '\n';
-        if (const std::string_view message = NoDeflectionMessage(findings); !message.empty())
-            std::cerr << "message: " << message << '\n';
-    }
+    if (!options.actions)
+        WriteFindingNotes(findings);
     std::string text = options.actions ? OutcomeActionLines(outcome) : OutcomePersonText(findings);
     if (findings.deflectionShown())
-        text += DesignAidsText(options, findings, separator);
+        text += DesignAidsText(options, inputs, findings, separator);
     const ExitStatus status = Emit("calc", text);
     if (status != ExitStatus::Success)
         return status;
@@ -218,10 +219,14 @@ ExitStatus RunCalc(CalcOptions options)
             Complain("calc", "no report: no deflection was computed");
         return ExitStatus::NoDeflection;
     }
-    if (report)
-        return WriteReport("calc", SingleReport(ReportOf(inputs, outcome.findings, options.projectNumber)),
-                           options.report);
-    return ExitStatus::Success;
+    if (!report)
+        return ExitStatus::Success;
+    ReportDocument document = SingleReport(ReportOf(inputs, findings, options.projectNumber));
+    if (options.designSheet)
+        document.designSheet =
+            BuildDesignSheet(inputs, findings, SpaceBehind(options.site), QString::fromStdString(options.projectNumber),
+                             QDate::currentDate(), QString::fromStdString(separator));
+    return WriteReport("calc", document, options.report);
 }
 
 ExitStatus RunBatch(const BatchOptions& options)
@@ -308,6 +313,32 @@ CLI::Validator NameOrEmpty(const std::vector<std::string>& names)
         list, "name or empty");
 }
 
+// The texts and selections of the input window, and the clear space behind
+// the barrier, used as spaceUse says; gives the clear space's option.
+CLI::Option* AddSiteOptions(CLI::App& command, SiteOptions& site, const std::vector<std::string>& configurations,
+                            const std::vector<std::string>& pavements, const std::string& spaceUse)
+{
+    CalculationInputs& inputs = site.inputs;
+    command.add_option("--lanes", inputs.laneCountText, "Number of lanes, as typed");
+    command.add_option("--width", inputs.laneWidthText, "Lane width (ft), as typed");
+    command.add_option("--offset", inputs.barrierOffsetText, "Barrier offset (ft), as typed");
+    command.add_option("--speed", inputs.designSpeedText, "Design speed (mph), as typed");
+    command.add_option("--config", site.configuration, "Highway configuration (none if absent or empty)")
+        ->check(NameOrEmpty(configurations));
+    command.add_option("--pavement", site.pavement, "Pavement type (none if absent or empty)")
+        ->check(NameOrEmpty(pavements));
+    command.add_flag("--barrier", inputs.barrierTypeSelected, "Select the barrier type KELDA F-Type (NJ)");
+    return command
+        .add_option("--space-behind", site.spaceBehind, "Clear space behind the barrier (in), 0 or more: " + spaceUse)
+        ->type_name("IN")
+        ->transform(CLI::Validator(
+            [](std::string& text) {
+                const std::optional<double> space = ClearSpaceFromText(text);
+                return space ? std::string() : "\"" + text + "\" is not a number of inches, 0 or more";
+            },
+            ""));
+}
+
 // A file that exists, or "-" for standard input.
 std::string FileOrStandardInput(const std::string& value)
 {
@@ -326,36 +357,40 @@ int main(int argc, char** argv)
     const std::vector<std::string> pavements = Names(PavementNames);
 
     CalcOptions calcOptions;
-    CalculationInputs& inputs = calcOptions.inputs;
     CLI::App* calc = app.add_subcommand("calc", "One calculation, as the Calculate button makes it.");
-    calc->add_option("--lanes", inputs.laneCountText, "Number of lanes, as typed");
-    calc->add_option("--width", inputs.laneWidthText, "Lane width (ft), as typed");
-    calc->add_option("--offset", inputs.barrierOffsetText, "Barrier offset (ft), as typed");
-    calc->add_option("--speed", inputs.designSpeedText, "Design speed (mph), as typed");
-    calc->add_option("--config", calcOptions.configuration, "Highway configuration (none if absent or empty)")
-        ->check(NameOrEmpty(configurations));
-    calc->add_option("--pavement", calcOptions.pavement, "Pavement type (none if absent or empty)")
-        ->check(NameOrEmpty(pavements));
-    calc->add_flag("--barrier", inputs.barrierTypeSelected, "Select the barrier type KELDA F-Type (NJ)");
+    CLI::Option* spaceBehind = AddSiteOptions(*calc, calcOptions.site, configurations, pavements,
+                                              "after the result, whether the deflection fits and the largest "
+                                              "design speed and barrier offset that fit");
     CLI::Option* actions = calc->add_flag("--actions", calcOptions.actions,
                                           "Print the outcome's actions, one a line, instead of the result");
     calc->add_flag("--explain", calcOptions.explain,
                    "After the result, the calculation's steps, each value in the shortest text that reads back to the "
                    "same double")
         ->excludes(actions);
-    calc->add_option("--space-behind", calcOptions.spaceBehind,
-                     "Clear space behind the barrier (in), 0 or more: after the result, whether the deflection fits "
-                     "and the largest design speed and barrier offset that fit")
-        ->type_name("IN")
-        ->transform(CLI::Validator(
-            [](std::string& text) {
-                const std::optional<double> space = ClearSpaceFromText(text);
-                return space ? std::string() : "\"" + text + "\" is not a number of inches, 0 or more";
-            },
-            ""))
-        ->excludes(actions);
+    spaceBehind->excludes(actions);
     CLI::Option* report = AddReportOptions(*calc, calcOptions.report, "Also write the printed report to this PDF file");
     calc->add_option("--project", calcOptions.projectNumber, "Project number printed on the report")->needs(report);
+    calc->add_flag("--design-sheet", calcOptions.designSheet,
+                   "Add a page to the report for the checker: the calculation's steps, the clear space's verdict "
+                   "(with --space-behind) and the chart")
+        ->needs(report);
+
+    SiteOptions chartSite;
+    std::string chartOutput;
+    CLI::App* chart = app.add_subcommand(
+        "chart", "Draw one site's deflection against design speed and against barrier offset, as a chart.");
+    AddSiteOptions(*chart, chartSite, configurations, pavements, "its line on the chart, over the region that fits");
+    chart
+        ->add_option("--output", chartOutput,
+                     "The chart's file: an SVG drawing, a PNG image (1600 x 1000 pixels) or a one-page PDF")
+        ->required()
+        ->check(CLI::Validator(
+            [](const std::string& path) {
+                return ChartFormatOf(QFile::decodeName(path.c_str())) ? std::string()
+                                                                      : std::string("the name ends in neither .svg, "
+                                                                                    ".png nor .pdf");
+            },
+            "FILE.svg|.png|.pdf"));
 
     BatchOptions batchOptions;
     CLI::App* batch =
@@ -406,7 +441,8 @@ int main(int argc, char** argv)
 
     // A report needs Qt's fonts but no screen: the offscreen platform serves
     // where there is none, unless the user chose another.
-    const bool reporting = (*calc && !calcOptions.report.path.empty()) || (*batch && !batchOptions.report.path.empty());
+    const bool reporting =
+        (*calc && !calcOptions.report.path.empty()) || (*batch && !batchOptions.report.path.empty()) || *chart;
     std::optional<QGuiApplication> application;
     std::vector<char*> arguments{argv[0]};
     char platformOption[] = "-platform";
@@ -420,13 +456,17 @@ int main(int argc, char** argv)
     if (reporting) {
         NameRuntimeDirectoryIfUnset();
         application.emplace(argumentCount, arguments.data());
-        // The report's creator.
+        // The report's creator, and the program a design sheet names.
         QGuiApplication::setApplicationName(QStringLiteral("pcb-deflection-cli"));
+        QGuiApplication::setApplicationVersion(QStringLiteral(PCB_VERSION));
     }
 
     ExitStatus status;
     if (*calc)
         status = RunCalc(calcOptions);
+    else if (*chart)
+        status = RunChart({SelectedInputs(chartSite), SpaceBehind(chartSite), chartOutput},
+                          QLocale::system().decimalPoint().toStdString());
     else if (*batch)
         status = RunBatch(batchOptions);
     else if (*model)

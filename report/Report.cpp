@@ -2,6 +2,7 @@
 
 #include "assets/FigureResource.h"
 #include "calculation/Result.h"
+#include "report/DesignSheetPage.h"
 #include "report/ReportFont.h"
 #include "report/WholeFile.h"
 
@@ -292,6 +293,11 @@ Result<bool, QString> DrawPages(const ReportDocument& document, QPagedPaintDevic
         const ReportContent& content = document.pages[i];
         const bool drawsFigure = content.configuration != Configuration::None && content.figure;
         shortened = DrawPage(content, page, font, drawsFigure ? figures.at(*content.figure) : QImage()) || shortened;
+    }
+    if (document.designSheet) {
+        if (!device.newPage())
+            return Failure{QStringLiteral("the design sheet's page could not be started")};
+        DrawDesignSheetPage(*document.designSheet, painter, font);
     }
 
     if (!painter.end())

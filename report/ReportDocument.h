@@ -1,16 +1,21 @@
 #pragma once
 
+#include "report/DesignSheet.h"
 #include "report/ReportContent.h"
 
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // What one PDF file or print job holds: report pages in order, one page each,
-// under a title that names the document and its print job.
+// and the design sheet after them where one was asked for, under a title that
+// names the document and its print job.
 struct ReportDocument
 {
     QString title;
     QList<ReportContent> pages;
+    std::optional<DesignSheet> designSheet = std::nullopt;
 };
 
 // The title of a report about subject (a project, a batch file): "PCB

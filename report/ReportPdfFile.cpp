@@ -1,6 +1,7 @@
 #include "report/ReportPdfFile.h"
 
 #include "assets/FigureResource.h"
+#include "report/DesignSheetPage.h"
 #include "report/ReportFont.h"
 
 #include <QCoreApplication>
@@ -45,11 +46,31 @@ void ReportPdfFile::addPage(const ReportContent& content)
         if (image == nullptr)
             return;
     }
+    if (!startPage())
+        return;
+    DrawReportPage(content, painter_, font_, *image);
+    pageDone();
+}
+
+void ReportPdfFile::addDesignSheet(const DesignSheet& sheet)
+{
+    if (!failure_.isEmpty() || !startPage())
+        return;
+    DrawDesignSheetPage(sheet, painter_, font_);
+    pageDone();
+}
+
+bool ReportPdfFile::startPage()
+{
     if (pageDrawn_ && !writer_->newPage()) {
         fail(QStringLiteral("a page could not be started"));
-        return;
+        return false;
     }
-    DrawReportPage(content, painter_, font_, *image);
+    return true;
+}
+
+void ReportPdfFile::pageDone()
+{
     pageDrawn_ = true;
     // A full disk shows at the next write: stop drawing for nothing.
     if (!file_.failure().isEmpty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/CheckedFile.h"
+#include "report/DesignSheet.h"
 #include "report/Report.h"
 #include "report/ReportContent.h"
 
@@ -33,11 +34,16 @@ public:
     // Draws the next page; after a failure nothing more is drawn.
     void addPage(const ReportContent& content);
 
+    // Draws a design sheet as the next page, as after its site's page.
+    void addDesignSheet(const DesignSheet& sheet);
+
     // Ends the document and renames the file into place; a failure names the
     // file and the reason.
     PrintResult finish();
 
 private:
+    bool startPage();
+    void pageDone();
     void fail(const QString& reason);
     const QImage* figure(Figure figure);
 

@@ -1,0 +1,32 @@
+#include "cli/ChartCommand.h"
+
+#include "calculation/CalculateMaximumDeflection.h"
+#include "calculation/DeflectionChart.h"
+#include "model/AsphaltTable.h"
+#include "model/ConcreteTable.h"
+#include "report/ChartFile.h"
+
+#include <QFile>
+
+ExitStatus RunChart(const ChartOptions& options, const std::string& decimalSeparator)
+{
+    const CalculationFindings findings = FindMaximumDeflection(options.inputs, decimalSeparator);
+    WriteFindingNotes(findings);
+    if (!findings.deflectionShown()) {
+        Complain("chart", "no chart: no deflection was computed");
+        return ExitStatus::NoDeflection;
+    }
+    const PavementTable& table = options.inputs.pavement == Pavement::Concrete ? ConcreteTable : AsphaltTable;
+    std::optional<ClearSpaceFindings> space;
+    if (options.spaceBehind)
+        space =
+            FindClearSpace(*findings.numbers, *findings.totalOffset, *findings.deflection, table, *options.spaceBehind);
+    const DeflectionChart chart =
+        MakeDeflectionChart(*findings.numbers, *findings.totalOffset, *findings.deflection, table, space);
+    const QString path = QFile::decodeName(options.output.c_str());
+    const auto written = WriteChartFile(chart, path, *ChartFormatOf(path), QString::fromStdString(decimalSeparator));
+    if (written)
+        return ExitStatus::Success;
+    Complain("chart", written.error().toStdString());
+    return ExitStatus::WriteFailed;
+}

@@ -1,0 +1,361 @@
+#include "report/ChartDrawing.h"
+
+#include "calculation/ResultText.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRectF>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// Every measure is in units of a 1600 x 1000 chart, scaled to the area.
+constexpr double ChartWidth = 1600;
+constexpr double ChartHeight = 1000;
+
+const QColor SiteColour(31, 78, 154);
+const QColor BelowColour(201, 110, 20);
+const QColor AboveColour(110, 110, 110);
+const QColor PointColour(192, 40, 30);
+const QColor SpaceColour(30, 120, 50);
+const QColor FitsColour(30, 120, 50, 45);
+const QColor GridColour(200, 200, 200);
+
+// An axis with round ticks that covers low to high.
+struct Axis
+{
+    double from;
+    double to;
+    double step;
+};
+
+Axis RoundAxis(double low, double high, int ticks)
+{
+    if (high - low < 1e-9) {
+        low -= 1;
+        high += 1;
+    }
+    const double raw = (high - low) / ticks;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    double step = power * 10;
+    for (const double factor : {1.0, 2.0, 2.5, 5.0}) {
+        if (raw <= factor * power) {
+            step = factor * power;
+            break;
+        }
+    }
+    return {std::floor(low / step) * step, std::ceil(high / step) * step, step};
+}
+
+// A series as a legend and the plot draw it.
+struct Series
+{
+    const ChartCurve* curve;
+    QPen pen;
+    QString label;
+};
+
+struct Marker
+{
+    ChartPoint point;
+    QString label;
+};
+
+class Panel
+{
+public:
+    Panel(QPainter& painter, double unit, const QFont& font, const QString& decimalSeparator)
+        : painter_(painter)
+        , unit_(unit)
+        , font_(font)
+        , separator_(decimalSeparator.toStdString())
+    {
+    }
+
+    void draw(const QRectF& area, const QString& title, const QString& xTitle, const Axis& x, const Axis& y,
+              const std::vector<Series>& series, const Marker& site, const std::optional<double>& space,
+              const QString& spaceLabel)
+    {
+        const double u = unit_;
+        const QRectF plot(area.left() + 110 * u, area.top() + 60 * u, area.width() - 150 * u,
+                          area.height() - 60 * u - 240 * u);
+        x_ = x;
+        y_ = y;
+        plot_ = plot;
+
+        setFont(26, true);
+        painter_.setPen(Qt::black);
+        painter_.drawText(QRectF(area.left(), area.top(), area.width(), 50 * u), Qt::AlignCenter, title);
+
+        painter_.save();
+        painter_.setClipRect(plot);
+        if (space)
+            drawFitting(*space);
+        drawGrid();
+        if (space)
+            drawSpace(*space);
+        for (const Series& s : series)
+            drawCurve(*s.curve, s.pen);
+        drawMarker(site.point);
+        painter_.restore();
+
+        drawAxes(xTitle);
+        drawLegend(QRectF(area.left() + 110 * u, plot.bottom() + 95 * u, plot.width(), 140 * u), series, site,
+                   space.has_value(), spaceLabel);
+    }
+
+private:
+    void setFont(double size, bool bold = false)
+    {
+        QFont font = font_;
+        // Sized in the chart's units, whatever the device's resolution.
+        font.setPointSizeF(size * unit_ * 72.0 / painter_.device()->logicalDpiY());
+        font.setBold(bold);
+        painter_.setFont(font);
+    }
+
+    QPointF at(double x, double y) const
+    {
+        return {plot_.left() + (x - x_.from) / (x_.to - x_.from) * plot_.width(),
+                plot_.bottom() - (y - y_.from) / (y_.to - y_.from) * plot_.height()};
+    }
+
+    QPen pen(const QColor& colour, double width, Qt::PenStyle style = Qt::SolidLine) const
+    {
+        QPen pen(colour, width * unit_, style, Qt::FlatCap, Qt::RoundJoin);
+        return pen;
+    }
+
+    // The region where the deflection fits: at or below the clear space.
+    void drawFitting(double space)
+    {
+        const QPointF line = at(x_.from, space);
+        painter_.fillRect(QRectF(QPointF(plot_.left(), std::max(line.y(), plot_.top())), plot_.bottomRight()),
+                          FitsColour);
+    }
+
+    void drawSpace(double space)
+    {
+        painter_.setPen(pen(SpaceColour, 3));
+        painter_.drawLine(at(x_.from, space), at(x_.to, space));
+    }
+
+    void drawGrid()
+    {
+        painter_.setPen(pen(GridColour, 1));
+        for (const double value : ticks(x_))
+            painter_.drawLine(at(value, y_.from), at(value, y_.to));
+        for (const double value : ticks(y_))
+            painter_.drawLine(at(x_.from, value), at(x_.to, value));
+    }
+
+    void drawCurve(const ChartCurve& curve, const QPen& curvePen)
+    {
+        for (const auto& run : curve.runs) {
+            if (run.size() == 1) {
+                painter_.setPen(Qt::NoPen);
+                painter_.setBrush(curvePen.color());
+                painter_.drawEllipse(at(run.front().x, run.front().y), 4 * unit_, 4 * unit_);
+                continue;
+            }
+            QPolygonF line;
+            for (const ChartPoint& point : run)
+                line << at(point.x, point.y);
+            painter_.setPen(curvePen);
+            painter_.setBrush(Qt::NoBrush);
+            painter_.drawPolyline(line);
+        }
+    }
+
+    void drawMarker(const ChartPoint& point)
+    {
+        painter_.setPen(pen(Qt::black, 2));
+        painter_.setBrush(PointColour);
+        painter_.drawEllipse(at(point.x, point.y), 9 * unit_, 9 * unit_);
+    }
+
+    void drawAxes(const QString& xTitle)
+    {
+        const double u = unit_;
+        painter_.setBrush(Qt::NoBrush);
+        setFont(20);
+        const QFontMetricsF metrics(painter_.font(), painter_.device());
+        for (const double value : ticks(x_)) {
+            const QPointF base = at(value, y_.from);
+            painter_.setPen(pen(Qt::black, 2));
+            painter_.drawLine(base, base + QPointF(0, 10 * u));
+            painter_.drawText(QRectF(base.x() - 60 * u, base.y() + 14 * u, 120 * u, metrics.height()),
+                              Qt::AlignHCenter | Qt::AlignTop, number(value));
+        }
+        for (const double value : ticks(y_)) {
+            const QPointF base = at(x_.from, value);
+            painter_.setPen(pen(Qt::black, 2));
+            painter_.drawLine(base, base - QPointF(10 * u, 0));
+            painter_.drawText(QRectF(base.x() - 100 * u, base.y() - metrics.height() / 2, 86 * u, metrics.height()),
+                              Qt::AlignRight | Qt::AlignVCenter, number(value));
+        }
+        painter_.setPen(pen(Qt::black, 2));
+        painter_.drawRect(plot_);
+
+        setFont(22);
+        painter_.drawText(QRectF(plot_.left(), plot_.bottom() + 48 * u, plot_.width(), 40 * u), Qt::AlignCenter,
+                          xTitle);
+        painter_.save();
+        painter_.translate(plot_.left() - 95 * u, plot_.center().y());
+        painter_.rotate(-90);
+        painter_.drawText(QRectF(-plot_.height() / 2, 0, plot_.height(), 36 * u), Qt::AlignCenter,
+                          QStringLiteral("Maximum deflection (in)"));
+        painter_.restore();
+    }
+
+    // The multiples of the axis's step from its start to its end.
+    static std::vector<double> ticks(const Axis& axis)
+    {
+        std::vector<double> values;
+        const double slack = axis.step * 1e-6;
+        for (double k = std::ceil((axis.from - slack) / axis.step); k * axis.step <= axis.to + slack; ++k)
+            values.push_back(k * axis.step);
+        return values;
+    }
+
+    // The curves' samples and texts in two columns, then the site's point and
+    // the clear space a row each.
+    void drawLegend(const QRectF& area, const std::vector<Series>& series, const Marker& site, bool space,
+                    const QString& spaceLabel)
+    {
+        const double u = unit_;
+        setFont(19);
+        const double row = 34 * u;
+        const double column = area.width() / 2;
+        int slot = 0;
+        const auto next = [&]() {
+            const QPointF corner(area.left() + (slot % 2) * column, area.top() + (slot / 2) * row);
+            ++slot;
+            return corner;
+        };
+        const auto text = [&](const QPointF& corner, const QString& label) {
+            painter_.setPen(Qt::black);
+            painter_.drawText(QRectF(corner.x() + 58 * u, corner.y(), area.right() - corner.x() - 58 * u, row),
+                              Qt::AlignLeft | Qt::AlignVCenter, label);
+        };
+        for (const Series& s : series) {
+            const QPointF corner = next();
+            painter_.setPen(s.pen);
+            painter_.drawLine(corner + QPointF(0, row / 2), corner + QPointF(48 * u, row / 2));
+            text(corner, s.label);
+        }
+        slot += slot % 2;
+        QPointF corner = next();
+        painter_.setPen(pen(Qt::black, 2));
+        painter_.setBrush(PointColour);
+        painter_.drawEllipse(corner + QPointF(24 * u, row / 2), 9 * u, 9 * u);
+        painter_.setBrush(Qt::NoBrush);
+        text(corner, site.label);
+        if (!space)
+            return;
+        slot += slot % 2;
+        corner = next();
+        painter_.fillRect(QRectF(corner + QPointF(0, row / 2), QSizeF(48 * u, row / 2 - 4 * u)), FitsColour);
+        painter_.setPen(pen(SpaceColour, 3));
+        painter_.drawLine(corner + QPointF(0, row / 2), corner + QPointF(48 * u, row / 2));
+        text(corner, spaceLabel);
+    }
+
+    QString number(double value) const { return QString::fromStdString(SevenDigitText(value, separator_)); }
+
+    QPainter& painter_;
+    double unit_;
+    QFont font_;
+    std::string separator_;
+    QRectF plot_;
+    Axis x_{};
+    Axis y_{};
+};
+
+// The span of the deflections the panels show, with the clear space.
+std::pair<double, double> DeflectionSpan(const DeflectionChart& chart)
+{
+    double low = chart.deflection;
+    double high = chart.deflection;
+    const auto take = [&](const ChartCurve& curve) {
+        for (const auto& run : curve.runs) {
+            for (const ChartPoint& point : run) {
+                low = std::min(low, point.y);
+                high = std::max(high, point.y);
+            }
+        }
+    };
+    for (const ChartCurve& curve : chart.speedCurves)
+        take(curve);
+    take(chart.offsetCurve);
+    if (chart.clearSpace) {
+        low = std::min(low, *chart.clearSpace);
+        high = std::max(high, *chart.clearSpace);
+    }
+    return {low, high};
+}
+
+Axis ExactAxis(const ChartRange& range, int ticks)
+{
+    const Axis round = RoundAxis(range.from, range.to, ticks);
+    return {range.from, range.to, round.step};
+}
+
+}  // namespace
+
+void DrawDeflectionChart(QPainter& painter, const QRectF& area, const DeflectionChart& chart, const QFont& font,
+                         const QString& decimalSeparator)
+{
+    const double unit = std::min(area.width() / ChartWidth, area.height() / ChartHeight);
+    const QRectF chartArea(area.center().x() - ChartWidth * unit / 2, area.center().y() - ChartHeight * unit / 2,
+                           ChartWidth * unit, ChartHeight * unit);
+    const auto text = [&decimalSeparator](double value) {
+        return QString::fromStdString(SevenDigitText(value, decimalSeparator.toStdString()));
+    };
+    const auto [low, high] = DeflectionSpan(chart);
+    const Axis y = RoundAxis(low, high, 8);
+    const QString spaceLabel =
+        chart.clearSpace ? QStringLiteral("Clear space %1 in; shaded: fits").arg(text(*chart.clearSpace)) : QString();
+    const QString site = QStringLiteral("Site: %1 in").arg(text(chart.deflection));
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    Panel panel(painter, unit, font, decimalSeparator);
+
+    std::vector<Series> bySpeed;
+    const QColor colours[] = {SiteColour, BelowColour, AboveColour};
+    const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DashDotLine};
+    for (std::size_t k = 0; k < chart.speedCurves.size() && k < 3; ++k) {
+        const ChartCurve& curve = chart.speedCurves[k];
+        QPen pen(colours[k], (k == 0 ? 4 : 3) * unit, styles[k], Qt::FlatCap, Qt::RoundJoin);
+        bySpeed.push_back({&curve, pen,
+                           QStringLiteral("D = %1 ft%2")
+                               .arg(text(curve.totalOffset), k == 0 ? QStringLiteral(" (site)") : QString())});
+    }
+    const double half = chartArea.width() / 2;
+    panel.draw(
+        QRectF(chartArea.left(), chartArea.top(), half, chartArea.height()),
+        QStringLiteral("Against design speed, D = %1 ft").arg(text(chart.speedCurves.front().totalOffset)),
+        QStringLiteral("Design speed Vd (mph)"), ExactAxis(chart.speedRange, 7), y, bySpeed,
+        {{chart.designSpeed, chart.deflection}, site + QStringLiteral(" at %1 mph").arg(text(chart.designSpeed))},
+        chart.clearSpace, spaceLabel);
+
+    const std::vector<Series> byOffset = {{&chart.offsetCurve,
+                                           QPen(SiteColour, 4 * unit, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin),
+                                           QStringLiteral("Vd = %1 mph").arg(text(chart.designSpeed))}};
+    panel.draw(QRectF(chartArea.left() + half, chartArea.top(), half, chartArea.height()),
+               QStringLiteral("Against barrier offset, Vd = %1 mph").arg(text(chart.designSpeed)),
+               QStringLiteral("Barrier offset L (ft)"), ExactAxis(chart.offsetRange, 7), y, byOffset,
+               {{chart.barrierOffset, chart.deflection},
+                site + QStringLiteral(" at L = %1 ft").arg(text(chart.barrierOffset))},
+               chart.clearSpace, spaceLabel);
+    painter.restore();
+}

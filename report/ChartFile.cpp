@@ -1,0 +1,131 @@
+#include "report/ChartFile.h"
+
+#include "report/ChartDrawing.h"
+#include "report/CheckedFile.h"
+#include "report/ReportFont.h"
+#include "report/WholeFile.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+namespace
+{
+
+constexpr int Width = 1600;  // px
+constexpr int Height = 1000;
+constexpr int DotsPerMetre = 3780;  // 96 per inch
+
+const QString Title = QStringLiteral("PCB deflection chart");
+
+// Draws the chart on a white ground filling the device.
+bool Paint(QPaintDevice& device, const DeflectionChart& chart, const QFont& font, const QString& decimalSeparator)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    const QRectF area(0, 0, device.width(), device.height());
+    painter.fillRect(area, Qt::white);
+    DrawDeflectionChart(painter, area, chart, font, decimalSeparator);
+    return painter.end();
+}
+
+Result<void, QString> WriteSvg(const DeflectionChart& chart, const QString& path, const QFont& font,
+                               const QString& decimalSeparator)
+{
+    QByteArray svg;
+    QBuffer buffer(&svg);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(QSize(Width, Height));
+    generator.setViewBox(QRect(0, 0, Width, Height));
+    generator.setResolution(96);
+    generator.setTitle(Title);
+    generator.setDescription(QCoreApplication::applicationName());
+    if (!Paint(generator, chart, font, decimalSeparator))
+        return Failure{QStringLiteral("the drawing could not be made")};
+    return WriteWholeFile(path, svg);
+}
+
+Result<void, QString> WritePng(const DeflectionChart& chart, const QString& path, const QFont& font,
+                               const QString& decimalSeparator)
+{
+    QImage image(Width, Height, QImage::Format_RGB32);
+    image.setDotsPerMeterX(DotsPerMetre);
+    image.setDotsPerMeterY(DotsPerMetre);
+    if (!Paint(image, chart, font, decimalSeparator))
+        return Failure{QStringLiteral("the drawing could not be made")};
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return Failure{QStringLiteral("the image could not be encoded")};
+    return WriteWholeFile(path, png);
+}
+
+// Qt's PDF writer ignores write errors: the page goes through a CheckedFile.
+Result<void, QString> WritePdf(const DeflectionChart& chart, const QString& path, const QFont& font,
+                               const QString& decimalSeparator)
+{
+    CheckedFile file(path);
+    if (!file.start())
+        return Failure{file.failure()};
+    bool painted = false;
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(1200);
+        writer.setPageLayout(QPageLayout(QPageSize(QSizeF(720, 450), QPageSize::Point), QPageLayout::Portrait,
+                                         QMarginsF(), QPageLayout::Point));
+        writer.setTitle(Title);
+        writer.setCreator(QCoreApplication::applicationName());
+        painted = Paint(writer, chart, font, decimalSeparator);
+    }
+    if (!painted && file.failure().isEmpty())
+        return Failure{QStringLiteral("the drawing could not be made")};
+    if (!file.commit())
+        return Failure{file.failure()};
+    return {};
+}
+
+}  // namespace
+
+std::optional<ChartFormat> ChartFormatOf(const QString& path)
+{
+    if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
+        return ChartFormat::Svg;
+    if (path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
+        return ChartFormat::Png;
+    if (path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        return ChartFormat::Pdf;
+    return std::nullopt;
+}
+
+Result<void, QString> WriteChartFile(const DeflectionChart& chart, const QString& path, ChartFormat format,
+                                     const QString& decimalSeparator)
+{
+    // Without a font the text would come out as black bars.
+    const QFont font = ReportFont();
+    Result<void, QString> written = Failure{QStringLiteral("no installed font can draw its text")};
+    if (ReportFontUsable(font)) {
+        switch (format) {
+        case ChartFormat::Svg:
+            written = WriteSvg(chart, path, font, decimalSeparator);
+            break;
+        case ChartFormat::Png:
+            written = WritePng(chart, path, font, decimalSeparator);
+            break;
+        case ChartFormat::Pdf:
+            written = WritePdf(chart, path, font, decimalSeparator);
+            break;
+        }
+    }
+    if (written)
+        return {};
+    return Failure{QStringLiteral("The chart could not be written to %1: %2.")
+                       .arg(QDir::toNativeSeparators(path), written.error())};
+}

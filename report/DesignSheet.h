@@ -1,0 +1,35 @@
+#pragma once
+
+#include "calculation/CalculationFindings.h"
+#include "calculation/CalculationInputs.h"
+#include "calculation/DeflectionChart.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The page a checker redoes a site's calculation from and signs, printed
+// after the site's report page: who printed it and when, the calculation's
+// steps, the clear space's verdict and scans where a space was given, and the
+// site's chart.
+struct DesignSheet
+{
+    QString projectNumber;
+    QString program;  // the program's name and version
+    QDate printed;
+    QString resultLine;      // "Maximum deflection = 35.89044 in"
+    QStringList steps;       // "label = value unit", each value read back exactly
+    QStringList clearSpace;  // the verdict and the two largest fits; empty without a space
+    DeflectionChart chart;
+    QString decimalSeparator;  // of the result, the clear space and the chart
+};
+
+// The design sheet of a calculation that shows a deflection, printed on date
+// printed by the running program (QCoreApplication's name and version), the
+// numbers with decimalSeparator but in the steps, which a checker reads back
+// with '.'; space is the clear space behind the barrier (in), if given.
+DesignSheet BuildDesignSheet(const CalculationInputs& inputs, const CalculationFindings& findings,
+                             std::optional<double> space, const QString& projectNumber, const QDate& printed,
+                             const QString& decimalSeparator);
