@@ -1,7 +1,11 @@
 #include "assets/FigureResource.h"
+#include "calculation/CalculateMaximumDeflection.h"
+#include "report/DesignSheet.h"
 #include "report/Report.h"
+#include "report/ReportBuilder.h"
 #include "report/ReportFigure.h"
 #include "report/ReportFont.h"
+#include "report/ReportPdfFile.h"
 #include "services/PrintDialog.h"
 #include "tests/support/PdfLines.h"
 #include "ui/common/ReportPrinter.h"
@@ -35,10 +39,12 @@ public:
     {
     }
 
-    std::optional<QPageLayout::Orientation> choose(QPrinter&) override
+    std::optional<PrintChoice> choose(QPrinter&) override
     {
         ++shown;
-        return choice_;
+        if (!choice_)
+            return std::nullopt;
+        return PrintChoice{*choice_, false, std::nullopt};
     }
 
     int shown = 0;
@@ -542,6 +548,51 @@ private slots:
             QCOMPARE(writePdf(FullContent(), writtenPath, orientation), PrintResult{});
             QCOMPARE(Render(writtenPath), Render(printedPath));
         }
+    }
+
+    // A page-by-page file, as the batch writes one, with each site's design
+    // sheet right after its page.
+    void designSheetsFollowTheirSitesPages()
+    {
+        const QString path = dir_.filePath(QStringLiteral("sheets.pdf"));
+        ReportPdfFile file(path, QStringLiteral("sites"), ReportPdfLayout(QPageSize::A4, QPageLayout::Portrait));
+        const QString projects[] = {QStringLiteral("A-1"), QStringLiteral("B-2")};
+        const char* speeds[] = {"60", "85"};
+        for (int k = 0; k < 2; ++k) {
+            CalculationInputs inputs;
+            inputs.laneCountText = "2";
+            inputs.laneWidthText = "12";
+            inputs.barrierOffsetText = "2";
+            inputs.designSpeedText = speeds[k];
+            inputs.configuration = Configuration::TwoLaneTwoWay;
+            inputs.pavement = Pavement::Asphalt;
+            inputs.barrierTypeSelected = true;
+            const CalculationFindings findings = FindMaximumDeflection(inputs, ".");
+            file.addPage(BuildReportContent(ReportSourceOf(inputs, findings, projects[k])));
+            file.addDesignSheet(BuildDesignSheet(inputs, findings, k == 0 ? std::optional(40.0) : std::nullopt,
+                                                 projects[k], QDate(2026, 3, 14), QStringLiteral(".")));
+        }
+        QCOMPARE(file.finish().status, PrintResult::Status::Printed);
+
+        const auto page = [&path](int number) {
+            QProcess process;
+            process.start(QStringLiteral("pdftotext"),
+                          {"-raw", "-f", QString::number(number), "-l", QString::number(number), path, "-"});
+            if (!process.waitForFinished() || process.exitCode() != 0)
+                qFatal("pdftotext failed on %s", qPrintable(path));
+            return QString::fromUtf8(process.readAllStandardOutput());
+        };
+        QVERIFY(page(1).startsWith(QStringLiteral("Project Number : A-1\n")));
+        QVERIFY(page(2).startsWith(QStringLiteral("DESIGN SHEET\nProject Number : A-1\n"
+                                                  "Maximum deflection = 35.89044 in\n")));
+        QVERIFY(page(2).contains(QStringLiteral(" on 2026-03-14\n")));
+        QVERIFY(page(2).contains(QStringLiteral("Largest design speed that fits: 73 mph\n")));
+        QVERIFY(page(3).startsWith(QStringLiteral("Project Number : B-2\n")));
+        // 85 mph on the grid offset 20 ft: the line above 80 mph.
+        QVERIFY(page(4).startsWith(QStringLiteral("DESIGN SHEET\nProject Number : B-2\n")));
+        QVERIFY(page(4).contains(QStringLiteral("Rule: the line above 80 mph on grid offset D_2 = 20 ft")));
+        QVERIFY(!page(4).contains(QStringLiteral("CLEAR SPACE")));
+        QCOMPARE(PdfInfo(path, "Pages"), QStringLiteral("4"));
     }
 };
 

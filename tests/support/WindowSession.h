@@ -9,6 +9,7 @@
 #include "ui/output/Form2.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -44,11 +45,12 @@ public:
 
 // Answers the printer dialog for the user: cancels, or prints with the
 // orientation in choice to the system printer named in printerName, or when
-// that is empty to the PDF file named in pdfPath.
+// that is empty to the PDF file named in pdfPath, with the design sheet and
+// clear space of its options tab.
 class FakePrintDialog : public PrintDialog
 {
 public:
-    std::optional<QPageLayout::Orientation> choose(QPrinter& printer) override
+    std::optional<PrintChoice> choose(QPrinter& printer) override
     {
         ++shown;
         if (choice && printerName.isEmpty()) {
@@ -60,24 +62,34 @@ public:
             // As the platform's dialog does on choosing a printer: its paper.
             printer.setPageSize(QPrinterInfo(printer).defaultPageSize());
         }
-        return choice;
+        if (!choice)
+            return std::nullopt;
+        return PrintChoice{*choice, designSheet, clearSpace};
     }
 
     std::optional<QPageLayout::Orientation> choice = QPageLayout::Portrait;
+    bool designSheet = false;
+    std::optional<double> clearSpace;
     QString pdfPath;
     QString printerName;
     int shown = 0;
 };
 
+// The day the window tests print their design sheets on.
+inline QDate SessionDate()
+{
+    return {2026, 3, 14};
+}
+
 // The program as main builds it, with the fake services, the print service
-// given (by default one that asks nothing, enough for prints to files), the
-// input window shown and a watch that closes any modal window a test did not
+// given (by default one that asks nothing, enough for prints to files), a
+// clock that always says SessionDate(), the input window shown and a watch that closes any modal window a test did not
 // expect, so that such a window fails the test instead of hanging it.
 class WindowSession
 {
 public:
     explicit WindowSession(PrintService* systemPrintService = nullptr)
-        : application(services, printDialog, systemPrintService ? *systemPrintService : printService)
+        : application(services, printDialog, systemPrintService ? *systemPrintService : printService, &SessionDate)
         , runner(application.runner())
         , form1(application.inputWindow())
     {

@@ -7,10 +7,11 @@
 
 #include <QLocale>
 
-Application::Application(PlatformServices& services, PrintDialog& printDialog, PrintService& printService)
+Application::Application(PlatformServices& services, PrintDialog& printDialog, PrintService& printService,
+                         std::function<QDate()> today)
     : services_(services)
     , runner_(services)
-    , printer_(printDialog, printService, services)
+    , printer_(printDialog, printService, services, std::move(today))
     , form1_(services)
 {
     QObject::connect(&form1_, &Form1::calculateRequested, &form1_, [this] { calculate(); });
@@ -61,7 +62,9 @@ void Application::print()
         services_.showMessage(QStringLiteral("No result to print: press Calculate Maximum Deflection first."));
         return;
     }
-    printer_.print(reportContent());
+    // The inputs as they stand gave the result shown: a design sheet redoes them.
+    const CalculationInputs inputs = form1_.inputs();
+    printer_.print(reportContent(), inputs, FindMaximumDeflection(inputs, QLocale().decimalPoint().toStdString()));
 }
 
 void Application::clearResult()

@@ -5,6 +5,10 @@
 #include "ui/common/ReportPrinter.h"
 #include "ui/input/Form1.h"
 
+#include <QDate>
+
+#include <functional>
+
 class PlatformServices;
 class PrintDialog;
 class PrintService;
@@ -17,7 +21,9 @@ class PrintService;
 class Application
 {
 public:
-    Application(PlatformServices& services, PrintDialog& printDialog, PrintService& printService);
+    // today gives the date a design sheet is printed on.
+    Application(PlatformServices& services, PrintDialog& printDialog, PrintService& printService,
+                std::function<QDate()> today = &QDate::currentDate);
 
     // Shows the input window, where the program starts.
     void start();

@@ -1,12 +1,14 @@
 #include "ui/common/ReportPrinter.h"
 
 #include "report/DefaultPaper.h"
+#include "report/DesignSheet.h"
 
 #include "services/PlatformServices.h"
 #include "services/PrintDialog.h"
 #include "services/PrintService.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace
 {
@@ -42,14 +44,17 @@ PrintResult PrintOnSystemPrinter(const ReportDocument& document, PrintService& s
 }  // namespace
 
 PrintResult PrintReportWithDialog(const ReportContent& content, PrintDialog& dialog, PrintService& service,
-                                  QPrinter& printer)
+                                  QPrinter& printer, const std::optional<DesignSheetSource>& sheet)
 {
-    const std::optional<QPageLayout::Orientation> orientation = dialog.choose(printer);
-    if (!orientation)
+    const std::optional<PrintChoice> choice = dialog.choose(printer);
+    if (!choice)
         return {PrintResult::Status::Cancelled, {}};
-    printer.setPageOrientation(*orientation);
+    printer.setPageOrientation(choice->orientation);
 
-    const ReportDocument document = SingleReport(content);
+    ReportDocument document = SingleReport(content);
+    if (choice->designSheet && sheet)
+        document.designSheet = BuildDesignSheet(sheet->inputs, sheet->findings, choice->clearSpace,
+                                                content.projectNumber, sheet->printed, sheet->decimalSeparator);
     printer.setDocName(document.title);
     printer.setCreator(QCoreApplication::applicationName());
     // Qt's own PDF output ignores write errors, so a file goes the checked way,
@@ -59,15 +64,18 @@ PrintResult PrintReportWithDialog(const ReportContent& content, PrintDialog& dia
     return PrintOnSystemPrinter(document, service, printer);
 }
 
-ReportPrinter::ReportPrinter(PrintDialog& dialog, PrintService& printService, PlatformServices& services)
+ReportPrinter::ReportPrinter(PrintDialog& dialog, PrintService& printService, PlatformServices& services,
+                             std::function<QDate()> today)
     : dialog_(dialog)
     , printService_(printService)
     , services_(services)
+    , today_(std::move(today))
     , paper_(DefaultPaper())
 {
 }
 
-PrintResult ReportPrinter::print(const ReportContent& content)
+PrintResult ReportPrinter::print(const ReportContent& content, const CalculationInputs& inputs,
+                                 const CalculationFindings& findings)
 {
     if (!printer_) {
         printer_.emplace();
@@ -75,7 +83,10 @@ PrintResult ReportPrinter::print(const ReportContent& content)
         // in the dialog brings its own.
         printer_->setPageSize(paper_);
     }
-    const PrintResult result = PrintReportWithDialog(content, dialog_, printService_, *printer_);
+    std::optional<DesignSheetSource> sheet;
+    if (findings.deflectionShown())
+        sheet = DesignSheetSource{inputs, findings, today_(), QLocale().decimalPoint()};
+    const PrintResult result = PrintReportWithDialog(content, dialog_, printService_, *printer_, sheet);
     if (result.status == PrintResult::Status::Failed || result.status == PrintResult::Status::Held)
         services_.showMessage(result.message);
     else if (result.status == PrintResult::Status::Printed && result.shortened)

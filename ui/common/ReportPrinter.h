@@ -1,9 +1,14 @@
 #pragma once
 
+#include "calculation/CalculationFindings.h"
+#include "calculation/CalculationInputs.h"
 #include "report/Report.h"
 
+#include <QDate>
 #include <QPrinter>
+#include <QString>
 
+#include <functional>
 #include <optional>
 
 class PlatformServices;
@@ -11,27 +16,44 @@ class PrintDialog;
 class PrintService;
 struct ReportContent;
 
+// The calculation a design sheet is made from where the user asks for one,
+// the date it is printed on and the decimal separator of its numbers.
+struct DesignSheetSource
+{
+    CalculationInputs inputs;
+    CalculationFindings findings;  // showing a deflection
+    QDate printed;
+    QString decimalSeparator;
+};
+
 // The Print button: shows the dialog, applies the orientation chosen there
 // (portrait too, so an earlier landscape print does not stick) and prints on
-// the chosen printer, named after the project. A PDF file is written whole or
+// the chosen printer, named after the project, with the design sheet of sheet
+// after the page where the dialog asked for it. A PDF file is written whole or
 // not at all; a system printer's queue is asked before whether it takes jobs
 // and after whether it took this one.
 PrintResult PrintReportWithDialog(const ReportContent& content, PrintDialog& dialog, PrintService& service,
-                                  QPrinter& printer);
+                                  QPrinter& printer, const std::optional<DesignSheetSource>& sheet = std::nullopt);
 
 // The Print button's work once the windows have gathered what to print: the
 // dialog, the page, and a message box when the print failed or is held.
 class ReportPrinter
 {
 public:
-    ReportPrinter(PrintDialog& dialog, PrintService& printService, PlatformServices& services);
+    // today gives the date a design sheet is printed on.
+    ReportPrinter(PrintDialog& dialog, PrintService& printService, PlatformServices& services,
+                  std::function<QDate()> today);
 
-    PrintResult print(const ReportContent& content);
+    // Prints content, and where the dialog asks for it the design sheet of
+    // the calculation that gave its result.
+    PrintResult print(const ReportContent& content, const CalculationInputs& inputs,
+                      const CalculationFindings& findings);
 
 private:
     PrintDialog& dialog_;
     PrintService& printService_;
     PlatformServices& services_;
+    std::function<QDate()> today_;
     // The paper of the locale the program started in.
     QPageSize paper_;
     // One printer for the whole run, so the dialog offers the last choices

@@ -19,6 +19,7 @@
 #include <optional>
 
 Q_DECLARE_METATYPE(std::optional<Figure>)
+Q_DECLARE_METATYPE(std::optional<double>)
 
 // "Print" on the output window, driven as a user drives it: the report takes
 // the windows' texts and selections as they stand at the click.
@@ -47,6 +48,8 @@ private slots:
     void orientationChosenInTheDialogAlwaysHolds();
     void aFileGetsThePaperOfTheCommandLine_data();
     void aFileGetsThePaperOfTheCommandLine();
+    void designSheetFollowsWhereTheDialogAsks_data();
+    void designSheetFollowsWhereTheDialogAsks();
 
 private:
     void print();
@@ -452,6 +455,61 @@ void PrintFromWindowsTest::aFileGetsThePaperOfTheCommandLine()
     QVERIFY(process.waitForFinished());
     QVERIFY(
         QString::fromUtf8(process.readAllStandardOutput()).contains(QStringLiteral("Page size:       ") + pageSize));
+}
+
+void PrintFromWindowsTest::designSheetFollowsWhereTheDialogAsks_data()
+{
+    QTest::addColumn<bool>("designSheet");
+    QTest::addColumn<std::optional<double>>("clearSpace");
+    QTest::addColumn<QString>("clearSpaceLines");
+    QTest::newRow("no sheet") << false << std::optional<double>(40) << QString();
+    QTest::newRow("sheet, no space") << true << std::optional<double>() << QString();
+    // 2 lanes of 12 ft, L = 2 ft, 50 mph, asphalt: 33.30021 in.
+    QTest::newRow("sheet and space") << true << std::optional<double>(33.25)
+                                     << QStringLiteral("CLEAR SPACE BEHIND THE BARRIER\nClear space = 33,25 in\n"
+                                                       "Does not fit: 0,05021286 in short\n");
+}
+
+void PrintFromWindowsTest::designSheetFollowsWhereTheDialogAsks()
+{
+    QFETCH(bool, designSheet);
+    QFETCH(std::optional<double>, clearSpace);
+    QFETCH(QString, clearSpaceLines);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    calculateTwoLanes();
+    session_->type("txtPro", QStringLiteral("WZ-7"));
+    print();
+    const QStringList plain = printedTexts();
+    session_->printDialog.designSheet = designSheet;
+    session_->printDialog.clearSpace = clearSpace;
+    print();
+    QVERIFY(session_->services.messages.isEmpty());
+
+    const QString pdf = session_->printDialog.pdfPath;
+    const auto output = [](const QString& program, const QStringList& arguments) {
+        QProcess process;
+        process.start(program, arguments);
+        if (!process.waitForFinished() || process.exitCode() != 0)
+            qFatal("%s failed", qPrintable(program));
+        return QString::fromUtf8(process.readAllStandardOutput());
+    };
+    const QString pages = output(QStringLiteral("pdfinfo"), {pdf}).section(QStringLiteral("Pages:"), 1).trimmed();
+    QCOMPARE(pages.section(QLatin1Char('\n'), 0, 0).trimmed(), designSheet ? QStringLiteral("2") : QStringLiteral("1"));
+    // The report's page is the same with or without the sheet.
+    QCOMPARE(printedTexts().mid(0, plain.size()), plain);
+    if (!designSheet)
+        return;
+    const QString sheet = output(QStringLiteral("pdftotext"), {"-raw", "-f", "2", "-l", "2", pdf, "-"});
+    // The program names itself as its --version does, and the day the clock gave.
+    QVERIFY2(sheet.startsWith(QStringLiteral("DESIGN SHEET\nProject Number : WZ-7\nMaximum deflection = 33,30021 in\n"
+                                             "Printed by PCB Deflection Calculator %1 on 2026-03-14\n")
+                                  .arg(QCoreApplication::applicationVersion())),
+             qPrintable(sheet));
+    QVERIFY2(sheet.contains(QStringLiteral("Result rounded to single precision = 33.30021286010742 in\n")),
+             qPrintable(sheet));
+    QCOMPARE(sheet.contains(QStringLiteral("CLEAR SPACE")), clearSpace.has_value());
+    QVERIFY2(sheet.contains(clearSpaceLines), qPrintable(sheet));
+    QVERIFY(sheet.contains(QStringLiteral("Against design speed, D = 20 ft")));
 }
 
 WINDOW_TEST_MAIN(PrintFromWindowsTest)
