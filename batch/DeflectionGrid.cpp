@@ -1,11 +1,12 @@
 #include "batch/DeflectionGrid.h"
 
 #include "batch/CsvWriter.h"
+#include "batch/DecimalForm.h"
 #include "batch/FloatText.h"
+#include "calculation/NumberText.h"
 #include "model/MaxDeflection.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -17,14 +18,10 @@ namespace
 
 std::optional<double> FiniteNumber(std::string_view text)
 {
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    const char* end = text.data() + text.size();
-    double value = 0;
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::general);
-    if (text.empty() || ptr != end || ec != std::errc() || !std::isfinite(value))
+    const std::optional<std::string> form = DecimalForm(text);
+    if (!form)
         return std::nullopt;
-    return value;
+    return NumberText::ReadDecimal(*form);
 }
 
 // Each value is FROM + i * STEP rounded once to single precision, so that no

@@ -1,33 +1,46 @@
 #include "batch/NearestSingle.h"
 
-#include <charconv>
+#include "batch/DecimalForm.h"
+#include "calculation/NumberText.h"
+
+#include <algorithm>
 #include <limits>
+
+namespace
+{
+
+// The power of ten of the leading digit of a decimal in DecimalForm's form
+// that has one not 0: what tells a value above the float range from one
+// below it, however far beyond any range.
+long long LeadingPower(std::string_view form)
+{
+    const std::size_t mark = form.find('e');
+    long long exponent = 0;
+    if (mark != std::string_view::npos) {
+        const bool negative = form[mark + 1] == '-';
+        // Saturates far beyond any range, so that long exponents cannot overflow.
+        for (const char c : form.substr(mark + (negative ? 2 : 1)))
+            exponent = exponent < 1'000'000'000 ? exponent * 10 + (c - '0') : exponent;
+        exponent = negative ? -exponent : exponent;
+    }
+    const std::string_view significand = form.substr(0, mark);
+    const std::size_t point = std::min(significand.find('.'), significand.size());
+    const std::size_t first = significand.find_first_of("123456789");
+    const auto leading =
+        first < point ? static_cast<long long>(point - first) - 1 : -static_cast<long long>(first - point);
+    return leading + exponent;
+}
+
+}  // namespace
 
 std::optional<float> NearestSingle(std::string_view text)
 {
-    // Letters would let from_chars read "inf", "nan" or hexadecimal.
-    if (text.find_first_not_of("0123456789.eE+-") != std::string_view::npos)
+    const std::optional<std::string> form = DecimalForm(text);
+    if (!form)
         return std::nullopt;
-    // from_chars takes no plus sign; one is allowed before the digits.
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-        if (!text.empty() && text.front() == '-')
-            return std::nullopt;
-    }
-    const char* end = text.data() + text.size();
-    float value = 0;
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ptr != end)
-        return std::nullopt;
-    if (ec == std::errc())
+    if (const std::optional<float> value = NumberText::ReadDecimalSingle(*form))
         return value;
-    if (ec != std::errc::result_out_of_range)
-        return std::nullopt;
-    // Out of range: only the side matters, so a wider reading may decide it.
-    long double wide = 0;
-    const auto [widePtr, wideEc] = std::from_chars(text.data(), end, wide);
-    if (widePtr != end || wideEc != std::errc())
-        return std::nullopt;
-    const float magnitude = wide > 1 || wide < -1 ? std::numeric_limits<float>::infinity() : 0.0f;
-    return wide < 0 ? -magnitude : magnitude;
+    // Out of range: only the side matters.
+    const float magnitude = LeadingPower(*form) >= 0 ? std::numeric_limits<float>::infinity() : 0.0f;
+    return form->front() == '-' ? -magnitude : magnitude;
 }

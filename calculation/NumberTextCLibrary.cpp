@@ -318,19 +318,31 @@ char* WriteShortestOf(Real value, NumberTextBuffer& out)
 
 }  // namespace
 
+// Out of range as from_chars says it: an infinity, or zero from digits that
+// are not all zeros.
+template <typename Real>
+std::optional<Real> InRange(Real value, std::string_view text)
+{
+    const std::string_view significand = text.substr(0, text.find('e'));
+    if (std::isinf(value) || (value == 0 && significand.find_first_of("123456789") != std::string_view::npos))
+        return std::nullopt;
+    return value;
+}
+
 std::optional<double> NumberTextCLibrary::ReadDecimal(std::string_view text)
 {
     if (const std::optional<double> value = ShortDecimal(text))
         return value;
     const std::string terminated(text);
     const CLocaleScope scope;
-    const double value = std::strtod(terminated.c_str(), nullptr);
-    // Out of range as from_chars says it: an infinity, or zero from digits
-    // that are not all zeros.
-    const std::string_view significand = text.substr(0, text.find('e'));
-    if (std::isinf(value) || (value == 0 && significand.find_first_of("123456789") != std::string_view::npos))
-        return std::nullopt;
-    return value;
+    return InRange(std::strtod(terminated.c_str(), nullptr), text);
+}
+
+std::optional<float> NumberTextCLibrary::ReadDecimalSingle(std::string_view text)
+{
+    const std::string terminated(text);
+    const CLocaleScope scope;
+    return InRange(std::strtof(terminated.c_str(), nullptr), text);
 }
 
 char* NumberTextCLibrary::WriteShortest(float value, NumberTextBuffer& out)

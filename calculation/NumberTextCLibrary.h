@@ -13,6 +13,7 @@
 struct NumberTextCLibrary
 {
     static std::optional<double> ReadDecimal(std::string_view text);
+    static std::optional<float> ReadDecimalSingle(std::string_view text);
     static char* WriteShortest(float value, NumberTextBuffer& out);
     static char* WriteShortest(double value, NumberTextBuffer& out);
     static char* WriteSevenDigits(double value, NumberTextBuffer& out);

@@ -12,6 +12,15 @@ std::optional<double> NumberTextCharconv::ReadDecimal(std::string_view text)
     return value;
 }
 
+std::optional<float> NumberTextCharconv::ReadDecimalSingle(std::string_view text)
+{
+    float value = 0.0f;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec == std::errc::result_out_of_range)
+        return std::nullopt;
+    return value;
+}
+
 char* NumberTextCharconv::WriteShortest(float value, NumberTextBuffer& out)
 {
     return std::to_chars(out.data(), out.data() + out.size(), value).ptr;

@@ -15,6 +15,9 @@ struct NumberTextCharconv
     // optional '-'); none when the value lies beyond the double range, so that
     // it would round to an infinity or to zero.
     static std::optional<double> ReadDecimal(std::string_view text);
+    // The float nearest the same text, rounded once (not through a double,
+    // which would round twice); none beyond the float range.
+    static std::optional<float> ReadDecimalSingle(std::string_view text);
     // The shortest text that reads back to the same float: fixed or exponent
     // form, whichever is shorter, the fixed form on a tie ("0.001", "1e+05").
     static char* WriteShortest(float value, NumberTextBuffer& out);

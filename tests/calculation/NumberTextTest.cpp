@@ -34,6 +34,12 @@ void ExpectSameReading(const std::string& text)
     if (charconv) {
         ASSERT_EQ(std::bit_cast<std::uint64_t>(*charconv), std::bit_cast<std::uint64_t>(*cLibrary)) << text;
     }
+    const std::optional<float> charconvSingle = NumberTextCharconv::ReadDecimalSingle(text);
+    const std::optional<float> cLibrarySingle = NumberTextCLibrary::ReadDecimalSingle(text);
+    ASSERT_EQ(charconvSingle.has_value(), cLibrarySingle.has_value()) << text;
+    if (charconvSingle) {
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(*charconvSingle), std::bit_cast<std::uint32_t>(*cLibrarySingle)) << text;
+    }
 }
 
 template <typename Real>
@@ -138,6 +144,26 @@ TEST(NumberTextTest, ReadsEdgeDecimalsAlike)
         const long double halfway = (static_cast<long double>(low) + std::nextafter(low, HUGE_VAL)) / 2;
         char text[64];
         std::snprintf(text, sizeof text, "%.*Le", static_cast<int>(17 + random() % 8), halfway);
+        ExpectSameReading(text);
+    }
+}
+
+// Decimals beside the halfway points between neighbouring floats, where a
+// reading through a double would round twice, and the float range's ends.
+TEST(NumberTextTest, ReadsEdgeSinglesAlike)
+{
+    for (const char* text :
+         {"3.4028235e38", "3.4028236e38", "3.40282357e38", "1e39", "-1e39", "1.4e-45", "1e-45", "7e-46", "7.1e-46",
+          "1e-50", "1.0000000596046447753906250001", "1.0000000596046447753906249999", "1.00000005960464477539062500"})
+        ExpectSameReading(text);
+    std::mt19937_64 random(23);
+    for (int i = 0; i < RandomCount / 10; ++i) {
+        const float low = std::bit_cast<float>(static_cast<std::uint32_t>(random() >> 33));
+        if (!std::isfinite(low))
+            continue;
+        const double halfway = (static_cast<double>(low) + static_cast<double>(std::nextafter(low, HUGE_VALF))) / 2;
+        char text[64];
+        std::snprintf(text, sizeof text, "%.*e", static_cast<int>(8 + random() % 12), halfway);
         ExpectSameReading(text);
     }
 }
