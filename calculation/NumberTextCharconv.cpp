@@ -3,22 +3,29 @@
 #include <charconv>
 #include <system_error>
 
-std::optional<double> NumberTextCharconv::ReadDecimal(std::string_view text)
+namespace
 {
-    double value = 0.0;
+
+template <typename Real>
+std::optional<Real> Read(std::string_view text)
+{
+    Real value = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     if (result.ec == std::errc::result_out_of_range)
         return std::nullopt;
     return value;
 }
 
+}  // namespace
+
+std::optional<double> NumberTextCharconv::ReadDecimal(std::string_view text)
+{
+    return Read<double>(text);
+}
+
 std::optional<float> NumberTextCharconv::ReadDecimalSingle(std::string_view text)
 {
-    float value = 0.0f;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec == std::errc::result_out_of_range)
-        return std::nullopt;
-    return value;
+    return Read<float>(text);
 }
 
 char* NumberTextCharconv::WriteShortest(float value, NumberTextBuffer& out)
