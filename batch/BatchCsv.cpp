@@ -143,7 +143,7 @@ Result<std::optional<double>, BatchCsvError> ReadSpaceBehind(std::string_view fi
 
 void WriteClearSpace(const RowBlock::Row& row, CsvWriter& writer, std::string message, char point)
 {
-    const CalculationFindings& findings = row.outcome.findings;
+    const CalculationFindings& findings = row.findings;
     if (!row.spaceBehind || !findings.deflectionShown()) {
         writer.field(message);
         for (int column = 0; column < 4; ++column)
@@ -167,16 +167,17 @@ void WriteClearSpace(const RowBlock::Row& row, CsvWriter& writer, std::string me
 // report page.
 void WriteBlock(RowBlock& block, CsvWriter& writer, const BatchReportPages& reportPages, char point, bool clearSpace)
 {
+    // What the Calculate action finds; the windows' script of it is not needed.
     for (std::size_t r = 0; r < block.size(); ++r)
-        block[r].outcome = CalculateMaximumDeflection(block[r].inputs, ".");
+        block[r].findings = FindMaximumDeflection(block[r].inputs, ".");
     for (std::size_t r = 0; r < block.size(); ++r) {
         const RowBlock::Row& row = block[r];
-        const bool paged = reportPages && row.outcome.findings.deflectionShown();
+        const bool paged = reportPages && row.findings.deflectionShown();
         if (paged)
-            reportPages(BatchReportRow{row.projectNumber, row.inputs, row.outcome});
+            reportPages(BatchReportRow{row.projectNumber, row.inputs, row.findings});
         block.writeFields(r, writer);
         OutcomeColumns computed =
-            ColumnsOfOutcome(row.outcome.findings, reportPages && !paged ? NoReportPage : std::string_view());
+            ColumnsOfOutcome(row.findings, reportPages && !paged ? NoReportPage : std::string_view());
         writer.number(computed.totalOffset, point);
         writer.number(computed.deflection, point);
         // Figure names: never a byte that needs quotes.

@@ -2,8 +2,8 @@
 
 #include "batch/BatchCsvError.h"
 #include "batch/BatchDialect.h"
+#include "calculation/CalculationFindings.h"
 #include "calculation/CalculationInputs.h"
-#include "calculation/CalculationOutcome.h"
 #include "calculation/Result.h"
 
 #include <functional>
@@ -13,12 +13,12 @@
 
 // A computed row that gets a page of the report: the text its page shows as
 // the project number (the project column where the file has one, else the
-// site), its inputs and its outcome. Valid during the call only.
+// site), its inputs and what its calculation found. Valid during the call only.
 struct BatchReportRow
 {
     std::string_view projectNumber;
     const CalculationInputs& inputs;
-    const CalculationOutcome& outcome;
+    const CalculationFindings& findings;
 };
 
 // Receives the rows of a batch report in input order.

@@ -2,8 +2,8 @@
 
 #include "batch/CsvReader.h"
 #include "batch/CsvWriter.h"
+#include "calculation/CalculationFindings.h"
 #include "calculation/CalculationInputs.h"
-#include "calculation/CalculationOutcome.h"
 
 #include <cstddef>
 #include <optional>
@@ -26,7 +26,7 @@ public:
     struct Row
     {
         CalculationInputs inputs;
-        CalculationOutcome outcome;
+        CalculationFindings findings;
         std::string projectNumber;          // filled only for a report
         std::optional<double> spaceBehind;  // in; none where the file gives none
     };
