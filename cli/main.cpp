@@ -252,7 +252,7 @@ ExitStatus RunBatch(const BatchOptions& options)
                            ReportPdfLayout(options.report.pageSize(),
                                            options.report.landscape ? QPageLayout::Landscape : QPageLayout::Portrait));
         pages = [&reportFile](const BatchReportRow& row) {
-            reportFile->addPage(ReportOf(row.inputs, row.outcome.findings, std::string(row.projectNumber)));
+            reportFile->addPage(ReportOf(row.inputs, row.findings, std::string(row.projectNumber)));
         };
     }
     // Nothing reaches standard output until the whole file has proved well
