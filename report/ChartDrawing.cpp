@@ -85,11 +85,19 @@ public:
               const QString& spaceLabel)
     {
         const double u = unit_;
-        const QRectF plot(area.left() + 110 * u, area.top() + 60 * u, area.width() - 150 * u,
-                          area.height() - 60 * u - 240 * u);
         x_ = x;
         y_ = y;
+        // Room on the left for the widest tick label and the axis's title.
+        setFont(20);
+        double widest = 0;
+        for (const double value : ticks(y_))
+            widest =
+                std::max(widest, QFontMetricsF(painter_.font(), painter_.device()).horizontalAdvance(number(value)));
+        const double left = std::max(110 * u, widest + 72 * u);
+        const QRectF plot(area.left() + left, area.top() + 60 * u, area.width() - left - 40 * u,
+                          area.height() - 60 * u - 240 * u);
         plot_ = plot;
+        area_ = area;
 
         setFont(26, true);
         painter_.setPen(Qt::black);
@@ -108,8 +116,8 @@ public:
         painter_.restore();
 
         drawAxes(xTitle);
-        drawLegend(QRectF(area.left() + 110 * u, plot.bottom() + 95 * u, plot.width(), 140 * u), series, site,
-                   space.has_value(), spaceLabel);
+        drawLegend(QRectF(plot.left(), plot.bottom() + 95 * u, plot.width(), 140 * u), series, site, space.has_value(),
+                   spaceLabel);
     }
 
 private:
@@ -199,7 +207,7 @@ private:
             const QPointF base = at(x_.from, value);
             painter_.setPen(pen(Qt::black, 2));
             painter_.drawLine(base, base - QPointF(10 * u, 0));
-            painter_.drawText(QRectF(base.x() - 100 * u, base.y() - metrics.height() / 2, 86 * u, metrics.height()),
+            painter_.drawText(QRectF(base.x() - 200 * u, base.y() - metrics.height() / 2, 186 * u, metrics.height()),
                               Qt::AlignRight | Qt::AlignVCenter, number(value));
         }
         painter_.setPen(pen(Qt::black, 2));
@@ -209,7 +217,7 @@ private:
         painter_.drawText(QRectF(plot_.left(), plot_.bottom() + 48 * u, plot_.width(), 40 * u), Qt::AlignCenter,
                           xTitle);
         painter_.save();
-        painter_.translate(plot_.left() - 95 * u, plot_.center().y());
+        painter_.translate(area_.left() + 15 * u, plot_.center().y());
         painter_.rotate(-90);
         painter_.drawText(QRectF(-plot_.height() / 2, 0, plot_.height(), 36 * u), Qt::AlignCenter,
                           QStringLiteral("Maximum deflection (in)"));
@@ -275,6 +283,7 @@ private:
     double unit_;
     QFont font_;
     std::string separator_;
+    QRectF area_;
     QRectF plot_;
     Axis x_{};
     Axis y_{};
