@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -17,19 +18,26 @@ namespace
 // for any other value. In this range neighbouring single-precision values lie
 // less than 0.001 apart, so at most one decimal with three places reads back
 // as the value: the nearest, m / 1000. Every decimal with fewer places is one
-// with three, so the trailing zeros of m give the fewest. The test is exact:
-// x times 1000 is exact in double, and m / 1000 rounded once to double and
-// once to single gives the same as rounding the decimal once, since
-// 1000 < 2^29. The text is the fixed form, never longer than the exponent form
+// with three, so the trailing zeros of m give the fewest. The test is exact
+// and needs no division: m / 1000 reads back as the value when it lies
+// between the midpoints to the value's neighbours (on one, when the value's
+// last bit is 0, as ties go to even), and 1000 times a midpoint is exact in
+// double. The text is the fixed form, never longer than the exponent form
 // here.
 char* ShortDecimalText(float value, char* out)
 {
-    const double x = std::fabs(static_cast<double>(value));
+    const float magnitude = std::fabs(value);
+    const double x = magnitude;
     if (!(x >= 0.001 && x < 10000))
         return nullptr;
     // The nearest integer; a tie could not read back either way.
     auto m = static_cast<std::int64_t>(x * 1000 + 0.5);
-    if (static_cast<float>(static_cast<double>(m) / 1000) != static_cast<float>(x))
+    const auto bits = std::bit_cast<std::uint32_t>(magnitude);
+    const double below = (x + static_cast<double>(std::bit_cast<float>(bits - 1))) * 500;
+    const double above = (x + static_cast<double>(std::bit_cast<float>(bits + 1))) * 500;
+    const auto decimal = static_cast<double>(m);
+    const bool even = (bits & 1) == 0;
+    if (!(decimal > below || (even && decimal == below)) || !(decimal < above || (even && decimal == above)))
         return nullptr;
     int decimals = 3;
     for (; decimals > 0 && m % 10 == 0; --decimals)
