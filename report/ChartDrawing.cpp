@@ -323,9 +323,10 @@ Axis ExactAxis(const ChartRange& range, int ticks)
 void DrawDeflectionChart(QPainter& painter, const QRectF& area, const DeflectionChart& chart, const QFont& font,
                          const QString& decimalSeparator)
 {
+    // Text and lines keep their size against the shorter side; the plots
+    // stretch to fill the rest.
     const double unit = std::min(area.width() / ChartWidth, area.height() / ChartHeight);
-    const QRectF chartArea(area.center().x() - ChartWidth * unit / 2, area.center().y() - ChartHeight * unit / 2,
-                           ChartWidth * unit, ChartHeight * unit);
+    const QRectF& chartArea = area;
     const auto text = [&decimalSeparator](double value) {
         return QString::fromStdString(SevenDigitText(value, decimalSeparator.toStdString()));
     };

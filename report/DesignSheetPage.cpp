@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -119,16 +120,28 @@ void DrawDesignSheetPage(const DesignSheet& sheet, QPainter& painter, const QFon
     y = page.print(Left, y + 2, QStringLiteral("CALCULATION STEPS"));
     page.setFont(7.5, false);
     const double columnWidth = (text - ColumnGap) / 2;
-    QStringList lines;
-    for (const QString& step : sheet.steps)
-        lines << page.wrapped(step, columnWidth, QStringLiteral("    "));
-    const qsizetype perColumn = (lines.size() + 1) / 2;
-    const double stepsTop = y;
-    for (qsizetype k = 0; k < lines.size(); ++k) {
-        const double x = k < perColumn ? Left : Left + columnWidth + ColumnGap;
-        page.print(x, stepsTop + static_cast<double>(k % perColumn) * page.lineHeight(), lines[k]);
+    std::vector<QStringList> steps;
+    qsizetype total = 0;
+    for (const QString& step : sheet.steps) {
+        steps.push_back(page.wrapped(step, columnWidth, QStringLiteral("    ")));
+        total += steps.back().size();
     }
-    y = stepsTop + static_cast<double>(perColumn) * page.lineHeight();
+    // Whole steps to a column, the first about half of the lines.
+    const double stepsTop = y;
+    const double lineHeight = page.lineHeight();
+    qsizetype row = 0;
+    qsizetype rows = 0;
+    double x = Left;
+    for (const QStringList& step : steps) {
+        if (x == Left && row > 0 && row + step.size() > (total + 1) / 2) {
+            x = Left + columnWidth + ColumnGap;
+            row = 0;
+        }
+        for (const QString& line : step)
+            page.print(x, stepsTop + static_cast<double>(row++) * lineHeight, line);
+        rows = std::max(rows, row);
+    }
+    y = stepsTop + static_cast<double>(rows) * lineHeight;
 
     if (!sheet.clearSpace.isEmpty()) {
         page.setFont(9, true);
@@ -142,9 +155,9 @@ void DrawDesignSheetPage(const DesignSheet& sheet, QPainter& painter, const QFon
             y = page.print(Left, y, line);
     }
 
-    // The chart keeps its shape: as wide as the text, or as tall as the room left.
+    // The chart fills the room left, no taller than about square.
     const double foot = page.height() - SignatureRoom;
-    const double chartHeight = std::max(MinChartHeight, std::min(text * 10 / 16, foot - y - 3));
+    const double chartHeight = std::max(MinChartHeight, std::min(text * 0.85, foot - y - 3));
     DrawDeflectionChart(painter, page.area(Left, y + 2, text, chartHeight), sheet.chart, font, sheet.decimalSeparator);
 
     page.setFont(9, false);
