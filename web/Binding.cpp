@@ -1,6 +1,7 @@
 // The core as the page calls it: one function per action, texts in and JSON
 // out, through Emscripten's ccall.
 #include "calculation/CalculateMaximumDeflection.h"
+#include "web/LayoutJson.h"
 #include "web/OutcomeJson.h"
 
 #include <emscripten/emscripten.h>
@@ -28,6 +29,13 @@ EMSCRIPTEN_KEEPALIVE const char* pcb_calculate(const char* laneCount, const char
         inputs.pavement = static_cast<Pavement>(pavement);
     inputs.barrierTypeSelected = barrierTypeSelected != 0;
     json = OutcomeJson(CalculateMaximumDeflection(inputs, decimalSeparator));
+    return json.c_str();
+}
+
+// The two windows' layout tables, for the page to draw the windows from.
+EMSCRIPTEN_KEEPALIVE const char* pcb_layout()
+{
+    static const std::string json = LayoutJson();
     return json.c_str();
 }
 }

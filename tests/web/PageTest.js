@@ -1,7 +1,8 @@
 // The web edition in Debian's Chromium, opened from its folder (file://):
-// the same results as the native command line, its messages and notes, and a
-// result that never outlives the inputs that produced it.
-// Usage: node PageTest.js SITE_FOLDER PCB_DEFLECTION_CLI SCREENSHOT.png
+// the same results as the native command line, its messages and notes, a
+// result that never outlives the inputs that produced it, and the desktop's
+// two windows: their layout tables' places, tab order and panning.
+// Usage: node PageTest.js SITE_FOLDER PCB_DEFLECTION_CLI SCREENSHOT.png LAYOUT.json
 'use strict';
 const { chromium } = require('playwright-core');
 const assert = require('node:assert/strict');
@@ -11,7 +12,9 @@ const os = require('node:os');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 
-const [site, cli, screenshot] = process.argv.slice(2);
+const [site, cli, screenshot, layoutFile] = process.argv.slice(2);
+// The windows' layout tables as the core exports them to the page.
+const layout = JSON.parse(fs.readFileSync(layoutFile, 'utf8'));
 const pageUrl = pathToFileURL(path.resolve(site, 'index.html')).href;
 const configs = ['2-lane-2-way', '3-lane-undivided', '4-lane-undivided', '5-lane-undivided', 'multilane-divided'];
 
@@ -66,6 +69,132 @@ async function dialogTexts(page) {
     await page.click('#dialogOk');
   }
   return texts;
+}
+
+// Where a control of window must stand, in pixels: from its panel's inner
+// top-left, or from the window's for the panel and the scroll bars, the
+// twips of its row and of the frames it lies in over 15.
+function designedBox(window, row) {
+  const rows = Object.fromEntries(layout[window].map((r) => [r.name, r]));
+  let [left, top] = [row.left, row.top];
+  for (let c = rows[row.container]; c.kind !== 'Panel' && c.kind !== 'Window'; c = rows[c.container])
+    [left, top] = [left + c.left, top + c.top];
+  return [left, top, row.width, row.height].map((twips) => twips / 15);
+}
+
+// Each control's box on the page, the same way: figure boxes shown for the
+// moment so that they have one.
+async function shownBoxes(page, window) {
+  return page.$$eval(`#${window} [data-name]`, (elements) => {
+    const hidden = elements.filter((e) => e.hidden);
+    hidden.forEach((e) => { e.hidden = false; });
+    const client = elements[0].closest('.client').getBoundingClientRect();
+    const panel = elements.find((e) => e.classList.contains('Panel'));
+    const inner = panel.getBoundingClientRect();
+    const boxes = Object.fromEntries(elements.map((e) => {
+      const r = e.getBoundingClientRect();
+      const [x, y] = panel.contains(e) && e !== panel
+        ? [inner.left + panel.clientLeft, inner.top + panel.clientTop] : [client.left, client.top];
+      return [e.dataset.name, [r.left - x, r.top - y, r.width, r.height]];
+    }));
+    hidden.forEach((e) => { e.hidden = true; });
+    return boxes;
+  });
+}
+
+async function checkLayout(page, window) {
+  const boxes = await shownBoxes(page, window);
+  for (const row of layout[window]) {
+    if (row.kind === 'Window' || row.kind === 'Line') continue;
+    const designed = designedBox(window, row);
+    const shown = boxes[row.name];
+    assert.ok(shown, `${window}.${row.name} is not on the page`);
+    assert.ok(shown.every((v, i) => Math.abs(v - designed[i]) <= 1),
+      `${window}.${row.name} stands at ${shown} where it is laid out at ${designed}`);
+  }
+}
+
+// Tab from the window's start: the controls that take the focus in the rows'
+// tab order, but hidden figures and, of a frame's options, all but the one
+// selected (or the first where none is).
+async function checkTabOrder(page, window) {
+  const focusable = layout[window].filter((row) => row.takesFocus).sort((a, b) => a.tabIndex - b.tabIndex);
+  const expected = [];
+  for (const row of focusable) {
+    const shown = await page.$eval(`#${window} [data-name="${row.name}"]`, (e) => !e.hidden);
+    if (row.kind === 'Option') {
+      const group = focusable.filter((r) => r.container === row.container);
+      const checked = [];
+      for (const option of group)
+        if (await page.isChecked(`#${option.name}`)) checked.push(option);
+      if ((checked[0] || group[0]) !== row) continue;
+    }
+    if (shown) expected.push(row.name);
+  }
+  // From the page's margin, where nothing takes the focus.
+  await page.mouse.click(2, 2);
+  const reached = [];
+  for (let i = 0; i < expected.length; ++i) {
+    await page.keyboard.press('Tab');
+    reached.push(await page.evaluate(() => {
+      const focused = document.activeElement;
+      return (focused.closest('[data-name]') || focused).dataset.name;
+    }));
+  }
+  assert.deepEqual(reached, expected, `${window}'s tab order`);
+}
+
+async function panelAt(page, window) {
+  return page.$eval(`#${window} .Panel`, (panel) => [panel.offsetLeft, panel.offsetTop]);
+}
+
+// Drags a scroll bar's thumb past the end of its track; release() lets go.
+async function dragToEnd(page, bar) {
+  const thumb = await page.locator(`#${bar} .thumb`).boundingBox();
+  const box = await page.locator(`#${bar}`).boundingBox();
+  await page.mouse.move(thumb.x + thumb.width / 2, thumb.y + thumb.height / 2);
+  await page.mouse.down();
+  await page.mouse.move(box.x + box.width + 50, box.y + box.height + 50, { steps: 5 });
+  return () => page.mouse.up();
+}
+
+// The same cases as the desktop's window tests, in pixels.
+async function checkPanning(page) {
+  await page.click('#HScroll1 .more');
+  assert.deepEqual(await panelAt(page, 'Form1'), [-16, 0]);
+  let release = await dragToEnd(page, 'HScroll1');
+  assert.deepEqual(await panelAt(page, 'Form1'), [-157, 0]);
+  await release();
+  assert.deepEqual(await panelAt(page, 'Form1'), [-157, 0]);
+  await page.click('#HScroll1 .less');
+  assert.deepEqual(await panelAt(page, 'Form1'), [-141, 0]);
+  await page.click('#VScroll1 .more');
+  assert.deepEqual(await panelAt(page, 'Form1'), [-141, -9]);
+  await (await dragToEnd(page, 'VScroll1'))();
+  assert.deepEqual(await panelAt(page, 'Form1'), [-141, -88]);
+  await page.focus('#HScroll1');
+  await page.keyboard.press('Home');
+  await page.focus('#VScroll1');
+  await page.keyboard.press('Home');
+  assert.deepEqual(await panelAt(page, 'Form1'), [0, 0]);
+
+  await page.click('#Command2');
+  // An arrow: the offset is the value in twips. A drag: 8 twips a unit down,
+  // 13.92 across, until the release makes the value the offset again.
+  await page.click('#HScroll2 .more');
+  assert.deepEqual(await panelAt(page, 'Form2'), [-1, 0]);
+  release = await dragToEnd(page, 'VScroll2');
+  assert.deepEqual(await panelAt(page, 'Form2'), [-1, -53]);
+  await release();
+  assert.deepEqual(await panelAt(page, 'Form2'), [-1, -7]);
+  release = await dragToEnd(page, 'HScroll2');
+  assert.deepEqual(await panelAt(page, 'Form2'), [-93, -7]);
+  await release();
+  assert.deepEqual(await panelAt(page, 'Form2'), [-7, -7]);
+  await page.keyboard.press('Home');
+  await page.focus('#VScroll2');
+  await page.keyboard.press('Home');
+  assert.deepEqual(await panelAt(page, 'Form2'), [0, 0]);
 }
 
 async function main() {
@@ -123,7 +252,15 @@ async function main() {
     assert.equal(await page.evaluate(() => document.activeElement.id), 'txtdef');
     assert.equal(await page.getAttribute('#txtdef', 'aria-live'), 'polite');
     assert.equal(new URL(page.url()).searchParams.get('speed'), '60');
-    await page.screenshot({ path: screenshot });
+    await page.locator('#Form2').screenshot({ path: screenshot });
+
+    // Both windows as laid out, in the designed tab order, panned as on the desktop.
+    await checkLayout(page, 'Form2');
+    await checkTabOrder(page, 'Form2');
+    await page.click('#Back');
+    await checkLayout(page, 'Form1');
+    await checkTabOrder(page, 'Form1');
+    await checkPanning(page);
 
     // A changed input clears the result, and Print then says why nothing prints.
     await page.click('#Back');
@@ -154,19 +291,38 @@ async function main() {
         .match(/^Pages:\s+(\d+)/m)[1];
       assert.equal(pages, '1');
       assert.deepEqual(text('page.pdf'), text('native.pdf'));
+
+      // Letter by default under a US locale; each paper and orientation
+      // chosen is the printed page's, still one page.
+      assert.equal(await page.inputValue('#paper'), 'letter');
+      const points = { letter: [612, 792], a4: [595.28, 841.89] };
+      for (const paper of ['letter', 'a4']) {
+        for (const orientation of ['portrait', 'landscape']) {
+          await page.selectOption('#paper', paper);
+          await page.selectOption('#orientation', orientation);
+          await page.pdf({ path: path.join(scratch, 'page.pdf'), preferCSSPageSize: true, printBackground: true });
+          const info = spawnSync('pdfinfo', [path.join(scratch, 'page.pdf')], { encoding: 'utf8' }).stdout;
+          const size = info.match(/^Page size:\s+([\d.]+) x ([\d.]+) pts/m).slice(1).map(Number);
+          const expected = orientation === 'portrait' ? points[paper] : [...points[paper]].reverse();
+          assert.ok(size.every((v, i) => Math.abs(v - expected[i]) < 1), `${paper} ${orientation}: ${size}`);
+          assert.equal(info.match(/^Pages:\s+(\d+)/m)[1], '1', `${paper} ${orientation}`);
+          assert.deepEqual(text('page.pdf'), text('native.pdf'));
+        }
+      }
     } finally {
       fs.rmSync(scratch, { recursive: true, force: true });
     }
 
     // Every control is named.
-    const unnamed = await page.$$eval('input, button, output', (controls) =>
+    const unnamed = await page.$$eval('input, button, output, select, [tabindex]', (controls) =>
       controls.filter((c) => !(c.labels && c.labels.length) && !c.textContent.trim() && !c.getAttribute('aria-label'))
         .map((c) => c.id));
     assert.deepEqual(unnamed, []);
 
     assert.deepEqual(errors, []);
     assert.deepEqual(requests.filter((url) => !url.startsWith(pageUrl) && !url.startsWith('data:')), []);
-    console.log('web page: 200 random sites as the native calc; warning, stale result and notes as designed');
+    console.log('web page: 200 random sites as the native calc; warning, stale result and notes as designed; both '
+      + 'windows as laid out, tabbed and panned as on the desktop; the report on the paper chosen');
   } finally {
     await context.close();
     fs.rmSync(profile, { recursive: true, force: true });

@@ -1,8 +1,11 @@
-// The page around the core: the form, the address, the dialogs and the two
-// views. What a calculation finds and says comes from the core (PcbCore); only
-// carrying out its actions is written here.
+// The page around the core: the two windows drawn from the desktop's layout
+// tables (Layout, exported by the core at build time), the address, the
+// dialogs and the report view. What a calculation finds and says comes from
+// the core (PcbCore); only carrying out its actions, panning and the focus are
+// written here.
 (function () {
   'use strict';
+  const Layout = /*LAYOUT*/null;
   const $ = (id) => document.getElementById(id);
   const numberBoxes = ['txtLane', 'txtWidth', 'txtL', 'txtVd'];
   // The command line's names of the options, in the core's order (0 is none).
@@ -10,6 +13,220 @@
     'multilane-divided'];
   const pavementNames = ['', 'asphalt', 'concrete'];
   const addressBoxes = { lanes: 'txtLane', width: 'txtWidth', offset: 'txtL', speed: 'txtVd', project: 'txtPro' };
+
+  // Twips to pixels as the desktop rounds them: to nearest, halves away from 0.
+  const pixels = (twips) => Math.sign(twips) * Math.round(Math.abs(twips) / 15);
+
+  // A name both windows use (Picture1, Label1, ...) is told apart by its window.
+  const names = (window) => Layout[window].map((row) => row.name);
+  const shared = names('Form1').filter((name) => names('Form2').includes(name));
+  const elementId = (window, name) => (shared.includes(name) ? `${window}-${name}` : name);
+
+  // The element of each kind of row; the windows' own look is in the style.
+  const makers = {
+    Panel: () => withRole('group'),
+    PictureBox: () => withRole('img'),
+    FigureBox: (row) => {
+      const box = withRole('img');
+      box.title = row.description;
+      box.append(document.querySelector(`#figures img[data-figure="${row.name}"]`));
+      box.hidden = true;
+      return box;
+    },
+    Label: (row) => Object.assign(document.createElement('label'), { textContent: row.caption }),
+    TextBox: (row) => Object.assign(document.createElement('input'), { type: 'text', value: row.caption }),
+    ResultBox: () => {
+      const box = withRole('status', 'output');
+      box.setAttribute('aria-live', 'polite');
+      return box;
+    },
+    Button: (row) => Object.assign(document.createElement('button'), { type: 'button', textContent: row.caption }),
+    Frame: (row) => frame(row, 'radiogroup'),
+    Sketch: (row) => frame(row, 'img'),
+    Option: (row, window) => {
+      const option = document.createElement('label');
+      const input = Object.assign(document.createElement('input'), { type: 'radio', name: row.container });
+      input.value = Layout[window].filter((r) => r.container === row.container && r.kind === 'Option')
+        .indexOf(row) + 1;
+      option.append(input, Object.assign(document.createElement('span'), { textContent: row.caption }));
+      return option;
+    },
+    Line: (row) => sketch(row, (x, y, w, h) => `<line x1="${x}" y1="${y}" x2="${x + w}" y2="${y + h}"/>`),
+    Circle: (row) => sketch(row, (x, y, w, h) => {
+      // The largest circle that fits, one pixel inside the right and bottom edges.
+      const d = Math.min(w, h) - 1;
+      return `<circle cx="${Math.floor((w - 1 - d) / 2) + d / 2 + 0.5}" cy="${Math.floor((h - 1 - d) / 2) + d / 2 + 0.5}" r="${d / 2}"/>`;
+    }),
+    Rectangle: (row) => sketch(row, (x, y, w, h) => `<rect x="0.5" y="0.5" width="${w - 1}" height="${h - 1}"/>`),
+  };
+  function withRole(role, tag = 'div') {
+    const element = document.createElement(tag);
+    element.setAttribute('role', role);
+    return element;
+  }
+  function frame(row, role) {
+    const box = withRole(role);
+    box.innerHTML = '<div class="etched" aria-hidden="true"></div><span class="caption" aria-hidden="true"></span>';
+    box.lastChild.textContent = row.caption;
+    return box;
+  }
+  // A line or shape of the sketch drawn in a box of its own, as on the desktop.
+  function sketch(row, draw) {
+    const box = document.createElementNS('http://www.w3.org/2000/svg', 'svg');
+    box.setAttribute('aria-hidden', 'true');
+    if (row.kind !== 'Line') {
+      box.innerHTML = draw(0, 0, pixels(row.width), pixels(row.height));
+      return box;
+    }
+    // Its bounding box, a margin beyond the pen; the line through pixel centres.
+    const margin = Math.floor(row.lineWidth / 2) + 1;
+    const [x1, y1, x2, y2] = [row.left, row.top, row.left + row.width, row.top + row.height].map(pixels);
+    const left = Math.min(x1, x2) - margin;
+    const top = Math.min(y1, y2) - margin;
+    Object.assign(row, { box: [left, top, Math.abs(x2 - x1) + 2 * margin, Math.abs(y2 - y1) + 2 * margin] });
+    box.innerHTML = draw(x1 - left + 0.5, y1 - top + 0.5, x2 - x1, y2 - y1);
+    box.firstChild.setAttribute('stroke-width', row.lineWidth);
+    box.dataset.style = row.lineStyle;
+    return box;
+  }
+
+  // Builds a window from its rows: each control placed in its container as
+  // the desktop places it, in the row's font, named and described as there,
+  // and in the designed tab order.
+  function buildWindow(window) {
+    const section = $(window);
+    const elements = {};
+    for (const row of Layout[window]) {
+      if (row.kind === 'Window') {
+        section.innerHTML = '<div class="titlebar" aria-hidden="true"></div><div class="client"></div>';
+        section.firstChild.textContent = row.name;
+        elements[row.name] = section.lastChild;
+        Object.assign(section.lastChild.style, { width: `${pixels(row.width)}px`, height: `${pixels(row.height)}px` });
+        continue;
+      }
+      const element = makers[row.kind] ? makers[row.kind](row, window) : document.createElement('div');
+      element.classList.add(row.kind);
+      element.classList.toggle('bordered', row.bordered);
+      element.dataset.name = row.name;
+      element.id = elementId(window, row.name);
+      const [left, top, width, height] = row.box || [row.left, row.top, row.width, row.height].map(pixels);
+      Object.assign(element.style, { left: `${left}px`, top: `${top}px`, width: `${width}px`, height: `${height}px` });
+      element.style.font = `${row.font.bold ? 'bold ' : ''}${row.font.points}pt FreeSans, sans-serif`;
+      if (row.kind === 'Label' || row.kind === 'TextBox')
+        element.style.textAlign = row.alignment.toLowerCase().replace('centre', 'center');
+      elements[row.container].append(element);
+      elements[row.name] = element;
+    }
+    for (const row of Layout[window]) {
+      const element = elements[row.name];
+      // The option's button takes the focus and the id; its label the place.
+      const control = row.kind === 'Option' ? element.firstChild : element;
+      if (row.kind === 'Option') {
+        control.id = element.id;
+        element.id = '';
+      }
+      if (row.takesFocus) control.tabIndex = row.tabIndex + 1;
+      if (row.labelledBy) {
+        elements[row.labelledBy].htmlFor = control.id;
+        // Named by the caption without its trailing colon, as on the desktop.
+        control.setAttribute('aria-label', elements[row.labelledBy].textContent.trim().replace(/:$/, '').trim());
+      }
+      if (row.describedBy)
+        control.setAttribute('aria-describedby', row.describedBy.split(' ').map((n) => elementId(window, n)).join(' '));
+      if (row.kind === 'Frame') control.setAttribute('aria-label', row.caption.trim());
+      if (row.accessibleName) control.setAttribute('aria-label', row.accessibleName);
+      if (row.description) control.setAttribute('aria-description', row.description);
+    }
+    return elements;
+  }
+
+  // A scroll bar as the desktop's: range 0 to 100, arrows and track 10 a
+  // click, the keys, and a thumb that reports each step of a drag and its
+  // release. onValue(value, dragging) is told of every change.
+  function scrollBar(bar, row, onValue) {
+    const vertical = row.kind === 'VerticalScrollBar';
+    bar.setAttribute('role', 'scrollbar');
+    bar.setAttribute('aria-orientation', vertical ? 'vertical' : 'horizontal');
+    bar.setAttribute('aria-valuemin', '0');
+    bar.setAttribute('aria-valuemax', '100');
+    bar.setAttribute('aria-controls', bar.parentElement.querySelector('.Panel').id);
+    bar.innerHTML = '<div class="arrow less"></div><div class="thumb"></div><div class="arrow more"></div>';
+    const thumb = bar.children[1];
+    // Square arrows, a thumb as long as a page step is of the range and a step.
+    const thickness = pixels(vertical ? row.width : row.height);
+    const track = pixels(vertical ? row.height : row.width) - 2 * thickness;
+    for (const arrow of bar.querySelectorAll('.arrow')) arrow.style[vertical ? 'height' : 'width'] = `${thickness}px`;
+    const length = Math.max(8, Math.floor((10 * track) / 110));
+    let value = 0;
+    let dragging = null;
+    const set = (next, drag) => {
+      next = Math.max(0, Math.min(100, next));
+      const moved = next !== value;
+      value = next;
+      bar.setAttribute('aria-valuenow', value);
+      const at = thickness + Math.round(((track - length) * value) / 100);
+      Object.assign(thumb.style, vertical ? { top: `${at}px`, height: `${length}px` }
+        : { left: `${at}px`, width: `${length}px` });
+      if (moved || drag === false) onValue(value, drag === true);
+    };
+    set(0);
+    const along = (event) => (vertical ? event.clientY - bar.getBoundingClientRect().top
+      : event.clientX - bar.getBoundingClientRect().left);
+    const thumbAt = () => (vertical ? thumb.offsetTop : thumb.offsetLeft);
+    bar.addEventListener('pointerdown', (event) => {
+      event.preventDefault();
+      bar.focus();
+      if (event.target === thumb) {
+        dragging = along(event) - thumbAt();
+        bar.setPointerCapture(event.pointerId);
+      } else if (event.target.classList.contains('arrow')) {
+        set(value + (event.target.classList.contains('more') ? 10 : -10));
+      } else {
+        set(value + (along(event) > thumbAt() ? 10 : -10));
+      }
+    });
+    bar.addEventListener('pointermove', (event) => {
+      if (dragging !== null)
+        set(Math.round(((along(event) - dragging - thickness) * 100) / (track - length)), true);
+    });
+    bar.addEventListener('pointerup', () => {
+      if (dragging === null) return;
+      dragging = null;
+      set(value, false);
+    });
+    const keys = { ArrowLeft: -10, ArrowUp: -10, PageUp: -10, ArrowRight: 10, ArrowDown: 10, PageDown: 10 };
+    bar.addEventListener('keydown', (event) => {
+      if (event.key in keys) set(value + keys[event.key]);
+      else if (event.key === 'Home') set(0);
+      else if (event.key === 'End') set(100);
+      else return;
+      event.preventDefault();
+    });
+  }
+
+  // The panel's place is kept in single precision, as the desktop keeps it.
+  const place = (panel, edge, twips) => { panel.style[edge] = `${pixels(Math.fround(twips))}px`; };
+  const form1 = buildWindow('Form1');
+  const form2 = buildWindow('Form2');
+  // The input window: each bar moves the panel by value × travel / 500, the
+  // blank picture measured in the panel's own scale (1 wide, 1.008462 high).
+  for (const [bar, edge, size, inner, scale] of [['HScroll1', 'left', 'offsetWidth', 'clientWidth', 1],
+    ['VScroll1', 'top', 'offsetHeight', 'clientHeight', 1.008462]]) {
+    const panel = form1.Picture1;
+    scrollBar(form1[bar], Layout.Form1.find((row) => row.name === bar), (value) => {
+      const picture2 = (form1.Picture2[size] * 15) / (panel[inner] * 15) * scale;
+      place(panel, edge, -((value * (panel[size] * 15 - picture2)) / 500));
+    });
+  }
+  // The output window: a drag by value × travel / 750, any other change by
+  // the value itself in twips.
+  for (const [bar, edge, size] of [['HScroll2', 'left', 'offsetWidth'], ['VScroll2', 'top', 'offsetHeight']]) {
+    const panel = form2.Picture1;
+    scrollBar(form2[bar], Layout.Form2.find((row) => row.name === bar), (value, dragging) => {
+      const travel = (panel[size] - form2.Picture2[size]) * 15;
+      place(panel, edge, dragging ? -((value * travel) / 750) : -value);
+    });
+  }
 
   // The browser language's decimal separator, as the desktop uses the locale's.
   const separator = new Intl.NumberFormat(navigator.language).formatToParts(1.5)
@@ -24,9 +241,14 @@
       option.checked = Number(option.value) === value;
   };
 
+  // One view at a time; a window shown again has the focus where it was left.
+  const leftFocus = {};
   function showView(id) {
-    for (const view of ['Form1', 'Form2', 'Report'])
+    for (const view of ['Form1', 'Form2', 'Report']) {
+      if (!$(view).hidden && $(view).contains(document.activeElement)) leftFocus[view] = document.activeElement;
       $(view).hidden = view !== id;
+    }
+    if (leftFocus[id]) leftFocus[id].focus();
   }
 
   // Messages one after another, each modal, the focus returned after the last.
@@ -57,16 +279,16 @@
   let afterDialog = null;
 
   function showFigure(name) {
-    for (const img of $('figures').querySelectorAll('img'))
-      img.hidden = img.id !== name;
+    for (const box of document.querySelectorAll('#Form2 .FigureBox'))
+      box.hidden = box.id !== name;
   }
 
   let lastSite = null;
   function calculate() {
     const inputs = numberBoxes.map((id) => $(id).value);
-    const config = selected('config');
-    const pavement = selected('pavement');
-    const barrier = selected('barrier');
+    const config = selected('Frame1');
+    const pavement = selected('Frame2');
+    const barrier = selected('Frame3');
     const outcome = JSON.parse(core.ccall('pcb_calculate', 'string',
       ['string', 'string', 'string', 'string', 'number', 'number', 'number', 'string'],
       [...inputs, config, pavement, barrier, separator]));
@@ -108,18 +330,27 @@
 
   // The report's page as the desktop prints it: lines in millimetres from the
   // printable area's corner (10 pt margins), 12 pt DejaVu Sans, the figure at
-  // its natural size. Letter where the browser's locale uses it, else A4.
+  // its natural size. Letter where the browser's locale uses it, else A4,
+  // unless the user chooses.
   const letterRegions = ['US', 'CA', 'MX', 'PH', 'CL', 'CO', 'VE', 'GT', 'CR', 'PR'];
-  const paper = letterRegions.includes(new Intl.Locale(navigator.language).maximize().region) ? 'letter' : 'a4';
+  $('paper').value = letterRegions.includes(new Intl.Locale(navigator.language).maximize().region) ? 'letter' : 'a4';
   const configLines = ['', '2 Lane 2 Way', '3 Lane Undivided', '4 Lane Undivided', '5 Lane Undivided',
     'MultiLane Divided'];
   const figureLeft = (config) => (config === 1 ? 15 : config === 5 ? 10 : 55);
 
+  function setPaper() {
+    const paper = $('paper').value;
+    const orientation = $('orientation').value;
+    $('reportPage').className = `${paper} ${orientation}`;
+    $('paperSize').textContent = `@page { size: ${paper === 'a4' ? 'A4' : 'letter'} ${orientation}; margin: 0; }`;
+  }
+  $('paper').addEventListener('change', setPaper);
+  $('orientation').addEventListener('change', setPaper);
+
   function showReport() {
     const sheet = $('reportPage');
     sheet.replaceChildren();
-    sheet.className = paper;
-    $('paperSize').textContent = `@page { size: ${paper === 'a4' ? 'A4' : 'letter'} portrait; margin: 0; }`;
+    setPaper();
     const line = (x, y, text, bold, centred) => {
       const element = document.createElement('div');
       element.className = 'line' + (bold ? ' bold' : '') + (centred ? ' centred' : '');
@@ -129,7 +360,7 @@
       sheet.append(element);
     };
     const readAs = (box) => (lastSite.readAs[box] ? ` (read as ${lastSite.readAs[box]})` : '');
-    const config = selected('config');
+    const config = selected('Frame1');
     line(20, 5, 'Project Number :  ' + $('txtPro').value, true);
     line(0, 20, 'INPUT PARAMETERS', true, true);
     line(20, 30, 'Number of Lanes = ' + $('txtLane').value + readAs(0));
@@ -139,17 +370,15 @@
     if (config) {
       line(20, 70, 'Highway Config. = ' + configLines[config]);
       if (lastSite.figure) {
-        const figure = $(lastSite.figure).cloneNode();
-        figure.removeAttribute('id');
-        figure.hidden = false;
+        const figure = $(lastSite.figure).querySelector('img').cloneNode();
         figure.className = 'figure';
         figure.style.left = `${figureLeft(config)}mm`;
         sheet.append(figure);
       }
     }
-    const pavement = selected('pavement');
+    const pavement = selected('Frame2');
     if (pavement) line(20, 80, 'Pavement Type = ' + (pavement === 1 ? 'Asphalt' : 'Concrete'));
-    if (selected('barrier')) line(20, 90, 'PCB Type = KELDA F-Type ');
+    if (selected('Frame3')) line(20, 90, 'PCB Type = KELDA F-Type ');
     line(0, 110, 'OUTPUT PARAMETERS', true, true);
     line(20, 120, 'The maximum PCB deflection = ' + $('txtdef').value + ' in', true);
     showView('Report');
@@ -162,14 +391,19 @@
     option.addEventListener('change', () => { $('txtdef').value = ''; });
 
   $('Command1').addEventListener('click', calculate);
-  $('Command2').addEventListener('click', () => { showView('Form2'); $('txtdef').focus(); });
+  $('Command2').addEventListener('click', () => {
+    showView('Form2');
+    if ($('txtdef').value !== '') $('txtdef').focus();
+  });
   $('Command3').addEventListener('click', () => say($('explanations').textContent));
-  $('Back').addEventListener('click', () => { showView('Form1'); $('txtLane').focus(); });
+  $('Back').addEventListener('click', () => showView('Form1'));
   $('cmdPrinter').addEventListener('click', () => {
     if ($('txtdef').value === '')
       return say('No result to print: press Calculate Maximum Deflection first.');
     showReport();
   });
+  // A page cannot end itself: Exit starts it afresh, as the program starts.
+  $('Exit').addEventListener('click', () => { location.search = ''; });
   $('reportBack').addEventListener('click', () => showView('Form2'));
   $('reportPrint').addEventListener('click', () => window.print());
 
@@ -178,9 +412,9 @@
     const params = new URLSearchParams(location.search);
     for (const [name, id] of Object.entries(addressBoxes))
       if (params.has(name)) $(id).value = params.get(name);
-    select('config', configNames.indexOf(params.get('config') || '-'));
-    select('pavement', pavementNames.indexOf(params.get('pavement') || '-'));
-    select('barrier', params.get('barrier') === 'yes' ? 1 : 0);
+    select('Frame1', configNames.indexOf(params.get('config') || '-'));
+    select('Frame2', pavementNames.indexOf(params.get('pavement') || '-'));
+    select('Frame3', params.get('barrier') === 'yes' ? 1 : 0);
     if (params.has('calculate')) calculate();
     if (params.has('report') && $('txtdef').value !== '') showReport();
   }

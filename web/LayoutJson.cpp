@@ -1,0 +1,73 @@
+#include "web/LayoutJson.h"
+
+#include "ui/layout/InputWindowLayout.h"
+#include "ui/layout/OutputWindowLayout.h"
+#include "web/JsonText.h"
+
+#include <array>
+#include <cstdio>
+#include <span>
+#include <string_view>
+
+namespace
+{
+
+constexpr std::array<std::string_view, 16> KindNames = {
+    "Window", "Panel",  "HorizontalScrollBar", "VerticalScrollBar", "Label", "TextBox", "ResultBox", "Button", "Frame",
+    "Option", "Sketch", "PictureBox",          "FigureBox",         "Line",  "Circle",  "Rectangle",
+};
+constexpr std::array<std::string_view, 3> AlignmentNames = {"Left", "Centre", "Right"};
+constexpr std::array<std::string_view, 3> LineStyleNames = {"Solid", "Dash", "Dot"};
+
+template <typename Enum, std::size_t Size>
+std::string Name(const std::array<std::string_view, Size>& names, Enum value)
+{
+    return JsonString(names.at(static_cast<std::size_t>(value)));
+}
+
+std::string Number(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+std::string RowJson(const ControlLayout& row)
+{
+    const auto text = [](std::string_view value) { return JsonString(value); };
+    const auto whole = [](int value) { return std::to_string(value); };
+    std::string json = "{";
+    json += R"("name":)" + text(row.name);
+    json += R"(,"kind":)" + Name(KindNames, row.kind);
+    json += R"(,"container":)" + text(row.container);
+    json += R"(,"left":)" + whole(row.left) + R"(,"top":)" + whole(row.top);
+    json += R"(,"width":)" + whole(row.width) + R"(,"height":)" + whole(row.height);
+    json += R"(,"caption":)" + text(row.caption);
+    json += R"(,"font":{"points":)" + Number(row.font.points) + R"(,"bold":)" + (row.font.bold ? "true" : "false");
+    json += R"(},"alignment":)" + Name(AlignmentNames, row.alignment);
+    json += R"(,"tabIndex":)" + whole(row.tabIndex);
+    json += R"(,"takesFocus":)" + std::string(TakesFocus(row.kind) ? "true" : "false");
+    json += R"(,"labelledBy":)" + text(row.labelledBy);
+    json += R"(,"describedBy":)" + text(row.describedBy);
+    json += R"(,"accessibleName":)" + text(row.accessibleName);
+    json += R"(,"description":)" + text(row.description);
+    json += R"(,"bordered":)" + std::string(row.bordered ? "true" : "false");
+    json += R"(,"lineStyle":)" + Name(LineStyleNames, row.lineStyle);
+    json += R"(,"lineWidth":)" + whole(row.lineWidth);
+    return json + '}';
+}
+
+std::string WindowJson(std::span<const ControlLayout> layout)
+{
+    std::string json = "[";
+    for (const ControlLayout& row : layout)
+        json += (json.size() == 1 ? "" : ",") + RowJson(row);
+    return json + ']';
+}
+
+}  // namespace
+
+std::string LayoutJson()
+{
+    return R"({"Form1":)" + WindowJson(InputWindowLayout) + R"(,"Form2":)" + WindowJson(OutputWindowLayout) + '}';
+}

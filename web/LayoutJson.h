@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+
+// The two windows' layout tables as the page draws them, in JSON: an object
+// with a list of rows for each window ("Form1", "Form2"), each row an object
+// with the fields of ControlLayout (the enums by their names).
+std::string LayoutJson();
