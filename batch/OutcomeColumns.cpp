@@ -42,8 +42,10 @@ OutcomeColumns ColumnsOfOutcome(const CalculationFindings& findings, std::string
     OutcomeColumns columns;
     if (findings.totalOffset)
         columns.totalOffset = FloatText(*findings.totalOffset);
-    if (const auto figure = findings.shownFigure())
-        columns.figure = FigureName(*figure);
+    // shownFigure()'s rule read in place: the optional it returns, built in
+    // parts and read back whole, stalled every row.
+    if (findings.figure && !findings.tooManyLanes)
+        columns.figure = FigureName(*findings.figure);
     // The notes come first: a text not read whole explains what follows.
     for (const ReadingNote& note : findings.notes)
         Append(columns.message, NoteText(note));
