@@ -174,7 +174,7 @@ void WriteBlock(RowBlock& block, CsvWriter& writer, const BatchReportPages& repo
         const RowBlock::Row& row = block[r];
         const bool paged = reportPages && row.findings.deflectionShown();
         if (paged)
-            reportPages(BatchReportRow{row.projectNumber, row.inputs, row.findings});
+            reportPages(BatchReportRow{row.projectNumber, row.inputs, row.findings, row.spaceBehind});
         block.writeFields(r, writer);
         OutcomeColumns computed =
             ColumnsOfOutcome(row.findings, reportPages && !paged ? NoReportPage : std::string_view());

@@ -8,17 +8,20 @@
 
 #include <functional>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string_view>
 
 // A computed row that gets a page of the report: the text its page shows as
 // the project number (the project column where the file has one, else the
-// site), its inputs and what its calculation found. Valid during the call only.
+// site), its inputs, what its calculation found, and its clear space behind
+// the barrier (in) where the file gives one. Valid during the call only.
 struct BatchReportRow
 {
     std::string_view projectNumber;
     const CalculationInputs& inputs;
     const CalculationFindings& findings;
+    std::optional<double> spaceBehind;
 };
 
 // Receives the rows of a batch report in input order.

@@ -79,6 +79,7 @@ struct BatchOptions
 {
     std::string path;  // empty: standard input
     ReportOptions report;
+    bool designSheet = false;
 };
 
 // --report FILE.pdf, --landscape and --paper; gives the first, which others may need.
@@ -251,8 +252,16 @@ ExitStatus RunBatch(const BatchOptions& options)
                                                     : QFileInfo(QFile::decodeName(path.c_str())).fileName()),
                            ReportPdfLayout(options.report.pageSize(),
                                            options.report.landscape ? QPageLayout::Landscape : QPageLayout::Portrait));
-        pages = [&reportFile](const BatchReportRow& row) {
-            reportFile->addPage(ReportOf(row.inputs, row.findings, std::string(row.projectNumber)));
+        // A design sheet, where asked for, follows its site's page; its
+        // numbers have the point, as the page's result has.
+        const QDate printed = QDate::currentDate();
+        pages = [&reportFile, &options, printed](const BatchReportRow& row) {
+            const std::string project(row.projectNumber);
+            reportFile->addPage(ReportOf(row.inputs, row.findings, project));
+            if (options.designSheet)
+                reportFile->addDesignSheet(BuildDesignSheet(row.inputs, row.findings, row.spaceBehind,
+                                                            QString::fromStdString(project), printed,
+                                                            QStringLiteral(".")));
         };
     }
     // Nothing reaches standard output until the whole file has proved well
@@ -397,11 +406,18 @@ int main(int argc, char** argv)
         app.add_subcommand("batch", "Calculate every site of a CSV file (standard input without FILE or with -).");
     batch
         ->add_option("FILE", batchOptions.path,
-                     "CSV file whose header names site, lanes, width, offset, speed, config, pavement and barrier")
+                     "CSV file whose header names site, lanes, width, offset, speed, config, pavement and barrier, "
+                     "and optionally project and space_behind (in)")
         ->check(CLI::Validator(FileOrStandardInput, "FILE", "file or -"));
-    AddReportOptions(*batch, batchOptions.report,
-                     "Also write a report page per site to this PDF file, the site (or a project column) as its "
-                     "project number");
+    CLI::Option* batchReport =
+        AddReportOptions(*batch, batchOptions.report,
+                         "Also write a report page per site to this PDF file, the site (or a project column) as its "
+                         "project number");
+    batch
+        ->add_flag("--design-sheet", batchOptions.designSheet,
+                   "Follow each site's report page with its design sheet: the calculation's steps, the clear "
+                   "space's verdict (where the row gives space_behind) and the chart")
+        ->needs(batchReport);
 
     std::string modelPavement;
     CLI::App* model =

@@ -167,6 +167,40 @@ TEST_F(BatchFile, ReportHasEveryPageAndNothingBeside)
     EXPECT_EQ(Contents(file("")).size(), 1u);
 }
 
+// Each computed site's page is followed by its design sheet, with the clear
+// space of its row where it gives one; a row without a deflection has neither.
+TEST_F(BatchFile, DesignSheetsFollowTheirSitesPages)
+{
+    const std::string sites = "site,lanes,width,offset,speed,config,pavement,barrier,space_behind\n"
+                              "A,2,12,2,60,2-lane-2-way,asphalt,yes,40\n"
+                              "B,2,12,2,60,2-lane-2-way,,yes,40\n"
+                              "C,3,12,2,60,multilane-divided,concrete,yes,\n";
+    const std::string report = file("sites.pdf").string();
+    const ProgramRun plain = batch({"--report", file("plain.pdf").string()}, sites);
+    const ProgramRun sheets = batch({"--report", report, "--design-sheet"}, sites);
+    ASSERT_EQ(sheets.status, 0) << sheets.err;
+    EXPECT_EQ(sheets.out, plain.out);
+    EXPECT_NE(run("pdfinfo", {report}).out.find("Pages:           4\n"), std::string::npos);
+    const auto page = [&](const std::string& pdf, int number) {
+        const std::string n = std::to_string(number);
+        return run("pdftotext", {"-raw", "-f", n, "-l", n, pdf, "-"}).out;
+    };
+    EXPECT_EQ(page(report, 1), page(file("plain.pdf").string(), 1));
+    EXPECT_EQ(page(report, 3), page(file("plain.pdf").string(), 2));
+    const std::string a = page(report, 2);
+    EXPECT_EQ(a.rfind("DESIGN SHEET\nProject Number : A\nMaximum deflection = 35.89044 in\n", 0), 0u) << a;
+    EXPECT_NE(a.find("Clear space = 40 in\nFits: 4.109562 in to spare\nLargest design speed that fits: 73 mph\n"
+                     "Largest barrier offset that fits: 18.7 ft\n"),
+              std::string::npos)
+        << a;
+    const std::string c = page(report, 4);
+    EXPECT_EQ(c.rfind("DESIGN SHEET\nProject Number : C\nMaximum deflection = 27.97996 in\n", 0), 0u) << c;
+    EXPECT_EQ(c.find("Clear space"), std::string::npos) << c;
+
+    // A design sheet is a page of a report.
+    EXPECT_EQ(batch({"--design-sheet"}, sites).status, 2);
+}
+
 // The device refuses the first write: the output still comes, and the report's
 // failure is named with the file and the reason.
 TEST_F(BatchFile, ReportToADeviceWithoutSpace)
