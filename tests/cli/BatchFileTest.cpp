@@ -1,6 +1,7 @@
 // The batch command with files as spreadsheets save them, and its report
 // written page by page: what reaches standard output and the disk.
 #include "tests/support/ProgramRun.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/SmallFileSystem.h"
 #include "tests/support/Utf16Text.h"
 
@@ -24,14 +25,9 @@ class BatchFile : public testing::Test
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "pcb-batch-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
         fs::create_directory(dir_ / "run");
         fs::create_directory(dir_ / "out");
     }
-
-    void TearDown() override { fs::remove_all(dir_); }
 
     // A place for the files a test writes and reads, apart from the streams.
     fs::path file(const std::string& name) const { return dir_ / "out" / name; }
@@ -61,7 +57,8 @@ protected:
     }
 
 private:
-    fs::path dir_;
+    ScratchFolder scratch_{"pcb-batch-test"};
+    const fs::path dir_ = scratch_.path();
 };
 
 // --- dialects -----------------------------------------------------------

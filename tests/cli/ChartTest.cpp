@@ -1,4 +1,5 @@
 #include "tests/support/ProgramRun.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/SmallFileSystem.h"
 
 #include <gtest/gtest.h>
@@ -24,15 +25,6 @@ namespace fs = std::filesystem;
 class Charts : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "pcb-chart-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-
-    void TearDown() override { fs::remove_all(dir_); }
-
     ProgramRun run(const std::string& program, const std::vector<std::string>& args) const
     {
         return RunProgram(dir_, program, args, {}, {"LC_ALL=C"});
@@ -67,7 +59,8 @@ protected:
     }
 
 private:
-    fs::path dir_;
+    ScratchFolder scratch_{"pcb-chart-test"};
+    const fs::path dir_ = scratch_.path();
 };
 
 // D = 20 ft, on a grid offset, at 60 mph: 35.89044 in.

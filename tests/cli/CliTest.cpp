@@ -1,4 +1,5 @@
 #include "tests/support/ProgramRun.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/SmallFileSystem.h"
 
 #include <gtest/gtest.h>
@@ -36,15 +37,6 @@ std::string FileText(const fs::path& path)
 class Cli : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "pcb-cli-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-
-    void TearDown() override { fs::remove_all(dir_); }
-
     fs::path file(const std::string& name) const { return dir_ / name; }
 
     // The locale and whatever else the program is to see comes in environment.
@@ -64,7 +56,8 @@ protected:
     }
 
 private:
-    fs::path dir_;
+    ScratchFolder scratch_{"pcb-cli-test"};
+    const fs::path dir_ = scratch_.path();
 };
 
 // --- calc ---------------------------------------------------------------

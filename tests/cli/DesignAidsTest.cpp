@@ -2,6 +2,7 @@
 #include "model/ConcreteTable.h"
 #include "model/DeflectionTrace.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,15 +25,6 @@ namespace fs = std::filesystem;
 class DesignAids : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "pcb-design-aids-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-
-    void TearDown() override { fs::remove_all(dir_); }
-
     ProgramRun calc(const std::vector<std::string>& args, const std::string& locale = "LC_ALL=C") const
     {
         std::vector<std::string> calcArgs = {"calc"};
@@ -41,7 +33,8 @@ protected:
     }
 
 private:
-    fs::path dir_;
+    ScratchFolder scratch_{"pcb-design-aids-test"};
+    const fs::path dir_ = scratch_.path();
 };
 
 std::vector<std::string> Site(const std::string& lanes, const std::string& width, const std::string& offset,
@@ -145,15 +138,8 @@ std::uint64_t Bits(double value)
 class StepsReadBack : public testing::TestWithParam<RuleSite>
 {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "pcb-steps-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    fs::path dir_;
+    ScratchFolder scratch_{"pcb-steps-test"};
+    const fs::path dir_ = scratch_.path();
 };
 
 TEST_P(StepsReadBack, EveryValueIsTheModelsOwn)
