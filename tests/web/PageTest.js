@@ -262,6 +262,29 @@ async function main() {
     await checkTabOrder(page, 'Form1');
     await checkPanning(page);
 
+    // The design aids below the result: the text calc writes after its own.
+    const aided = { lanes: '2', width: '12', offset: '2', speed: '60', config: '2-lane-2-way', pavement: 'asphalt',
+      barrier: true };
+    await open(`${address(aided)}&space=40&explain`);
+    const native = spawnSync(cli, ['calc', '--lanes=2', '--width=12', '--offset=2', '--speed=60', '--config=2-lane-2-way',
+      '--pavement=asphalt', '--barrier', '--space-behind=40', '--explain'],
+    { env: { ...process.env, LC_ALL: 'C.UTF-8' }, encoding: 'utf8' }).stdout;
+    const aids = await page.textContent('#designAids');
+    assert.equal(aids, native.slice(native.indexOf('\n', native.indexOf('Maximum deflection:')) + 1));
+    assert.match(aids, /^Fits: 4\.109562 in to spare\n/);
+    await page.fill('#space', 'abc');
+    assert.ok((await page.textContent('#designAids'))
+      .startsWith('Clear space behind the barrier: "abc" is not a number of inches, 0 or more\nCalculation steps:\n'));
+    await page.fill('#space', '');
+    await page.uncheck('#explain');
+    assert.equal(await page.textContent('#designAids'), '');
+    await page.click('#Back');
+    await page.fill('#txtL', '3');
+    await page.click('#Command2');
+    await page.fill('#space', '40');
+    assert.equal(await page.textContent('#designAids'), '', 'design aids beside a cleared result');
+    await open(address(site));
+
     // A changed input clears the result, and Print then says why nothing prints.
     await page.click('#Back');
     await page.fill('#txtVd', '45');
@@ -322,7 +345,8 @@ async function main() {
     assert.deepEqual(errors, []);
     assert.deepEqual(requests.filter((url) => !url.startsWith(pageUrl) && !url.startsWith('data:')), []);
     console.log('web page: 200 random sites as the native calc; warning, stale result and notes as designed; both '
-      + 'windows as laid out, tabbed and panned as on the desktop; the report on the paper chosen');
+      + 'windows as laid out, tabbed and panned as on the desktop; the design aids as calc writes them; the report on '
+      + 'the paper chosen');
   } finally {
     await context.close();
     fs.rmSync(profile, { recursive: true, force: true });

@@ -12,7 +12,8 @@
   const configNames = ['', '2-lane-2-way', '3-lane-undivided', '4-lane-undivided', '5-lane-undivided',
     'multilane-divided'];
   const pavementNames = ['', 'asphalt', 'concrete'];
-  const addressBoxes = { lanes: 'txtLane', width: 'txtWidth', offset: 'txtL', speed: 'txtVd', project: 'txtPro' };
+  const addressBoxes = { lanes: 'txtLane', width: 'txtWidth', offset: 'txtL', speed: 'txtVd', project: 'txtPro',
+    space: 'space' };
 
   // Twips to pixels as the desktop rounds them: to nearest, halves away from 0.
   const pixels = (twips) => Math.sign(twips) * Math.round(Math.abs(twips) / 15);
@@ -248,6 +249,7 @@
       if (!$(view).hidden && $(view).contains(document.activeElement)) leftFocus[view] = document.activeElement;
       $(view).hidden = view !== id;
     }
+    $('DesignAids').hidden = id !== 'Form2';
     if (leftFocus[id]) leftFocus[id].focus();
   }
 
@@ -302,6 +304,7 @@
     }
     lastSite = outcome;
     rememberInAddress(inputs, config, pavement, barrier);
+    showDesignAids();
     if (shown) {
       showView('Form2');
       if (pending.length === 0) $('txtdef').focus();
@@ -320,6 +323,8 @@
     if (pavement) params.set('pavement', pavementNames[pavement]);
     if (barrier) params.set('barrier', 'yes');
     if ($('txtPro').value) params.set('project', $('txtPro').value);
+    if ($('space').value) params.set('space', $('space').value);
+    if ($('explain').checked) params.set('explain', '');
     params.set('calculate', '');
     try {
       history.replaceState(null, '', '?' + params.toString());
@@ -327,6 +332,17 @@
       // Some browsers refuse a new address for a page opened from a folder.
     }
   }
+
+  // Below a result, as calc writes them after it: the clear space's verdict
+  // and scans, and the calculation's steps.
+  function showDesignAids() {
+    $('designAids').textContent = $('txtdef').value === '' ? '' : core.ccall('pcb_design_aids', 'string',
+      ['string', 'string', 'string', 'string', 'number', 'number', 'number', 'string', 'string', 'number'],
+      [...numberBoxes.map((id) => $(id).value), selected('Frame1'), selected('Frame2'), selected('Frame3'), separator,
+        $('space').value, $('explain').checked ? 1 : 0]);
+  }
+  $('space').addEventListener('input', showDesignAids);
+  $('explain').addEventListener('change', showDesignAids);
 
   // The report's page as the desktop prints it: lines in millimetres from the
   // printable area's corner (10 pt margins), 12 pt DejaVu Sans, the figure at
@@ -385,10 +401,14 @@
   }
 
   // A result never stands beside inputs that did not produce it.
+  const clearResult = () => {
+    $('txtdef').value = '';
+    $('designAids').textContent = '';
+  };
   for (const id of numberBoxes)
-    $(id).addEventListener('input', () => { $('txtdef').value = ''; });
+    $(id).addEventListener('input', clearResult);
   for (const option of document.querySelectorAll('input[type="radio"]'))
-    option.addEventListener('change', () => { $('txtdef').value = ''; });
+    option.addEventListener('change', clearResult);
 
   $('Command1').addEventListener('click', calculate);
   $('Command2').addEventListener('click', () => {
@@ -415,6 +435,7 @@
     select('Frame1', configNames.indexOf(params.get('config') || '-'));
     select('Frame2', pavementNames.indexOf(params.get('pavement') || '-'));
     select('Frame3', params.get('barrier') === 'yes' ? 1 : 0);
+    $('explain').checked = params.has('explain');
     if (params.has('calculate')) calculate();
     if (params.has('report') && $('txtdef').value !== '') showReport();
   }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "calculation/CalculationInputs.h"
+#include "calculation/CalculationOutcome.h"
+
+#include <string>
+#include <string_view>
+
+// What the page shows below a result where asked for, as calc writes it after
+// its result: with spaceText (inches) the clear space's verdict and scans, with
+// explain the calculation's steps. Empty where no deflection is shown or
+// nothing was asked for; a space that is not a number of inches says so, as
+// calc refuses it.
+std::string DesignAidsText(const CalculationInputs& inputs, const CalculationOutcome& outcome,
+                           std::string_view spaceText, bool explain, std::string_view decimalSeparator);
