@@ -92,13 +92,16 @@ constexpr const Value* ValueSpelled(std::string_view text,
 {
     text = WithoutSurroundingBlanks(text);
     const Value* found = nullptr;
+    // Each search stops at its first match, and none runs after one.
     const auto search = [&](const auto& list, auto same) {
         for (const auto& [spelling, value] : list) {
-            if (found == nullptr && same(spelling, text))
-                found = &value;
+            if (same(spelling, text))
+                return &value;
         }
+        return static_cast<const Value*>(nullptr);
     };
-    (search(lists, [](std::string_view a, std::string_view b) { return a == b; }), ...);
-    (search(lists, EqualIgnoringCase), ...);
+    const auto exact = [](std::string_view a, std::string_view b) { return a == b; };
+    ((found = found != nullptr ? found : search(lists, exact)), ...);
+    ((found = found != nullptr ? found : search(lists, EqualIgnoringCase)), ...);
     return found;
 }
