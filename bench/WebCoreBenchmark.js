@@ -1,13 +1,15 @@
 // One Calculate action through the web edition's WebAssembly core under Node,
 // on the typical entries of bench-calculation, beside the native figure of
-// bench-calculation when its program is given. The WebAssembly figure includes
-// what the page pays as well: the texts passed in and the outcome's JSON out.
-// Usage: node bench/WebCoreBenchmark.js build-web/wasm/web/pcb-core.js [bench-calculation]
+// bench-calculation when its program is given: the page's call as the page
+// makes it (the texts passed in and the outcome's JSON out), and, when
+// bench-web-calculation is given, the calculation alone inside WebAssembly.
+// Usage: node bench/WebCoreBenchmark.js build-web/wasm/web/pcb-core.js
+//            [bench-calculation [build-web/wasm/web/bench-web-calculation.js]]
 'use strict';
 const { execFileSync } = require('node:child_process');
 const path = require('node:path');
 
-const [corePath, nativeBench] = process.argv.slice(2);
+const [corePath, nativeBench, insideBench] = process.argv.slice(2);
 const typical = [
   ['2', '12', '2', '55', 1, 1, 1],
   ['3', '11.5', '4.5', '45', 2, 2, 1],
@@ -27,12 +29,18 @@ require(path.resolve(corePath))().then((core) => {
   run(100000);  // warm-up: the engine compiles the module's hot code
   const samples = Array.from({ length: 5 }, () => run(200000)).sort((a, b) => a - b);
   const wasm = samples[2];
-  console.log(`WebAssembly: ${wasm.toFixed(0)} ns a calculation (median of 5)`);
+  console.log(`WebAssembly, the page's call: ${wasm.toFixed(0)} ns a calculation (median of 5)`);
+  const inside = insideBench ? Number(execFileSync(process.execPath, [insideBench], { encoding: 'utf8' }).split(' ')[0])
+    : undefined;
+  if (inside !== undefined)
+    console.log(`WebAssembly, the calculation alone: ${inside.toFixed(0)} ns a calculation (median of 5)`);
   if (nativeBench) {
     const report = JSON.parse(execFileSync(nativeBench, ['--benchmark_format=json', '--benchmark_repetitions=5',
       '--benchmark_report_aggregates_only=true'], { encoding: 'utf8' }));
     const median = report.benchmarks.find((b) => b.aggregate_name === 'median');
     const native = median.cpu_time * { ns: 1, us: 1e3, ms: 1e6 }[median.time_unit];
-    console.log(`native: ${native.toFixed(0)} ns a calculation; WebAssembly / native = ${(wasm / native).toFixed(2)}`);
+    console.log(`native: ${native.toFixed(0)} ns a calculation; the page's call / native = ${(wasm / native).toFixed(2)}`);
+    if (inside !== undefined)
+      console.log(`the calculation alone in WebAssembly / native = ${(inside / native).toFixed(2)}`);
   }
 });

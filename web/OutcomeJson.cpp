@@ -7,55 +7,84 @@
 namespace
 {
 
-std::string ActionJson(const CalculationAction& action)
+void AppendAction(std::string& json, const CalculationAction& action)
 {
     switch (action.kind) {
     case CalculationAction::Kind::ShowFigure:
-        return R"({"kind":"figure","figure":)" + JsonString(FigureName(action.figure)) + '}';
+        json += R"({"kind":"figure","figure":)";
+        AppendJsonString(json, FigureName(action.figure));
+        break;
     case CalculationAction::Kind::HideAllFigures:
-        return R"({"kind":"hide-figures"})";
+        json += R"({"kind":"hide-figures")";
+        break;
     case CalculationAction::Kind::SetResultText:
-        return R"({"kind":"result","text":)" + JsonString(action.text) + '}';
+        json += R"({"kind":"result","text":)";
+        AppendJsonString(json, action.text);
+        break;
     case CalculationAction::Kind::Message:
-        return R"({"kind":"message","text":)" + JsonString(action.text) + '}';
+        json += R"({"kind":"message","text":)";
+        AppendJsonString(json, action.text);
+        break;
     case CalculationAction::Kind::Note:
-        return R"({"kind":"note","text":)" + JsonString(action.text) + '}';
+        json += R"({"kind":"note","text":)";
+        AppendJsonString(json, action.text);
+        break;
     case CalculationAction::Kind::ShowOutputWindow:
-        return R"({"kind":"show"})";
+        json += R"({"kind":"show")";
+        break;
     }
-    return {};
+    json += '}';
 }
 
 }  // namespace
 
+// Appended piece by piece to one text made room for once: built with a
+// temporary text for each piece, the outcome cost the page six times the
+// calculation.
 std::string OutcomeJson(const CalculationOutcome& outcome)
 {
     const CalculationFindings& findings = outcome.findings;
-    std::string json = R"({"actions":[)";
-    for (std::size_t i = 0; i < outcome.actions.size(); ++i)
-        json += (i == 0 ? "" : ",") + ActionJson(outcome.actions[i]);
+    std::string json;
+    json.reserve(512);
+    json += R"({"actions":[)";
+    for (std::size_t i = 0; i < outcome.actions.size(); ++i) {
+        if (i != 0)
+            json += ',';
+        AppendAction(json, outcome.actions[i]);
+    }
     json += R"(],"notes":[)";
-    std::string separator;
-    for (const ReadingNote& note : findings.notes) {
-        json += separator + JsonString(NoteText(note));
-        separator = ",";
-    }
-    for (const RangeNote& note : findings.rangeNotes) {
-        json += separator + JsonString(RangeNoteText(note));
-        separator = ",";
-    }
+    bool first = true;
+    const auto note = [&](const std::string& text) {
+        if (!first)
+            json += ',';
+        first = false;
+        AppendJsonString(json, text);
+    };
+    for (const ReadingNote& reading : findings.notes)
+        note(NoteText(reading));
+    for (const RangeNote& range : findings.rangeNotes)
+        note(RangeNoteText(range));
     // What each box was read as where its text was not read whole, for the report.
-    std::array<std::string, InputBoxCount> readAs;
-    for (const ReadingNote& note : findings.notes)
-        readAs[static_cast<std::size_t>(note.box)] = note.valueRead;
+    std::array<std::string_view, InputBoxCount> readAs;
+    for (const ReadingNote& reading : findings.notes)
+        readAs[static_cast<std::size_t>(reading.box)] = reading.valueRead;
     json += R"(],"readAs":[)";
-    for (std::size_t i = 0; i < readAs.size(); ++i)
-        json += (i == 0 ? "" : ",") + JsonString(readAs[i]);
-    const auto figure = findings.shownFigure();
-    json += R"(],"resultText":)" + JsonString(findings.shownResultText());
-    json += R"(,"computed":)" + std::string(findings.deflectionShown() ? "true" : "false");
-    json += R"(,"boxToCorrect":)" +
-            (findings.boxToCorrect ? std::to_string(static_cast<int>(*findings.boxToCorrect)) : std::string("null"));
-    json += R"(,"figure":)" + (figure ? JsonString(FigureName(*figure)) : std::string("null"));
-    return json + '}';
+    for (std::size_t i = 0; i < readAs.size(); ++i) {
+        if (i != 0)
+            json += ',';
+        AppendJsonString(json, readAs[i]);
+    }
+    json += R"(],"resultText":)";
+    AppendJsonString(json, findings.shownResultText());
+    json += R"(,"computed":)";
+    json += findings.deflectionShown() ? "true" : "false";
+    json += R"(,"boxToCorrect":)";
+    json += findings.boxToCorrect ? std::to_string(static_cast<int>(*findings.boxToCorrect)) : std::string("null");
+    json += R"(,"figure":)";
+    if (findings.figure && !findings.tooManyLanes)
+        AppendJsonString(json, FigureName(*findings.figure));
+    else
+        json += "null";
+    json += '}';
+    return json;
 }
