@@ -7,8 +7,8 @@
 #include "batch/SelectionNames.h"
 #include "calculation/CalculateMaximumDeflection.h"
 #include "calculation/CalculationMessages.h"
-#include "calculation/CalculationSteps.h"
 #include "calculation/ClearSpace.h"
+#include "calculation/DesignAidsText.h"
 #include "calculation/EscapedText.h"
 #include "cli/ChartCommand.h"
 #include "cli/CommandLine.h"
@@ -22,7 +22,6 @@
 
 #include "model/AsphaltTable.h"
 #include "model/ConcreteTable.h"
-#include "model/DeflectionTrace.h"
 
 #include <CLI/CLI.hpp>
 
@@ -179,23 +178,6 @@ std::optional<double> SpaceBehind(const SiteOptions& site)
     return site.spaceBehind ? ClearSpaceFromText(*site.spaceBehind) : std::nullopt;
 }
 
-// What follows the result where asked for: the clear space's verdict and
-// scans, then the calculation's steps.
-std::string DesignAidsText(const CalcOptions& options, const CalculationInputs& inputs,
-                           const CalculationFindings& findings, const std::string& separator)
-{
-    const PavementTable& table = inputs.pavement == Pavement::Concrete ? ConcreteTable : AsphaltTable;
-    std::string text;
-    if (const std::optional<double> space = SpaceBehind(options.site))
-        text += ClearSpaceText(
-            FindClearSpace(*findings.numbers, *findings.totalOffset, *findings.deflection, table, *space), separator);
-    if (options.explain) {
-        const DeflectionTrace trace = TraceMaxDeflection(*findings.totalOffset, findings.numbers->designSpeed, table);
-        text += "Calculation steps:\n" + CalculationStepsText(CalculationStepsOf(inputs, *findings.numbers, trace));
-    }
-    return text;
-}
-
 ExitStatus RunCalc(const CalcOptions& options)
 {
     const CalculationInputs inputs = SelectedInputs(options.site);
@@ -210,7 +192,7 @@ ExitStatus RunCalc(const CalcOptions& options)
         WriteFindingNotes(findings);
     std::string text = options.actions ? OutcomeActionLines(outcome) : OutcomePersonText(findings);
     if (findings.deflectionShown())
-        text += DesignAidsText(options, inputs, findings, separator);
+        text += DesignAidsText(inputs, findings, SpaceBehind(options.site), options.explain, separator);
     const ExitStatus status = Emit("calc", text);
     if (status != ExitStatus::Success)
         return status;

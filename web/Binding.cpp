@@ -58,8 +58,8 @@ EMSCRIPTEN_KEEPALIVE const char* pcb_design_aids(const char* laneCount, const ch
     static std::string text;
     const CalculationInputs inputs =
         Inputs(laneCount, laneWidth, barrierOffset, designSpeed, configuration, pavement, barrierTypeSelected);
-    text = DesignAidsText(inputs, CalculateMaximumDeflection(inputs, decimalSeparator), space, explain != 0,
-                          decimalSeparator);
+    text = PageDesignAidsText(inputs, CalculateMaximumDeflection(inputs, decimalSeparator), space, explain != 0,
+                              decimalSeparator);
     return text.c_str();
 }
 

@@ -11,5 +11,5 @@
 // explain the calculation's steps. Empty where no deflection is shown or
 // nothing was asked for; a space that is not a number of inches says so, as
 // calc refuses it.
-std::string DesignAidsText(const CalculationInputs& inputs, const CalculationOutcome& outcome,
-                           std::string_view spaceText, bool explain, std::string_view decimalSeparator);
+std::string PageDesignAidsText(const CalculationInputs& inputs, const CalculationOutcome& outcome,
+                               std::string_view spaceText, bool explain, std::string_view decimalSeparator);

@@ -1,0 +1,25 @@
+#include "calculation/DesignAidsText.h"
+
+#include "calculation/CalculationSteps.h"
+#include "calculation/ClearSpace.h"
+#include "model/AsphaltTable.h"
+#include "model/ConcreteTable.h"
+#include "model/DeflectionTrace.h"
+
+std::string DesignAidsText(const CalculationInputs& inputs, const CalculationFindings& findings,
+                           std::optional<double> space, bool explain, std::string_view decimalSeparator)
+{
+    if (!findings.deflectionShown())
+        return {};
+    const PavementTable& table = inputs.pavement == Pavement::Concrete ? ConcreteTable : AsphaltTable;
+    std::string text;
+    if (space)
+        text += ClearSpaceText(
+            FindClearSpace(*findings.numbers, *findings.totalOffset, *findings.deflection, table, *space),
+            decimalSeparator);
+    if (explain) {
+        const DeflectionTrace trace = TraceMaxDeflection(*findings.totalOffset, findings.numbers->designSpeed, table);
+        text += "Calculation steps:\n" + CalculationStepsText(CalculationStepsOf(inputs, *findings.numbers, trace));
+    }
+    return text;
+}
