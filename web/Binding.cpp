@@ -1,6 +1,7 @@
 // The core as the page calls it: one function per action, texts in and JSON
 // out, through Emscripten's ccall.
 #include "calculation/CalculateMaximumDeflection.h"
+#include "calculation/ResultText.h"
 #include "web/DesignAids.h"
 #include "web/LayoutJson.h"
 #include "web/OutcomeJson.h"
@@ -61,6 +62,47 @@ EMSCRIPTEN_KEEPALIVE const char* pcb_design_aids(const char* laneCount, const ch
     text = PageDesignAidsText(inputs, CalculateMaximumDeflection(inputs, decimalSeparator), space, explain != 0,
                               decimalSeparator);
     return text.c_str();
+}
+
+// The site's chart as the page draws it, with the clear space's line where
+// space (in) is a number of inches; "null" where no deflection is shown.
+EMSCRIPTEN_KEEPALIVE const char* pcb_chart(const char* laneCount, const char* laneWidth, const char* barrierOffset,
+                                           const char* designSpeed, int configuration, int pavement,
+                                           int barrierTypeSelected, const char* space)
+{
+    static std::string json;
+    const CalculationInputs inputs =
+        Inputs(laneCount, laneWidth, barrierOffset, designSpeed, configuration, pavement, barrierTypeSelected);
+    json = PageChartJson(inputs, CalculateMaximumDeflection(inputs, "."), space);
+    return json.c_str();
+}
+
+// The design sheet's steps and clear space lines, as the desktop prints them.
+EMSCRIPTEN_KEEPALIVE const char* pcb_design_sheet(const char* laneCount, const char* laneWidth,
+                                                  const char* barrierOffset, const char* designSpeed, int configuration,
+                                                  int pavement, int barrierTypeSelected, const char* decimalSeparator,
+                                                  const char* space)
+{
+    static std::string json;
+    const CalculationInputs inputs =
+        Inputs(laneCount, laneWidth, barrierOffset, designSpeed, configuration, pavement, barrierTypeSelected);
+    json = PageDesignSheetJson(inputs, CalculateMaximumDeflection(inputs, decimalSeparator), space, decimalSeparator);
+    return json.c_str();
+}
+
+// A number as the chart and the design sheet write it: seven significant
+// digits, as the result.
+EMSCRIPTEN_KEEPALIVE const char* pcb_number_text(double value, const char* decimalSeparator)
+{
+    static std::string text;
+    text = SevenDigitText(value, decimalSeparator);
+    return text.c_str();
+}
+
+// The release the design sheet names.
+EMSCRIPTEN_KEEPALIVE const char* pcb_version()
+{
+    return PCB_VERSION;
 }
 
 // The two windows' layout tables, for the page to draw the windows from.

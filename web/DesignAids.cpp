@@ -1,9 +1,56 @@
 #include "web/DesignAids.h"
 
+#include "calculation/CalculationSteps.h"
 #include "calculation/ClearSpace.h"
+#include "calculation/DeflectionChart.h"
 #include "calculation/DesignAidsText.h"
+#include "calculation/ResultText.h"
+#include "model/AsphaltTable.h"
+#include "model/ConcreteTable.h"
+#include "model/DeflectionTrace.h"
+#include "web/ChartJson.h"
+#include "web/JsonText.h"
 
 #include <optional>
+
+namespace
+{
+
+const PavementTable& TableOf(const CalculationInputs& inputs)
+{
+    return inputs.pavement == Pavement::Concrete ? ConcreteTable : AsphaltTable;
+}
+
+// The clear space's findings where spaceText is a number of inches.
+std::optional<ClearSpaceFindings> ClearSpaceOf(const CalculationInputs& inputs, const CalculationFindings& findings,
+                                               std::string_view spaceText)
+{
+    const std::optional<double> space = ClearSpaceFromText(spaceText);
+    if (!space)
+        return std::nullopt;
+    return FindClearSpace(*findings.numbers, *findings.totalOffset, *findings.deflection, TableOf(inputs), *space);
+}
+
+// The lines of text as a JSON list, without the empty ones.
+void AppendLines(std::string& json, std::string_view text)
+{
+    json += '[';
+    bool first = true;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        if (line.empty())
+            continue;
+        if (!first)
+            json += ',';
+        first = false;
+        AppendJsonString(json, line);
+    }
+    json += ']';
+}
+
+}  // namespace
 
 std::string PageDesignAidsText(const CalculationInputs& inputs, const CalculationOutcome& outcome,
                                std::string_view spaceText, bool explain, std::string_view decimalSeparator)
@@ -17,4 +64,36 @@ std::string PageDesignAidsText(const CalculationInputs& inputs, const Calculatio
         text =
             "Clear space behind the barrier: \"" + std::string(spaceText) + "\" is not a number of inches, 0 or more\n";
     return text + DesignAidsText(inputs, outcome.findings, space, explain, decimalSeparator);
+}
+
+std::string PageChartJson(const CalculationInputs& inputs, const CalculationOutcome& outcome,
+                          std::string_view spaceText)
+{
+    const CalculationFindings& findings = outcome.findings;
+    if (!findings.deflectionShown())
+        return "null";
+    return ChartJson(MakeDeflectionChart(*findings.numbers, *findings.totalOffset, *findings.deflection,
+                                         TableOf(inputs), ClearSpaceOf(inputs, findings, spaceText)));
+}
+
+std::string PageDesignSheetJson(const CalculationInputs& inputs, const CalculationOutcome& outcome,
+                                std::string_view spaceText, std::string_view decimalSeparator)
+{
+    const CalculationFindings& findings = outcome.findings;
+    if (!findings.deflectionShown())
+        return "null";
+    const SiteNumbers& numbers = *findings.numbers;
+    const DeflectionTrace trace = TraceMaxDeflection(*findings.totalOffset, numbers.designSpeed, TableOf(inputs));
+    std::string json = R"({"steps":)";
+    AppendLines(json, CalculationStepsText(CalculationStepsOf(inputs, numbers, trace)));
+    const std::optional<ClearSpaceFindings> clearSpace = ClearSpaceOf(inputs, findings, spaceText);
+    json += R"(,"space":)";
+    if (clearSpace)
+        AppendJsonString(json, SevenDigitText(clearSpace->space, decimalSeparator));
+    else
+        json += "null";
+    json += R"(,"clearSpace":)";
+    AppendLines(json, clearSpace ? ClearSpaceText(*clearSpace, decimalSeparator) : std::string());
+    json += '}';
+    return json;
 }
