@@ -1,8 +1,10 @@
 // The web edition in Debian's Chromium, opened from its folder (file://):
 // the same results as the native command line, its messages and notes, a
 // result that never outlives the inputs that produced it, and the desktop's
-// two windows: their layout tables' places, tab order and panning.
+// two windows: their layout tables' places, tab order and panning; the design
+// aids with the site's chart; the report view with its design sheet.
 // Usage: node PageTest.js SITE_FOLDER PCB_DEFLECTION_CLI SCREENSHOT.png LAYOUT.json
+// (the output view with its chart is shot beside SCREENSHOT, as -chart.png)
 'use strict';
 const { chromium } = require('playwright-core');
 const assert = require('node:assert/strict');
@@ -197,6 +199,45 @@ async function checkPanning(page) {
   assert.deepEqual(await panelAt(page, 'Form2'), [0, 0]);
 }
 
+// The chart drawn in the output view against the core's series: in each
+// panel, every run a polyline of its own (a dot where it is one point) whose
+// points stand where the plot's frame and axes place the series' points.
+async function checkChart(page, series) {
+  const panels = await page.$$eval('#chart svg g.panel', (groups) => groups.map((group) => {
+    const plot = group.querySelector('rect.plot');
+    const number = (name) => Number(plot.getAttribute(name));
+    return {
+      plot: [number('x'), number('y'), number('width'), number('height')],
+      x: plot.dataset.x.split(' ').map(Number),
+      y: plot.dataset.y.split(' ').map(Number),
+      runs: [...group.querySelectorAll('[data-series]')].map((e) => ({
+        series: Number(e.dataset.series),
+        points: e.tagName === 'circle' ? [[Number(e.getAttribute('cx')), Number(e.getAttribute('cy'))]]
+          : e.getAttribute('points').trim().split(' ').map((p) => p.split(',').map(Number)),
+      })),
+    };
+  }));
+  assert.equal(panels.length, 2);
+  const curves = [series.speedCurves, [series.offsetCurve]];
+  panels.forEach((panel, p) => {
+    const expected = curves[p].flatMap((curve, k) => curve.runs.map((run) => ({ series: k, run })));
+    assert.equal(panel.runs.length, expected.length, `panel ${p}: one element a run`);
+    const [left, top, width, height] = panel.plot;
+    const at = ([x, y]) => [left + ((x - panel.x[0]) / (panel.x[1] - panel.x[0])) * width,
+      top + height - ((y - panel.y[0]) / (panel.y[1] - panel.y[0])) * height];
+    expected.forEach(({ series: k, run }, i) => {
+      const drawn = panel.runs[i];
+      assert.equal(drawn.series, k, `panel ${p}, run ${i}`);
+      assert.equal(drawn.points.length, run.length, `panel ${p}, run ${i}`);
+      run.forEach((point, j) => {
+        const [x, y] = at(point);
+        assert.ok(Math.abs(drawn.points[j][0] - x) < 0.02 && Math.abs(drawn.points[j][1] - y) < 0.02,
+          `panel ${p}, run ${i}, point ${j}: ${drawn.points[j]} where ${point} stands at ${[x, y]}`);
+      });
+    });
+  });
+}
+
 async function main() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pcb-web-profile-'));
   const context = await chromium.launchPersistentContext(profile, {
@@ -272,6 +313,34 @@ async function main() {
     const aids = await page.textContent('#designAids');
     assert.equal(aids, native.slice(native.indexOf('\n', native.indexOf('Maximum deflection:')) + 1));
     assert.match(aids, /^Fits: 4\.109562 in to spare\n/);
+
+    // The chart with them: the core's series, split where the method changes
+    // rule (on the grid offsets at 30 and 80 mph, a dot at each grid offset
+    // against L), the legend, the site's point and the clear space.
+    const series = await page.evaluate(async () => {
+      const core = await PcbCore();
+      return JSON.parse(core.ccall('pcb_chart', 'string', ['string', 'string', 'string', 'string', 'number', 'number',
+        'number', 'string'], ['2', '12', '2', '60', 1, 1, 1, '40']));
+    });
+    assert.deepEqual(series.speedCurves.map((curve) => [curve.totalOffset, curve.runs.length]), [[20, 3], [14, 3],
+      [26, 3]]);
+    assert.ok(series.offsetCurve.runs.some((run) => run.length === 1));
+    await checkChart(page, series);
+    assert.deepEqual(await page.$$eval('#chart g.legend text', (texts) => texts.map((t) => t.textContent)), [
+      'D = 20 ft (site)', 'D = 14 ft', 'D = 26 ft', 'Site: 35.89044 in at 60 mph', 'Clear space 40 in; shaded: fits',
+      'Vd = 60 mph', 'Site: 35.89044 in at L = 2 ft', 'Clear space 40 in; shaded: fits']);
+    assert.equal(await page.locator('#chart circle.site').count(), 2);
+    assert.equal(await page.locator('#chart line.space').count(), 2);
+    await page.locator('main').screenshot({ path: screenshot.replace(/\.png$/, '-chart.png') });
+    // A chart only where the design aids are asked for, its clear space only
+    // where one is given.
+    await page.uncheck('#explain');
+    assert.equal(await page.locator('#chart svg').count(), 1);
+    await page.fill('#space', '');
+    assert.equal(await page.locator('#chart svg').count(), 0);
+    await page.check('#explain');
+    assert.equal(await page.locator('#chart line.space').count(), 0);
+    assert.equal(await page.locator('#chart g.legend text').count(), 6);
     await page.fill('#space', 'abc');
     assert.ok((await page.textContent('#designAids'))
       .startsWith('Clear space behind the barrier: "abc" is not a number of inches, 0 or more\nCalculation steps:\n'));
@@ -308,11 +377,13 @@ async function main() {
       const args = ['calc', '--lanes=3', '--width=12,5', '--offset=2', '--speed=60', '--config=multilane-divided',
         '--pavement=concrete', '--barrier', '--project=P-17', `--report=${path.join(scratch, 'native.pdf')}`];
       spawnSync(cli, args, { env: { ...process.env, LC_ALL: 'C.UTF-8' } });
-      const text = (file) => spawnSync('pdftotext', [path.join(scratch, file), '-'], { encoding: 'utf8' }).stdout
+      // The text of a PDF, or of one of its pages.
+      const text = (file, number) => spawnSync('pdftotext',
+        [...(number ? ['-f', number, '-l', number] : []), path.join(scratch, file), '-'], { encoding: 'utf8' }).stdout
         .split('\n').map((l) => l.trim()).filter((l) => l !== '');
-      const pages = spawnSync('pdfinfo', [path.join(scratch, 'page.pdf')], { encoding: 'utf8' }).stdout
+      const pageCount = (file) => spawnSync('pdfinfo', [path.join(scratch, file)], { encoding: 'utf8' }).stdout
         .match(/^Pages:\s+(\d+)/m)[1];
-      assert.equal(pages, '1');
+      assert.equal(pageCount('page.pdf'), '1');
       assert.deepEqual(text('page.pdf'), text('native.pdf'));
 
       // Letter by default under a US locale; each paper and orientation
@@ -332,6 +403,40 @@ async function main() {
           assert.deepEqual(text('page.pdf'), text('native.pdf'));
         }
       }
+
+      // The design sheet after the page, chosen in the report view: page 1
+      // unchanged, page 2 the text of calc --design-sheet but for the line
+      // that names the program and the date, on Letter and on A4 in
+      // landscape, where the steps wrap and the chart fits otherwise.
+      const printedBy = /^Printed by /;
+      for (const [paper, orientation] of [['letter', 'portrait'], ['a4', 'landscape']]) {
+        await open(`${address(reportSite)}&project=P-17&space=40&report&sheet`);
+        await dialogTexts(page);
+        assert.equal(await page.isChecked('#sheet'), true);
+        assert.ok(new URL(page.url()).searchParams.has('sheet'));
+        await page.selectOption('#paper', paper);
+        await page.selectOption('#orientation', orientation);
+        await page.pdf({ path: path.join(scratch, 'sheet.pdf'), preferCSSPageSize: true, printBackground: true });
+        spawnSync(cli, [...args, `--paper=${paper}`, ...(orientation === 'landscape' ? ['--landscape'] : []),
+          '--design-sheet', '--space-behind=40'], { env: { ...process.env, LC_ALL: 'C.UTF-8' } });
+        assert.equal(pageCount('native.pdf'), '2');
+        assert.equal(pageCount('sheet.pdf'), '2', `${paper} ${orientation}`);
+        assert.deepEqual(text('sheet.pdf', 1), text('native.pdf', 1));
+        const sheet = text('sheet.pdf', 2);
+        const today = new Date();
+        const date = [today.getFullYear(), today.getMonth() + 1, today.getDate()]
+          .map((n) => String(n).padStart(2, '0')).join('-');
+        assert.deepEqual(sheet.filter((l) => printedBy.test(l)), [`Printed by PCB Deflection Calculator (web) 1.0 on ${date}`]);
+        assert.deepEqual(sheet.filter((l) => !printedBy.test(l)), text('native.pdf', 2).filter((l) => !printedBy.test(l)),
+          `${paper} ${orientation}`);
+        assert.ok(sheet.includes('Clear space = 40 in') && sheet.includes('CALCULATION STEPS')
+          && sheet.includes('Against barrier offset, Vd = 60 mph'));
+      }
+      // Without it, the one page as before.
+      await page.uncheck('#sheet');
+      await page.pdf({ path: path.join(scratch, 'page.pdf'), preferCSSPageSize: true, printBackground: true });
+      assert.equal(pageCount('page.pdf'), '1');
+      assert.deepEqual(text('page.pdf'), text('native.pdf', 1));
     } finally {
       fs.rmSync(scratch, { recursive: true, force: true });
     }
@@ -346,7 +451,7 @@ async function main() {
     assert.deepEqual(requests.filter((url) => !url.startsWith(pageUrl) && !url.startsWith('data:')), []);
     console.log('web page: 200 random sites as the native calc; warning, stale result and notes as designed; both '
       + 'windows as laid out, tabbed and panned as on the desktop; the design aids as calc writes them; the report on '
-      + 'the paper chosen');
+      + 'the paper chosen, with its design sheet and chart as calc prints them');
   } finally {
     await context.close();
     fs.rmSync(profile, { recursive: true, force: true });

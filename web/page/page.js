@@ -325,6 +325,7 @@
     if ($('txtPro').value) params.set('project', $('txtPro').value);
     if ($('space').value) params.set('space', $('space').value);
     if ($('explain').checked) params.set('explain', '');
+    if ($('sheet').checked) params.set('sheet', '');
     params.set('calculate', '');
     try {
       history.replaceState(null, '', '?' + params.toString());
@@ -333,13 +334,26 @@
     }
   }
 
+  // The site as the core's functions take it: the four texts, then the
+  // configuration, pavement and barrier type (0 for none).
+  const siteTypes = ['string', 'string', 'string', 'string', 'number', 'number', 'number'];
+  const site = () => [...numberBoxes.map((id) => $(id).value), selected('Frame1'), selected('Frame2'),
+    selected('Frame3')];
+  const numberText = (value) => core.ccall('pcb_number_text', 'string', ['number', 'string'], [value, separator]);
+  // The site's chart from the core's series, with the clear space's line
+  // where the space is a number of inches.
+  const chartOf = () => JSON.parse(core.ccall('pcb_chart', 'string', [...siteTypes, 'string'],
+    [...site(), $('space').value]));
+
   // Below a result, as calc writes them after it: the clear space's verdict
-  // and scans, and the calculation's steps.
+  // and scans, and the calculation's steps; and the site's chart with them.
   function showDesignAids() {
-    $('designAids').textContent = $('txtdef').value === '' ? '' : core.ccall('pcb_design_aids', 'string',
-      ['string', 'string', 'string', 'string', 'number', 'number', 'number', 'string', 'string', 'number'],
-      [...numberBoxes.map((id) => $(id).value), selected('Frame1'), selected('Frame2'), selected('Frame3'), separator,
-        $('space').value, $('explain').checked ? 1 : 0]);
+    const shown = $('txtdef').value !== '';
+    $('designAids').textContent = shown ? core.ccall('pcb_design_aids', 'string',
+      [...siteTypes, 'string', 'string', 'number'],
+      [...site(), separator, $('space').value, $('explain').checked ? 1 : 0]) : '';
+    const asked = shown && ($('space').value !== '' || $('explain').checked);
+    $('chart').replaceChildren(...(asked ? [PcbChart.draw(chartOf(), 1600, 1000, numberText)] : []));
   }
   $('space').addEventListener('input', showDesignAids);
   $('explain').addEventListener('change', showDesignAids);
@@ -357,24 +371,132 @@
   function setPaper() {
     const paper = $('paper').value;
     const orientation = $('orientation').value;
-    $('reportPage').className = `${paper} ${orientation}`;
+    for (const page of document.querySelectorAll('#Report .page'))
+      page.className = `page ${paper} ${orientation}`;
     $('paperSize').textContent = `@page { size: ${paper === 'a4' ? 'A4' : 'letter'} ${orientation}; margin: 0; }`;
+    showDesignSheet();
   }
   $('paper').addEventListener('change', setPaper);
   $('orientation').addEventListener('change', setPaper);
+  $('sheet').addEventListener('change', showDesignSheet);
+
+  // A line of a printed page, its top y mm below the printable area's corner.
+  function printLine(page, x, y, text, options = {}) {
+    const element = document.createElement('div');
+    element.className = 'line' + (options.bold ? ' bold' : '') + (options.centred ? ' centred' : '');
+    element.style.top = `${y}mm`;
+    if (!options.centred) element.style.left = `${x}mm`;
+    if (options.points) element.style.fontSize = `${options.points}pt`;
+    element.textContent = text;
+    page.append(element);
+  }
+
+  // The paper's printable area in millimetres, inside the 10 pt margins.
+  function printableArea() {
+    const [width, height] = $('paper').value === 'a4' ? [210, 297] : [215.9, 279.4];
+    const margins = (2 * 10 * 25.4) / 72;
+    const portrait = $('orientation').value === 'portrait';
+    return [(portrait ? width : height) - margins, (portrait ? height : width) - margins];
+  }
+
+  // The release the design sheet names as its program's.
+  let version = '';
+
+  // The design sheet after the report's page, as the desktop prints it: the
+  // steps down two columns, wrapped where a line is too long, the clear space
+  // where one is given beside the output window, the chart in the room left
+  // above the checker's line. Its texts come from the core.
+  function showDesignSheet() {
+    const page = $('sheetPage');
+    page.replaceChildren();
+    page.hidden = !$('sheet').checked || $('txtdef').value === '';
+    if (page.hidden) return;
+    const sheet = JSON.parse(core.ccall('pcb_design_sheet', 'string', [...siteTypes, 'string', 'string'],
+      [...site(), separator, $('space').value]));
+    const [width, height] = printableArea();
+    const left = 10;
+    const columnGap = 6;
+    const textWidth = width - 2 * left;
+    const millimetres = (points) => (points * 25.4) / 72;
+    const lineHeight = (points) => millimetres(points) * PcbChart.lineSpacing;
+    const measure = (text, points) => PcbChart.textWidth(text, millimetres(points));
+    // Prints a line with its top at y; gives the top of the next line.
+    const print = (x, y, text, points, bold, centred) => {
+      printLine(page, x, y, text, { points, bold, centred });
+      return y + lineHeight(points);
+    };
+    const today = new Date();
+    const twoDigits = (n) => String(n).padStart(2, '0');
+    const date = `${today.getFullYear()}-${twoDigits(today.getMonth() + 1)}-${twoDigits(today.getDate())}`;
+
+    let y = print(0, 5, 'DESIGN SHEET', 12, true, true);
+    y = print(left, y + 1, 'Project Number :  ' + $('txtPro').value, 9, true);
+    y = print(left, y, `Maximum deflection = ${$('txtdef').value} in`, 9, true);
+    y = print(left, y, `Printed by PCB Deflection Calculator (web) ${version} on ${date}`, 9, false);
+    y = print(left, y + 2, 'CALCULATION STEPS', 9, true);
+    const stepPoints = 7.5;
+    const columnWidth = (textWidth - columnGap) / 2;
+    const steps = sheet.steps.map((step) => wrapped(step, columnWidth, '    ', (text) => measure(text, stepPoints)));
+    const total = steps.reduce((sum, lines) => sum + lines.length, 0);
+    // Whole steps to a column, the first about half of the lines.
+    const stepsTop = y;
+    let row = 0;
+    let rows = 0;
+    let x = left;
+    for (const step of steps) {
+      if (x === left && row > 0 && row + step.length > Math.floor((total + 1) / 2)) {
+        x = left + columnWidth + columnGap;
+        row = 0;
+      }
+      for (const line of step)
+        print(x, stepsTop + row++ * lineHeight(stepPoints), line, stepPoints, false);
+      rows = Math.max(rows, row);
+    }
+    y = stepsTop + rows * lineHeight(stepPoints);
+    if (sheet.space !== null) {
+      y = print(left, y + 2, 'CLEAR SPACE BEHIND THE BARRIER', 9, true);
+      y = print(left, y, `Clear space = ${sheet.space} in`, 9, false);
+      for (const line of sheet.clearSpace)
+        y = print(left, y, line, 9, false);
+    }
+
+    // The chart fills the room left, no taller than about square.
+    const foot = height - 14;
+    const chartHeight = Math.max(60, Math.min(textWidth * 0.85, foot - y - 3));
+    // Drawn in hundredths of a millimetre.
+    const chart = PcbChart.draw(chartOf(), textWidth * 100, chartHeight * 100, numberText);
+    Object.assign(chart.style, { left: `${left}mm`, top: `${y + 2}mm`, width: `${textWidth}mm`,
+      height: `${chartHeight}mm` });
+    page.append(chart);
+    print(left, foot + 5, 'Checked by: ______________________________      Date: ______________', 9, false);
+  }
+
+  // The lines text takes in a column width wide, measured by measure: broken
+  // after a blank where one falls in the line, else after the last character
+  // that fits; the lines after the first indented by indent.
+  function wrapped(text, width, indent, measure) {
+    const lines = [];
+    let rest = text;
+    for (;;) {
+      const prefix = lines.length === 0 ? '' : indent;
+      if (measure(prefix + rest) <= width || rest.length <= 1) {
+        lines.push(prefix + rest);
+        return lines;
+      }
+      let fit = 1;
+      while (fit < rest.length && measure(prefix + rest.slice(0, fit + 1)) <= width)
+        ++fit;
+      const blank = rest.lastIndexOf(' ', fit);
+      const end = blank > 0 ? blank + 1 : fit;
+      lines.push(prefix + rest.slice(0, end).trim());
+      rest = rest.slice(end);
+    }
+  }
 
   function showReport() {
     const sheet = $('reportPage');
     sheet.replaceChildren();
-    setPaper();
-    const line = (x, y, text, bold, centred) => {
-      const element = document.createElement('div');
-      element.className = 'line' + (bold ? ' bold' : '') + (centred ? ' centred' : '');
-      element.style.top = `${y}mm`;
-      if (!centred) element.style.left = `${x}mm`;
-      element.textContent = text;
-      sheet.append(element);
-    };
+    const line = (x, y, text, bold, centred) => printLine(sheet, x, y, text, { bold, centred });
     const readAs = (box) => (lastSite.readAs[box] ? ` (read as ${lastSite.readAs[box]})` : '');
     const config = selected('Frame1');
     line(20, 5, 'Project Number :  ' + $('txtPro').value, true);
@@ -397,13 +519,14 @@
     if (selected('Frame3')) line(20, 90, 'PCB Type = KELDA F-Type ');
     line(0, 110, 'OUTPUT PARAMETERS', true, true);
     line(20, 120, 'The maximum PCB deflection = ' + $('txtdef').value + ' in', true);
+    setPaper();
     showView('Report');
   }
 
   // A result never stands beside inputs that did not produce it.
   const clearResult = () => {
     $('txtdef').value = '';
-    $('designAids').textContent = '';
+    showDesignAids();
   };
   for (const id of numberBoxes)
     $(id).addEventListener('input', clearResult);
@@ -436,13 +559,17 @@
     select('Frame2', pavementNames.indexOf(params.get('pavement') || '-'));
     select('Frame3', params.get('barrier') === 'yes' ? 1 : 0);
     $('explain').checked = params.has('explain');
+    $('sheet').checked = params.has('sheet');
     if (params.has('calculate')) calculate();
     if (params.has('report') && $('txtdef').value !== '') showReport();
   }
 
   let core = null;
-  PcbCore().then((module) => {
+  // The report's font is loaded before anything is measured in it.
+  Promise.all([PcbCore(), document.fonts.load(`12pt "${PcbChart.font}"`),
+    document.fonts.load(`bold 12pt "${PcbChart.font}"`)]).then(([module]) => {
     core = module;
+    version = core.ccall('pcb_version', 'string', [], []);
     fillFromAddress();
     document.body.dataset.ready = 'yes';
     performance.mark('usable');
