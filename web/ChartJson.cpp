@@ -1,6 +1,7 @@
 #include "web/ChartJson.h"
 
 #include "calculation/NumberText.h"
+#include "web/JsonText.h"
 
 namespace
 {
@@ -21,21 +22,23 @@ void AppendPair(std::string& json, double first, double second)
     json += ']';
 }
 
+void AppendPoint(std::string& json, const ChartPoint& point)
+{
+    AppendPair(json, point.x, point.y);
+}
+
+void AppendRun(std::string& json, const std::vector<ChartPoint>& run)
+{
+    AppendJsonList(json, run, AppendPoint);
+}
+
 void AppendCurve(std::string& json, const ChartCurve& curve)
 {
     json += R"({"totalOffset":)";
     AppendNumber(json, curve.totalOffset);
-    json += R"(,"runs":[)";
-    for (std::size_t i = 0; i < curve.runs.size(); ++i) {
-        json += i == 0 ? "[" : ",[";
-        for (std::size_t k = 0; k < curve.runs[i].size(); ++k) {
-            if (k != 0)
-                json += ',';
-            AppendPair(json, curve.runs[i][k].x, curve.runs[i][k].y);
-        }
-        json += ']';
-    }
-    json += "]}";
+    json += R"(,"runs":)";
+    AppendJsonList(json, curve.runs, AppendRun);
+    json += '}';
 }
 
 }  // namespace
@@ -50,13 +53,9 @@ std::string ChartJson(const DeflectionChart& chart)
     AppendNumber(json, chart.deflection);
     json += R"(,"speedRange":)";
     AppendPair(json, chart.speedRange.from, chart.speedRange.to);
-    json += R"(,"speedCurves":[)";
-    for (std::size_t i = 0; i < chart.speedCurves.size(); ++i) {
-        if (i != 0)
-            json += ',';
-        AppendCurve(json, chart.speedCurves[i]);
-    }
-    json += R"(],"offsetRange":)";
+    json += R"(,"speedCurves":)";
+    AppendJsonList(json, chart.speedCurves, AppendCurve);
+    json += R"(,"offsetRange":)";
     AppendPair(json, chart.offsetRange.from, chart.offsetRange.to);
     json += R"(,"offsetCurve":)";
     AppendCurve(json, chart.offsetCurve);

@@ -12,6 +12,7 @@
 #include "web/JsonText.h"
 
 #include <optional>
+#include <vector>
 
 namespace
 {
@@ -34,20 +35,14 @@ std::optional<ClearSpaceFindings> ClearSpaceOf(const CalculationInputs& inputs, 
 // The lines of text as a JSON list, without the empty ones.
 void AppendLines(std::string& json, std::string_view text)
 {
-    json += '[';
-    bool first = true;
+    std::vector<std::string_view> lines;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
-        const std::string_view line = text.substr(0, end);
+        if (end != 0)
+            lines.push_back(text.substr(0, end));
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        if (line.empty())
-            continue;
-        if (!first)
-            json += ',';
-        first = false;
-        AppendJsonString(json, line);
     }
-    json += ']';
+    AppendJsonList(json, lines, AppendJsonString);
 }
 
 }  // namespace

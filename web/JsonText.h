@@ -9,3 +9,18 @@ std::string JsonString(std::string_view text);
 // The same appended to json, without a text of its own: the outcome is built
 // on every calculation.
 void AppendJsonString(std::string& json, std::string_view text);
+
+// Items as a JSON list appended to json, each by appendItem(json, item).
+template <typename Items, typename AppendItem>
+void AppendJsonList(std::string& json, const Items& items, AppendItem appendItem)
+{
+    json += '[';
+    bool first = true;
+    for (const auto& item : items) {
+        if (!first)
+            json += ',';
+        first = false;
+        appendItem(json, item);
+    }
+    json += ']';
+}

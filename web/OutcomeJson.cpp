@@ -46,13 +46,9 @@ std::string OutcomeJson(const CalculationOutcome& outcome)
     const CalculationFindings& findings = outcome.findings;
     std::string json;
     json.reserve(512);
-    json += R"({"actions":[)";
-    for (std::size_t i = 0; i < outcome.actions.size(); ++i) {
-        if (i != 0)
-            json += ',';
-        AppendAction(json, outcome.actions[i]);
-    }
-    json += R"(],"notes":[)";
+    json += R"({"actions":)";
+    AppendJsonList(json, outcome.actions, AppendAction);
+    json += R"(,"notes":[)";
     bool first = true;
     const auto note = [&](const std::string& text) {
         if (!first)
@@ -68,13 +64,9 @@ std::string OutcomeJson(const CalculationOutcome& outcome)
     std::array<std::string_view, InputBoxCount> readAs;
     for (const ReadingNote& reading : findings.notes)
         readAs[static_cast<std::size_t>(reading.box)] = reading.valueRead;
-    json += R"(],"readAs":[)";
-    for (std::size_t i = 0; i < readAs.size(); ++i) {
-        if (i != 0)
-            json += ',';
-        AppendJsonString(json, readAs[i]);
-    }
-    json += R"(],"resultText":)";
+    json += R"(],"readAs":)";
+    AppendJsonList(json, readAs, AppendJsonString);
+    json += R"(,"resultText":)";
     AppendJsonString(json, findings.shownResultText());
     json += R"(,"computed":)";
     json += findings.deflectionShown() ? "true" : "false";
