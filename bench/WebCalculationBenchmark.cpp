@@ -2,6 +2,7 @@
 // around it, on the typical entries of bench-calculation: built by Emscripten
 // only, run under Node by bench/WebCoreBenchmark.js. Prints the median of five
 // timings, in nanoseconds a calculation.
+#include "bench/TypicalInputs.h"
 #include "calculation/CalculateMaximumDeflection.h"
 
 #include <algorithm>
@@ -12,13 +13,6 @@
 
 namespace
 {
-
-const std::array<CalculationInputs, 4> TypicalInputs = {{
-    {"2", "12", "2", "55", Configuration::TwoLaneTwoWay, Pavement::Asphalt, true},
-    {"3", "11.5", "4.5", "45", Configuration::ThreeLaneUndivided, Pavement::Concrete, true},
-    {"4", "12 ft", "10", "65 mph", Configuration::FourLaneUndivided, Pavement::Asphalt, true},
-    {"2", "12", "6", "70", Configuration::MultilaneDivided, Pavement::Concrete, true},
-}};
 
 // Nanoseconds a calculation over count of them; sink keeps them from being
 // optimised away.
