@@ -10,8 +10,7 @@
 #include "calculation/CalculateMaximumDeflection.h"
 #include "calculation/ClearSpace.h"
 #include "calculation/EscapedText.h"
-#include "model/AsphaltTable.h"
-#include "model/ConcreteTable.h"
+#include "calculation/PavementTableOf.h"
 
 #include <algorithm>
 #include <array>
@@ -150,7 +149,7 @@ void WriteClearSpace(const RowBlock::Row& row, CsvWriter& writer, std::string me
             writer.field({});
         return;
     }
-    const PavementTable& table = row.inputs.pavement == Pavement::Concrete ? ConcreteTable : AsphaltTable;
+    const PavementTable& table = PavementTableOf(row.inputs.pavement);
     const ClearSpaceColumns columns = ColumnsOfClearSpace(
         FindClearSpace(*findings.numbers, *findings.totalOffset, *findings.deflection, table, *row.spaceBehind));
     if (!columns.note.empty())

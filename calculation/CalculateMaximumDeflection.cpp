@@ -1,11 +1,10 @@
 #include "calculation/CalculateMaximumDeflection.h"
 
 #include "calculation/NumberFromText.h"
+#include "calculation/PavementTableOf.h"
 #include "calculation/ResultText.h"
 #include "calculation/TotalOffset.h"
 #include "calculation/WindowScript.h"
-#include "model/AsphaltTable.h"
-#include "model/ConcreteTable.h"
 #include "model/MaxDeflection.h"
 #include "model/PavementTable.h"
 #include "model/SinglePrecision.h"
@@ -136,7 +135,7 @@ CalculationFindings FindMaximumDeflection(const CalculationInputs& inputs, std::
         findings.rangeNotes.push_back({RangeNote::Quantity::TotalOffset, SevenDigitText(*d, decimalSeparator)});
     if (*vd < MinGridSpeed || *vd > MaxGridSpeed)
         findings.rangeNotes.push_back({RangeNote::Quantity::DesignSpeed, SevenDigitText(*vd, decimalSeparator)});
-    const PavementTable& table = inputs.pavement == Pavement::Asphalt ? AsphaltTable : ConcreteTable;
+    const PavementTable& table = PavementTableOf(inputs.pavement);
     const auto deflection = MaxDeflection(*d, *vd, table);
     if (!deflection) {
         findings.stop = CalculationStop::Overflow;

@@ -2,8 +2,7 @@
 
 #include "calculation/CalculationSteps.h"
 #include "calculation/ClearSpace.h"
-#include "model/AsphaltTable.h"
-#include "model/ConcreteTable.h"
+#include "calculation/PavementTableOf.h"
 #include "model/DeflectionTrace.h"
 
 std::string DesignAidsText(const CalculationInputs& inputs, const CalculationFindings& findings,
@@ -11,7 +10,7 @@ std::string DesignAidsText(const CalculationInputs& inputs, const CalculationFin
 {
     if (!findings.deflectionShown())
         return {};
-    const PavementTable& table = inputs.pavement == Pavement::Concrete ? ConcreteTable : AsphaltTable;
+    const PavementTable& table = PavementTableOf(inputs.pavement);
     std::string text;
     if (space)
         text += ClearSpaceText(

@@ -2,8 +2,7 @@
 
 #include "calculation/CalculateMaximumDeflection.h"
 #include "calculation/DeflectionChart.h"
-#include "model/AsphaltTable.h"
-#include "model/ConcreteTable.h"
+#include "calculation/PavementTableOf.h"
 #include "report/ChartFile.h"
 
 #include <QFile>
@@ -16,7 +15,7 @@ ExitStatus RunChart(const ChartOptions& options, const std::string& decimalSepar
         Complain("chart", "no chart: no deflection was computed");
         return ExitStatus::NoDeflection;
     }
-    const PavementTable& table = options.inputs.pavement == Pavement::Concrete ? ConcreteTable : AsphaltTable;
+    const PavementTable& table = PavementTableOf(options.inputs.pavement);
     std::optional<ClearSpaceFindings> space;
     if (options.spaceBehind)
         space =

@@ -20,8 +20,7 @@
 #include "report/ReportBuilder.h"
 #include "report/ReportPdfFile.h"
 
-#include "model/AsphaltTable.h"
-#include "model/ConcreteTable.h"
+#include "calculation/PavementTableOf.h"
 
 #include <CLI/CLI.hpp>
 
@@ -131,7 +130,7 @@ Value Selected(const std::array<std::pair<std::string_view, Value>, Count>& name
 
 const PavementTable& TableOf(const std::string& pavement)
 {
-    return Selected(PavementNames, pavement) == Pavement::Concrete ? ConcreteTable : AsphaltTable;
+    return PavementTableOf(Selected(PavementNames, pavement));
 }
 
 // The page "Print" would print right after this calculation, in a freshly

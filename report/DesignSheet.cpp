@@ -2,8 +2,7 @@
 
 #include "calculation/CalculationSteps.h"
 #include "calculation/ClearSpace.h"
-#include "model/AsphaltTable.h"
-#include "model/ConcreteTable.h"
+#include "calculation/PavementTableOf.h"
 #include "model/DeflectionTrace.h"
 
 #include <QCoreApplication>
@@ -22,7 +21,7 @@ DesignSheet BuildDesignSheet(const CalculationInputs& inputs, const CalculationF
                              std::optional<double> space, const QString& projectNumber, const QDate& printed,
                              const QString& decimalSeparator)
 {
-    const PavementTable& table = inputs.pavement == Pavement::Concrete ? ConcreteTable : AsphaltTable;
+    const PavementTable& table = PavementTableOf(inputs.pavement);
     const SiteNumbers& numbers = *findings.numbers;
     const float totalOffset = *findings.totalOffset;
     const float deflection = *findings.deflection;

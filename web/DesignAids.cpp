@@ -4,9 +4,8 @@
 #include "calculation/ClearSpace.h"
 #include "calculation/DeflectionChart.h"
 #include "calculation/DesignAidsText.h"
+#include "calculation/PavementTableOf.h"
 #include "calculation/ResultText.h"
-#include "model/AsphaltTable.h"
-#include "model/ConcreteTable.h"
 #include "model/DeflectionTrace.h"
 #include "web/ChartJson.h"
 #include "web/JsonText.h"
@@ -17,11 +16,6 @@
 namespace
 {
 
-const PavementTable& TableOf(const CalculationInputs& inputs)
-{
-    return inputs.pavement == Pavement::Concrete ? ConcreteTable : AsphaltTable;
-}
-
 // The clear space's findings where spaceText is a number of inches.
 std::optional<ClearSpaceFindings> ClearSpaceOf(const CalculationInputs& inputs, const CalculationFindings& findings,
                                                std::string_view spaceText)
@@ -29,7 +23,8 @@ std::optional<ClearSpaceFindings> ClearSpaceOf(const CalculationInputs& inputs, 
     const std::optional<double> space = ClearSpaceFromText(spaceText);
     if (!space)
         return std::nullopt;
-    return FindClearSpace(*findings.numbers, *findings.totalOffset, *findings.deflection, TableOf(inputs), *space);
+    return FindClearSpace(*findings.numbers, *findings.totalOffset, *findings.deflection,
+                          PavementTableOf(inputs.pavement), *space);
 }
 
 // The lines of text as a JSON list, without the empty ones.
@@ -68,7 +63,7 @@ std::string PageChartJson(const CalculationInputs& inputs, const CalculationOutc
     if (!findings.deflectionShown())
         return "null";
     return ChartJson(MakeDeflectionChart(*findings.numbers, *findings.totalOffset, *findings.deflection,
-                                         TableOf(inputs), ClearSpaceOf(inputs, findings, spaceText)));
+                                         PavementTableOf(inputs.pavement), ClearSpaceOf(inputs, findings, spaceText)));
 }
 
 std::string PageDesignSheetJson(const CalculationInputs& inputs, const CalculationOutcome& outcome,
@@ -78,7 +73,8 @@ std::string PageDesignSheetJson(const CalculationInputs& inputs, const Calculati
     if (!findings.deflectionShown())
         return "null";
     const SiteNumbers& numbers = *findings.numbers;
-    const DeflectionTrace trace = TraceMaxDeflection(*findings.totalOffset, numbers.designSpeed, TableOf(inputs));
+    const DeflectionTrace trace =
+        TraceMaxDeflection(*findings.totalOffset, numbers.designSpeed, PavementTableOf(inputs.pavement));
     std::string json = R"({"steps":)";
     AppendLines(json, CalculationStepsText(CalculationStepsOf(inputs, numbers, trace)));
     const std::optional<ClearSpaceFindings> clearSpace = ClearSpaceOf(inputs, findings, spaceText);
