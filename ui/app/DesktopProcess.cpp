@@ -1,12 +1,12 @@
 #include "ui/app/DesktopProcess.h"
 
 #include "process/RuntimeDirectory.h"
+#include "ui/app/AfterFirstFrame.h"
 #include "ui/common/ToolkitTranslations.h"
 #include "ui/common/WindowStyle.h"
 
 #include <QApplication>
 #include <QDirIterator>
-#include <QTimer>
 
 void DesktopProcess::beforeApplication()
 {
@@ -23,15 +23,18 @@ void DesktopProcess::beforeApplication()
 void DesktopProcess::afterApplication()
 {
     WindowStyle::apply();
-    // What the first window can show without waiting for: the icon (finding
-    // it in the theme, reading every rendering and handing them all to the
-    // window system take longer than building the input window) and the
-    // toolkit's translations, which a dialog loads anyway before it opens.
-    // Both come as soon as the event loop turns, with the window up.
-    QTimer::singleShot(0, QCoreApplication::instance(), [] {
-        QApplication::setWindowIcon(windowIcon());
-        LoadToolkitTranslations();
-    });
+    // What the first window can be drawn without comes once it has been: the
+    // icon (finding it in the theme, reading every rendering and handing them
+    // all to the window system take three times as long as drawing the input
+    // window) and the toolkit's translations, which a dialog loads anyway
+    // before it opens.
+    new AfterFirstFrame(
+        std::chrono::seconds(1),
+        [] {
+            QApplication::setWindowIcon(windowIcon());
+            LoadToolkitTranslations();
+        },
+        QCoreApplication::instance());
 }
 
 QIcon DesktopProcess::windowIcon()

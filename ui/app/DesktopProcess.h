@@ -11,7 +11,7 @@ public:
     // Before the QApplication exists.
     static void beforeApplication();
     // Right after it exists, before any window is built. The icon and the
-    // toolkit's translations follow once the event loop runs.
+    // toolkit's translations follow once the first window has been drawn.
     static void afterApplication();
 
     // The program's icon from the desktop's icon theme where it is installed,

@@ -43,7 +43,7 @@ void DesktopProcessTest::namesTheProgramForTheDesktop()
 {
     QCOMPARE(QGuiApplication::applicationName(), QStringLiteral("PCB Deflection Calculator"));
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(PCB_APPLICATION_ID));
-    // Given once the event loop runs, after the first window is up.
+    // Given once the first window has been drawn; none is here, so a second after start.
     QTRY_VERIFY(!QGuiApplication::windowIcon().isNull());
 }
 
