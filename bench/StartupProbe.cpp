@@ -1,10 +1,13 @@
 // Starts a program and watches the X server, as a window manager would, for
-// its window named TITLE to be mapped; then reads the program's resident
-// memory, at once and again after a pause, and ends it. Prints one line:
-//   milliseconds-to-map  rss-at-map-KiB  peak-rss-KiB  rss-after-pause-KiB
+// its window named TITLE to be mapped and then first drawn into; then reads
+// the program's resident memory, at the map and again after a pause, and ends
+// it. Prints one line:
+//   ms-to-map  rss-at-map-KiB  peak-rss-KiB  rss-after-pause-KiB  ms-to-first-frame
 // Observed from outside, so the program measured is the one users run.
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -67,13 +70,24 @@ int main(int argc, char* argv[])
         return 1;
     }
     xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    // Top-level windows are the root's children: their mapping is reported to
-    // whoever listens for the root's substructure.
+    // What a program draws into its window is reported as damage to it.
+    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(connection, &xcb_damage_id);
+    if (!damage || !damage->present) {
+        std::fprintf(stderr, "bench-startup-probe: the X server has no DAMAGE extension\n");
+        return 1;
+    }
+    std::free(xcb_damage_query_version_reply(
+        connection, xcb_damage_query_version(connection, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION), nullptr));
+    // Top-level windows are the root's children: their making and mapping are
+    // reported to whoever listens for the root's substructure.
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes_checked(connection, screen->root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(connection);
 
     const auto started = std::chrono::steady_clock::now();
+    const auto since = [started] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    };
     const pid_t child = fork();
     if (child == 0) {
         execvp(argv[3], argv + 3);
@@ -82,8 +96,11 @@ int main(int argc, char* argv[])
 
     const auto deadline = started + std::chrono::seconds(30);
     double mappedMs = -1;
+    double drawnMs = -1;
+    long rssAtMap = -1;
+    xcb_window_t mapped = XCB_NONE;
     pollfd watched{xcb_get_file_descriptor(connection), POLLIN, 0};
-    while (mappedMs < 0 && std::chrono::steady_clock::now() < deadline) {
+    while (drawnMs < 0 && std::chrono::steady_clock::now() < deadline) {
         xcb_generic_event_t* event = xcb_poll_for_event(connection);
         if (!event) {
             if (xcb_connection_has_error(connection))
@@ -91,28 +108,43 @@ int main(int argc, char* argv[])
             poll(&watched, 1, 100);
             continue;
         }
-        if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
-            const auto now = std::chrono::steady_clock::now();
+        const int type = event->response_type & 0x7f;
+        if (type == XCB_CREATE_NOTIFY) {
+            // Watched from its making, so no drawing can come before the watch.
+            // Windows that cannot be drawn into refuse it, harmlessly.
+            const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
+            xcb_damage_create(connection, xcb_generate_id(connection), created->window,
+                              XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+            xcb_flush(connection);
+        } else if (type == XCB_MAP_NOTIFY && mappedMs < 0) {
+            const double now = since();
             const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
-            if (WindowName(connection, map->window) == title)
-                mappedMs = std::chrono::duration<double, std::milli>(now - started).count();
+            if (WindowName(connection, map->window) == title) {
+                mappedMs = now;
+                rssAtMap = StatusKib(child, "VmRSS");
+                mapped = map->window;
+            }
+        } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY && mappedMs >= 0) {
+            if (reinterpret_cast<xcb_damage_notify_event_t*>(event)->drawable == mapped)
+                drawnMs = since();
         }
         std::free(event);
     }
     int status = 0;
-    if (mappedMs < 0) {
+    if (drawnMs < 0) {
         kill(child, SIGKILL);
         waitpid(child, &status, 0);
-        std::fprintf(stderr, "bench-startup-probe: no window named \"%s\" was mapped\n", title.c_str());
+        std::fprintf(stderr, "bench-startup-probe: no window named \"%s\" was %s\n", title.c_str(),
+                     mappedMs < 0 ? "mapped" : "drawn");
         return 1;
     }
-    const long rssAtMap = StatusKib(child, "VmRSS");
-    std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+    std::this_thread::sleep_for(
+        std::chrono::duration<double, std::milli>(std::max(0.0, pauseMs - (since() - mappedMs))));
     const long rssAfter = StatusKib(child, "VmRSS");
     const long peak = StatusKib(child, "VmHWM");
     kill(child, SIGTERM);
     waitpid(child, &status, 0);
     xcb_disconnect(connection);
-    std::printf("%.1f %ld %ld %ld\n", mappedMs, rssAtMap, peak, rssAfter);
+    std::printf("%.1f %ld %ld %ld %.1f\n", mappedMs, rssAtMap, peak, rssAfter, drawnMs);
     return 0;
 }
