@@ -14,21 +14,21 @@ namespace
 constexpr double SpeedStep = 0.25;   // mph
 constexpr double OffsetStep = 0.1;   // ft, as the clear space's scan steps
 constexpr double MaxSamples = 2000;  // per curve, however wide an axis grows for an odd site
-constexpr int GridOffsetCount = static_cast<int>(PavementTable::OffsetCount);
-
-float GridOffset(int i)
-{
-    return static_cast<float>(MinGridOffset + 6.0 * i);
-}
+constexpr std::size_t GridOffsetCount = PavementTable::OffsetCount;
 
 // The model's own test: an exact comparison of the single with the whole number.
 bool OnGridOffset(float totalOffset)
 {
-    for (int i = 0; i < GridOffsetCount; ++i) {
+    for (std::size_t i = 0; i < GridOffsetCount; ++i) {
         if (totalOffset == GridOffset(i))
             return true;
     }
     return false;
+}
+
+float GridOffsetSingle(std::size_t i)
+{
+    return static_cast<float>(GridOffset(i));
 }
 
 // Which piece of the model's rules a point falls under; a line joins two
@@ -148,17 +148,18 @@ ChartCurve OffsetCurve(const SiteNumbers& site, const ChartRange& range, const P
 std::vector<float> NeighbouringGridOffsets(float totalOffset)
 {
     if (totalOffset <= GridOffset(0))
-        return {GridOffset(totalOffset == GridOffset(0) ? 1 : 0), GridOffset(totalOffset == GridOffset(0) ? 2 : 1)};
-    const int last = GridOffsetCount - 1;
+        return {GridOffsetSingle(totalOffset == GridOffset(0) ? 1 : 0),
+                GridOffsetSingle(totalOffset == GridOffset(0) ? 2 : 1)};
+    const std::size_t last = GridOffsetCount - 1;
     if (totalOffset >= GridOffset(last))
-        return {GridOffset(totalOffset == GridOffset(last) ? last - 2 : last - 1),
-                GridOffset(totalOffset == GridOffset(last) ? last - 1 : last)};
-    int below = 0;
+        return {GridOffsetSingle(totalOffset == GridOffset(last) ? last - 2 : last - 1),
+                GridOffsetSingle(totalOffset == GridOffset(last) ? last - 1 : last)};
+    std::size_t below = 0;
     while (GridOffset(below + 1) < totalOffset)
         ++below;
     // On grid offset below + 1, its neighbours are below and below + 2.
-    const int above = GridOffset(below + 1) == totalOffset ? below + 2 : below + 1;
-    return {GridOffset(below), GridOffset(above)};
+    const std::size_t above = GridOffset(below + 1) == totalOffset ? below + 2 : below + 1;
+    return {GridOffsetSingle(below), GridOffsetSingle(above)};
 }
 
 DeflectionChart MakeDeflectionChart(const SiteNumbers& site, float totalOffset, float deflection,

@@ -12,15 +12,6 @@ namespace
 constexpr std::size_t OffsetCount = PavementTable::OffsetCount;
 constexpr std::size_t SpeedCount = PavementTable::SpeedCount;
 
-constexpr double GridOffset(std::size_t i)
-{
-    return 8.0 + 6.0 * static_cast<double>(i);
-}
-constexpr double GridSpeed(std::size_t j)
-{
-    return 30.0 + 10.0 * static_cast<double>(j);
-}
-
 void Finish(DeflectionTrace& trace, double unrounded)
 {
     trace.unrounded = unrounded;

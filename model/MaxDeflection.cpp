@@ -14,15 +14,6 @@ constexpr std::size_t SpeedCount = PavementTable::SpeedCount;
 
 using Profile = std::array<double, SpeedCount>;
 
-constexpr double GridOffset(std::size_t i)
-{
-    return 8.0 + 6.0 * static_cast<double>(i);
-}
-constexpr double GridSpeed(std::size_t j)
-{
-    return 30.0 + 10.0 * static_cast<double>(j);
-}
-
 double SpeedCurve(const std::array<double, 6>& c, float speed)
 {
     const SpeedPowers power = PowersOfSpeed(speed);

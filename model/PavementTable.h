@@ -33,6 +33,16 @@ inline constexpr double MaxGridOffset = 62.0;  // ft
 inline constexpr double MinGridSpeed = 30.0;   // mph
 inline constexpr double MaxGridSpeed = 80.0;   // mph
 
+// The grid's offsets D_i, 6 ft apart, and speeds V_j, 10 mph apart.
+constexpr double GridOffset(std::size_t i)
+{
+    return MinGridOffset + 6.0 * static_cast<double>(i);
+}
+constexpr double GridSpeed(std::size_t j)
+{
+    return MinGridSpeed + 10.0 * static_cast<double>(j);
+}
+
 // The nearest double to the two-place decimal difference upper - lower of two
 // grid values. Both are within a hair of whole hundredths once scaled, so the
 // scaled difference rounds to the exact count of hundredths, and one division
