@@ -10,7 +10,7 @@
 #include "calculation/CalculateMaximumDeflection.h"
 #include "calculation/ClearSpace.h"
 #include "calculation/EscapedText.h"
-#include "calculation/PavementTableOf.h"
+#include "calculation/SiteDesignAids.h"
 
 #include <algorithm>
 #include <array>
@@ -149,9 +149,7 @@ void WriteClearSpace(const RowBlock::Row& row, CsvWriter& writer, std::string me
             writer.field({});
         return;
     }
-    const PavementTable& table = PavementTableOf(row.inputs.pavement);
-    const ClearSpaceColumns columns = ColumnsOfClearSpace(
-        FindClearSpace(*findings.numbers, *findings.totalOffset, *findings.deflection, table, *row.spaceBehind));
+    const ClearSpaceColumns columns = ColumnsOfClearSpace(SiteClearSpace(row.inputs, findings, *row.spaceBehind));
     if (!columns.note.empty())
         message.append(message.empty() ? "" : "; ").append(columns.note);
     writer.field(message);

@@ -1,8 +1,7 @@
 #include "cli/ChartCommand.h"
 
 #include "calculation/CalculateMaximumDeflection.h"
-#include "calculation/DeflectionChart.h"
-#include "calculation/PavementTableOf.h"
+#include "calculation/SiteDesignAids.h"
 #include "report/ChartFile.h"
 
 #include <QFile>
@@ -15,13 +14,10 @@ ExitStatus RunChart(const ChartOptions& options, const std::string& decimalSepar
         Complain("chart", "no chart: no deflection was computed");
         return ExitStatus::NoDeflection;
     }
-    const PavementTable& table = PavementTableOf(options.inputs.pavement);
     std::optional<ClearSpaceFindings> space;
     if (options.spaceBehind)
-        space =
-            FindClearSpace(*findings.numbers, *findings.totalOffset, *findings.deflection, table, *options.spaceBehind);
-    const DeflectionChart chart =
-        MakeDeflectionChart(*findings.numbers, *findings.totalOffset, *findings.deflection, table, space);
+        space = SiteClearSpace(options.inputs, findings, *options.spaceBehind);
+    const DeflectionChart chart = SiteChart(options.inputs, findings, space);
     const QString path = QFile::decodeName(options.output.c_str());
     const auto written = WriteChartFile(chart, path, *ChartFormatOf(path), QString::fromStdString(decimalSeparator));
     if (written)

@@ -10,6 +10,7 @@
 #include "calculation/ClearSpace.h"
 #include "calculation/DesignAidsText.h"
 #include "calculation/EscapedText.h"
+#include "calculation/PavementTableOf.h"
 #include "cli/ChartCommand.h"
 #include "cli/CommandLine.h"
 #include "cli/ReportFile.h"
@@ -19,8 +20,6 @@
 #include "report/DesignSheet.h"
 #include "report/ReportBuilder.h"
 #include "report/ReportPdfFile.h"
-
-#include "calculation/PavementTableOf.h"
 
 #include <CLI/CLI.hpp>
 

@@ -1,12 +1,9 @@
 #include "web/DesignAids.h"
 
-#include "calculation/CalculationSteps.h"
 #include "calculation/ClearSpace.h"
-#include "calculation/DeflectionChart.h"
 #include "calculation/DesignAidsText.h"
-#include "calculation/PavementTableOf.h"
 #include "calculation/ResultText.h"
-#include "model/DeflectionTrace.h"
+#include "calculation/SiteDesignAids.h"
 #include "web/ChartJson.h"
 #include "web/JsonText.h"
 
@@ -23,8 +20,7 @@ std::optional<ClearSpaceFindings> ClearSpaceOf(const CalculationInputs& inputs, 
     const std::optional<double> space = ClearSpaceFromText(spaceText);
     if (!space)
         return std::nullopt;
-    return FindClearSpace(*findings.numbers, *findings.totalOffset, *findings.deflection,
-                          PavementTableOf(inputs.pavement), *space);
+    return SiteClearSpace(inputs, findings, *space);
 }
 
 // The lines of text as a JSON list, without the empty ones.
@@ -62,8 +58,7 @@ std::string PageChartJson(const CalculationInputs& inputs, const CalculationOutc
     const CalculationFindings& findings = outcome.findings;
     if (!findings.deflectionShown())
         return "null";
-    return ChartJson(MakeDeflectionChart(*findings.numbers, *findings.totalOffset, *findings.deflection,
-                                         PavementTableOf(inputs.pavement), ClearSpaceOf(inputs, findings, spaceText)));
+    return ChartJson(SiteChart(inputs, findings, ClearSpaceOf(inputs, findings, spaceText)));
 }
 
 std::string PageDesignSheetJson(const CalculationInputs& inputs, const CalculationOutcome& outcome,
@@ -72,11 +67,8 @@ std::string PageDesignSheetJson(const CalculationInputs& inputs, const Calculati
     const CalculationFindings& findings = outcome.findings;
     if (!findings.deflectionShown())
         return "null";
-    const SiteNumbers& numbers = *findings.numbers;
-    const DeflectionTrace trace =
-        TraceMaxDeflection(*findings.totalOffset, numbers.designSpeed, PavementTableOf(inputs.pavement));
     std::string json = R"({"steps":)";
-    AppendLines(json, CalculationStepsText(CalculationStepsOf(inputs, numbers, trace)));
+    AppendLines(json, SiteStepsText(inputs, findings));
     const std::optional<ClearSpaceFindings> clearSpace = ClearSpaceOf(inputs, findings, spaceText);
     json += R"(,"space":)";
     if (clearSpace)
