@@ -59,7 +59,7 @@ EMSCRIPTEN_KEEPALIVE const char* pcb_design_aids(const char* laneCount, const ch
     static std::string text;
     const CalculationInputs inputs =
         Inputs(laneCount, laneWidth, barrierOffset, designSpeed, configuration, pavement, barrierTypeSelected);
-    text = PageDesignAidsText(inputs, CalculateMaximumDeflection(inputs, decimalSeparator), space, explain != 0,
+    text = PageDesignAidsText(inputs, FindMaximumDeflection(inputs, decimalSeparator), space, explain != 0,
                               decimalSeparator);
     return text.c_str();
 }
@@ -73,7 +73,7 @@ EMSCRIPTEN_KEEPALIVE const char* pcb_chart(const char* laneCount, const char* la
     static std::string json;
     const CalculationInputs inputs =
         Inputs(laneCount, laneWidth, barrierOffset, designSpeed, configuration, pavement, barrierTypeSelected);
-    json = PageChartJson(inputs, CalculateMaximumDeflection(inputs, "."), space);
+    json = PageChartJson(inputs, FindMaximumDeflection(inputs, "."), space);
     return json.c_str();
 }
 
@@ -86,7 +86,7 @@ EMSCRIPTEN_KEEPALIVE const char* pcb_design_sheet(const char* laneCount, const c
     static std::string json;
     const CalculationInputs inputs =
         Inputs(laneCount, laneWidth, barrierOffset, designSpeed, configuration, pavement, barrierTypeSelected);
-    json = PageDesignSheetJson(inputs, CalculateMaximumDeflection(inputs, decimalSeparator), space, decimalSeparator);
+    json = PageDesignSheetJson(inputs, FindMaximumDeflection(inputs, decimalSeparator), space, decimalSeparator);
     return json.c_str();
 }
 

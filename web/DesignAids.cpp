@@ -38,10 +38,10 @@ void AppendLines(std::string& json, std::string_view text)
 
 }  // namespace
 
-std::string PageDesignAidsText(const CalculationInputs& inputs, const CalculationOutcome& outcome,
+std::string PageDesignAidsText(const CalculationInputs& inputs, const CalculationFindings& findings,
                                std::string_view spaceText, bool explain, std::string_view decimalSeparator)
 {
-    if (!outcome.findings.deflectionShown())
+    if (!findings.deflectionShown())
         return {};
     const std::optional<double> space = ClearSpaceFromText(spaceText);
     // A space that is no number says so where calc would refuse it.
@@ -49,22 +49,20 @@ std::string PageDesignAidsText(const CalculationInputs& inputs, const Calculatio
     if (!spaceText.empty() && !space)
         text =
             "Clear space behind the barrier: \"" + std::string(spaceText) + "\" is not a number of inches, 0 or more\n";
-    return text + DesignAidsText(inputs, outcome.findings, space, explain, decimalSeparator);
+    return text + DesignAidsText(inputs, findings, space, explain, decimalSeparator);
 }
 
-std::string PageChartJson(const CalculationInputs& inputs, const CalculationOutcome& outcome,
+std::string PageChartJson(const CalculationInputs& inputs, const CalculationFindings& findings,
                           std::string_view spaceText)
 {
-    const CalculationFindings& findings = outcome.findings;
     if (!findings.deflectionShown())
         return "null";
     return ChartJson(SiteChart(inputs, findings, ClearSpaceOf(inputs, findings, spaceText)));
 }
 
-std::string PageDesignSheetJson(const CalculationInputs& inputs, const CalculationOutcome& outcome,
+std::string PageDesignSheetJson(const CalculationInputs& inputs, const CalculationFindings& findings,
                                 std::string_view spaceText, std::string_view decimalSeparator)
 {
-    const CalculationFindings& findings = outcome.findings;
     if (!findings.deflectionShown())
         return "null";
     std::string json = R"({"steps":)";

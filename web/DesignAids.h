@@ -1,7 +1,7 @@
 #pragma once
 
+#include "calculation/CalculationFindings.h"
 #include "calculation/CalculationInputs.h"
-#include "calculation/CalculationOutcome.h"
 
 #include <string>
 #include <string_view>
@@ -11,12 +11,12 @@
 // explain the calculation's steps. Empty where no deflection is shown or
 // nothing was asked for; a space that is not a number of inches says so, as
 // calc refuses it.
-std::string PageDesignAidsText(const CalculationInputs& inputs, const CalculationOutcome& outcome,
+std::string PageDesignAidsText(const CalculationInputs& inputs, const CalculationFindings& findings,
                                std::string_view spaceText, bool explain, std::string_view decimalSeparator);
 
 // The site's chart in JSON (ChartJson), with the clear space's line where
 // spaceText is a number of inches; "null" where no deflection is shown.
-std::string PageChartJson(const CalculationInputs& inputs, const CalculationOutcome& outcome,
+std::string PageChartJson(const CalculationInputs& inputs, const CalculationFindings& findings,
                           std::string_view spaceText);
 
 // The design sheet's texts as the desktop prints them, in JSON: {"steps":
@@ -24,5 +24,5 @@ std::string PageChartJson(const CalculationInputs& inputs, const CalculationOutc
 // speed, offset] or []}, the steps read back with '.' and the rest with
 // decimalSeparator; "null" where no deflection is shown. The clear space is
 // left out where spaceText is not a number of inches.
-std::string PageDesignSheetJson(const CalculationInputs& inputs, const CalculationOutcome& outcome,
+std::string PageDesignSheetJson(const CalculationInputs& inputs, const CalculationFindings& findings,
                                 std::string_view spaceText, std::string_view decimalSeparator);
