@@ -189,8 +189,7 @@ ExitStatus RunCalc(const CalcOptions& options)
     if (!options.actions)
         WriteFindingNotes(findings);
     std::string text = options.actions ? OutcomeActionLines(outcome) : OutcomePersonText(findings);
-    if (findings.deflectionShown())
-        text += DesignAidsText(inputs, findings, SpaceBehind(options.site), options.explain, separator);
+    text += DesignAidsText(inputs, findings, SpaceBehind(options.site), options.explain, separator);
     const ExitStatus status = Emit("calc", text);
     if (status != ExitStatus::Success)
         return status;

@@ -73,8 +73,8 @@ std::string OutcomeJson(const CalculationOutcome& outcome)
     json += R"(,"boxToCorrect":)";
     json += findings.boxToCorrect ? std::to_string(static_cast<int>(*findings.boxToCorrect)) : std::string("null");
     json += R"(,"figure":)";
-    if (findings.figure && !findings.tooManyLanes)
-        AppendJsonString(json, FigureName(*findings.figure));
+    if (const auto figure = findings.shownFigure())
+        AppendJsonString(json, FigureName(*figure));
     else
         json += "null";
     json += '}';
