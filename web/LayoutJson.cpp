@@ -1,7 +1,7 @@
 #include "web/LayoutJson.h"
 
-#include "ui/layout/InputWindowLayout.h"
-#include "ui/layout/OutputWindowLayout.h"
+#include "layout/InputWindowLayout.h"
+#include "layout/OutputWindowLayout.h"
 #include "web/JsonText.h"
 
 #include <array>

@@ -5,7 +5,7 @@
 #include "ui/common/PictureBox.h"
 #include "ui/common/Twips.h"
 #include "ui/common/WindowFont.h"
-#include "ui/layout/ControlLayout.h"
+#include "layout/ControlLayout.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "ui/input/OptionButton.h"
 #include "ui/input/SketchLine.h"
 #include "ui/input/SketchShape.h"
-#include "ui/layout/InputWindowLayout.h"
+#include "layout/InputWindowLayout.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>

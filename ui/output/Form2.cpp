@@ -6,7 +6,7 @@
 #include "services/PlatformServices.h"
 #include "ui/common/FormControls.h"
 #include "ui/common/LayoutBuilder.h"
-#include "ui/layout/OutputWindowLayout.h"
+#include "layout/OutputWindowLayout.h"
 #include "ui/output/FigureBox.h"
 
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/layout/ControlLayout.h"
+#include "layout/ControlLayout.h"
 
 #include <array>
 
