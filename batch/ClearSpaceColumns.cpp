@@ -10,14 +10,21 @@ std::string Number(const LargestFit& fit)
     return fit.reach == LargestFit::Reach::None ? std::string() : SevenDigitText(fit.value, ".");
 }
 
-// A number alone cannot say "or more" or "extrapolated": the message does.
-void Explain(std::string& note, const LargestFit& fit, std::string (*line)(const LargestFit&, std::string_view))
+void Append(std::string& note, const std::string& part)
 {
-    if (fit.reach != LargestFit::Reach::ScanEnd && !fit.extrapolated)
+    if (part.empty())
         return;
     if (!note.empty())
         note += "; ";
-    note += line(fit, ".");
+    note += part;
+}
+
+// A number alone cannot say "or more" or "extrapolated", nor that more
+// values fit past its run: the message does.
+void Explain(std::string& note, const LargestFit& fit, std::string (*line)(const LargestFit&, std::string_view))
+{
+    if (fit.reach == LargestFit::Reach::ScanEnd || fit.extrapolated)
+        Append(note, line(fit, "."));
 }
 
 }  // namespace
@@ -26,10 +33,12 @@ ClearSpaceColumns ColumnsOfClearSpace(const ClearSpaceFindings& findings)
 {
     ClearSpaceColumns columns;
     columns.fits = findings.fits ? "yes" : "no";
-    columns.spare = SevenDigitText(findings.margin, ".");
+    columns.spare = MarginText(findings.margin, ".");
     columns.maxSpeed = Number(findings.speed);
     columns.maxOffset = Number(findings.offset);
     Explain(columns.note, findings.speed, LargestSpeedText);
+    Append(columns.note, SpeedRunsText(findings.speedRuns, "."));
     Explain(columns.note, findings.offset, LargestOffsetText);
+    Append(columns.note, OffsetRunsText(findings.offsetRuns, "."));
     return columns;
 }

@@ -5,7 +5,11 @@
 #include "calculation/TotalOffset.h"
 #include "model/MaxDeflection.h"
 
+#include <cmath>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -29,33 +33,83 @@ float OffsetOfStep(int k)
     return static_cast<float>(k / 10.0);
 }
 
-LargestFit SpeedScan(float totalOffset, const PavementTable& table, double space)
+// One step of a scan: whether the deflection there fits, and whether the
+// step lies beyond the tables.
+struct ScanStep
 {
-    int fitting = 0;
-    while (fitting < MaxSpeedScanned && Fits(MaxDeflection(totalOffset, static_cast<float>(fitting + 1), table), space))
-        ++fitting;
-    if (fitting == 0)
-        return {};
-    const auto speed = static_cast<float>(fitting);
-    return {fitting == MaxSpeedScanned ? LargestFit::Reach::ScanEnd : LargestFit::Reach::Value,
-            static_cast<double>(speed), BeyondGrid(totalOffset, speed)};
+    bool fits = false;
+    bool beyond = false;
+};
+
+// A scan's largest value from its start and every run that fits; step i of
+// the scan is the value (first + i) / scale.
+struct ScanSummary
+{
+    LargestFit largest;
+    std::vector<FitRun> runs;
+};
+
+ScanSummary Summarise(const std::vector<ScanStep>& steps, int first, double scale)
+{
+    const auto value = [&](std::size_t i) { return (first + static_cast<double>(i)) / scale; };
+    ScanSummary summary;
+    for (std::size_t i = 0; i < steps.size();) {
+        if (!steps[i].fits) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        bool beyond = false;
+        for (; end < steps.size() && steps[end].fits; ++end)
+            beyond = beyond || steps[end].beyond;
+        const std::size_t last = end - 1;
+        const bool reachesScanEnd = end == steps.size();
+        summary.runs.push_back({value(i), value(last), reachesScanEnd, beyond});
+        if (i == 0)
+            summary.largest = {reachesScanEnd ? LargestFit::Reach::ScanEnd : LargestFit::Reach::Value, value(last),
+                               steps[last].beyond};
+        i = end;
+    }
+    return summary;
 }
 
-LargestFit OffsetScan(const SiteNumbers& site, const PavementTable& table, double space)
+ScanSummary SpeedScan(float totalOffset, const PavementTable& table, double space)
 {
-    const auto fitsAt = [&](int k) {
+    std::vector<ScanStep> steps;
+    for (int v = 1; v <= MaxSpeedScanned; ++v) {
+        const auto speed = static_cast<float>(v);
+        steps.push_back({Fits(MaxDeflection(totalOffset, speed, table), space), BeyondGrid(totalOffset, speed)});
+    }
+    return Summarise(steps, 1, 1);
+}
+
+ScanSummary OffsetScan(const SiteNumbers& site, const PavementTable& table, double space)
+{
+    std::vector<ScanStep> steps;
+    for (int k = 0; k <= MaxOffsetTenthsScanned; ++k) {
         const std::optional<float> d = TotalOffset(site.laneCount, site.laneWidth, OffsetOfStep(k));
-        return d && Fits(MaxDeflection(*d, site.designSpeed, table), space);
-    };
-    int fitting = -1;
-    while (fitting < MaxOffsetTenthsScanned && fitsAt(fitting + 1))
-        ++fitting;
-    if (fitting < 0)
-        return {};
-    const float offset = OffsetOfStep(fitting);
-    const std::optional<float> d = TotalOffset(site.laneCount, site.laneWidth, offset);
-    return {fitting == MaxOffsetTenthsScanned ? LargestFit::Reach::ScanEnd : LargestFit::Reach::Value, fitting / 10.0,
-            BeyondGrid(*d, site.designSpeed)};
+        if (!d) {
+            steps.push_back({false, true});
+            continue;
+        }
+        steps.push_back({Fits(MaxDeflection(*d, site.designSpeed, table), space), BeyondGrid(*d, site.designSpeed)});
+    }
+    return Summarise(steps, 0, 10);
+}
+
+// "31 to 33 mph", "3 ft", "100 mph or more", with " (extrapolated)" where due.
+std::string RunText(const FitRun& run, std::string_view unit, std::string_view decimalSeparator)
+{
+    std::string text = SevenDigitText(run.from, decimalSeparator);
+    if (run.to != run.from)
+        text += " to " + SevenDigitText(run.to, decimalSeparator);
+    text += ' ';
+    text += unit;
+    if (run.reachesScanEnd)
+        text += " or more";
+    if (run.extrapolated)
+        text += " (extrapolated)";
+    return text;
 }
 
 // "42 mph", "1.5 ft", "none", "100 mph or more", with " (extrapolated)" where due.
@@ -63,13 +117,53 @@ std::string FitText(const LargestFit& fit, std::string_view unit, std::string_vi
 {
     if (fit.reach == LargestFit::Reach::None)
         return "none";
-    std::string text = SevenDigitText(fit.value, decimalSeparator);
-    text += ' ';
-    text += unit;
-    if (fit.reach == LargestFit::Reach::ScanEnd)
-        text += " or more";
-    if (fit.extrapolated)
-        text += " (extrapolated)";
+    return RunText({fit.value, fit.value, fit.reach == LargestFit::Reach::ScanEnd, fit.extrapolated}, unit,
+                   decimalSeparator);
+}
+
+std::string RunsText(std::string_view label, const std::vector<FitRun>& runs, double scanStart, std::string_view unit,
+                     std::string_view decimalSeparator)
+{
+    if (runs.empty() || (runs.size() == 1 && runs.front().from == scanStart))
+        return {};
+    std::string text(label);
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        if (i > 0)
+            text += "; ";
+        text += RunText(runs[i], unit, decimalSeparator);
+    }
+    return text;
+}
+
+// A plain decimal from the exponent form "-1.920166E-06": the digits, and
+// where the point stands among them.
+std::string PlainFromExponent(std::string_view exponentForm, std::string_view decimalSeparator)
+{
+    const std::size_t e = exponentForm.find('E');
+    std::string text;
+    std::string digits;
+    for (const char c : exponentForm.substr(0, e)) {
+        if (c == '-')
+            text += c;
+        else if (c >= '0' && c <= '9')
+            digits += c;
+    }
+    // The mantissa has one digit before its point.
+    const int point = std::stoi(std::string(exponentForm.substr(e + 1))) + 1;
+    const auto count = static_cast<int>(digits.size());
+    if (point <= 0) {
+        text += '0';
+        text += decimalSeparator;
+        text.append(static_cast<std::size_t>(-point), '0');
+        text += digits;
+    } else if (point >= count) {
+        text += digits;
+        text.append(static_cast<std::size_t>(point - count), '0');
+    } else {
+        text += digits.substr(0, static_cast<std::size_t>(point));
+        text += decimalSeparator;
+        text += digits.substr(static_cast<std::size_t>(point));
+    }
     return text;
 }
 
@@ -82,8 +176,12 @@ ClearSpaceFindings FindClearSpace(const SiteNumbers& site, float totalOffset, fl
     findings.space = space;
     findings.fits = static_cast<double>(deflection) <= space;
     findings.margin = space - static_cast<double>(deflection);
-    findings.speed = SpeedScan(totalOffset, table, space);
-    findings.offset = OffsetScan(site, table, space);
+    ScanSummary speed = SpeedScan(totalOffset, table, space);
+    findings.speed = speed.largest;
+    findings.speedRuns = std::move(speed.runs);
+    ScanSummary offset = OffsetScan(site, table, space);
+    findings.offset = offset.largest;
+    findings.offsetRuns = std::move(offset.runs);
     return findings;
 }
 
@@ -107,11 +205,26 @@ std::optional<double> ClearSpaceFromText(std::string_view text)
 std::string ClearSpaceText(const ClearSpaceFindings& findings, std::string_view decimalSeparator)
 {
     std::string text = findings.fits
-                           ? "Fits: " + SevenDigitText(findings.margin, decimalSeparator) + " in to spare\n"
-                           : "Does not fit: " + SevenDigitText(-findings.margin, decimalSeparator) + " in short\n";
-    text += LargestSpeedText(findings.speed, decimalSeparator) + '\n';
-    text += LargestOffsetText(findings.offset, decimalSeparator) + '\n';
+                           ? "Fits: " + MarginText(findings.margin, decimalSeparator) + " in to spare\n"
+                           : "Does not fit: " + MarginText(-findings.margin, decimalSeparator) + " in short\n";
+    const auto line = [&text](const std::string& content) {
+        if (!content.empty())
+            text += content + '\n';
+    };
+    line(LargestSpeedText(findings.speed, decimalSeparator));
+    line(SpeedRunsText(findings.speedRuns, decimalSeparator));
+    line(LargestOffsetText(findings.offset, decimalSeparator));
+    line(OffsetRunsText(findings.offsetRuns, decimalSeparator));
     return text;
+}
+
+std::string MarginText(double margin, std::string_view decimalSeparator)
+{
+    const std::string text = SevenDigitText(margin, decimalSeparator);
+    // Infinities and NaN have no plain form.
+    if (!std::isfinite(margin) || text.find('E') == std::string::npos)
+        return text;
+    return PlainFromExponent(text, decimalSeparator);
 }
 
 std::string LargestSpeedText(const LargestFit& speed, std::string_view decimalSeparator)
@@ -122,4 +235,14 @@ std::string LargestSpeedText(const LargestFit& speed, std::string_view decimalSe
 std::string LargestOffsetText(const LargestFit& offset, std::string_view decimalSeparator)
 {
     return "Largest barrier offset that fits: " + FitText(offset, "ft", decimalSeparator);
+}
+
+std::string SpeedRunsText(const std::vector<FitRun>& runs, std::string_view decimalSeparator)
+{
+    return RunsText("Design speeds that fit: ", runs, 1, "mph", decimalSeparator);
+}
+
+std::string OffsetRunsText(const std::vector<FitRun>& runs, std::string_view decimalSeparator)
+{
+    return RunsText("Barrier offsets that fit: ", runs, 0, "ft", decimalSeparator);
 }

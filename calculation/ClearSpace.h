@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The last value of a scan up from its start at which the deflection fits in
 // the clear space behind the barrier, there and at every step below it.
@@ -25,16 +26,31 @@ struct LargestFit
     friend bool operator==(const LargestFit&, const LargestFit&) = default;
 };
 
+// A run of scanned values that all fit, with none fitting just outside it:
+// the deflection jumps where the tables' rules change (30 and 80 mph, a total
+// offset of 8 and 62 ft, every grid offset), so more than one run can fit.
+struct FitRun
+{
+    double from = 0;              // mph or ft
+    double to = 0;                // equal to from for a run of one value
+    bool reachesScanEnd = false;  // to is the scan's end: "or more"
+    bool extrapolated = false;    // some value of the run lies beyond the tables
+
+    friend bool operator==(const FitRun&, const FitRun&) = default;
+};
+
 // What the clear space behind the barrier (in) allows at a site where a
 // deflection was computed: the verdict, and how far design speed and barrier
 // offset could go.
 struct ClearSpaceFindings
 {
-    double space = 0;   // in
-    bool fits = false;  // deflection <= space
-    double margin = 0;  // space - deflection: to spare, or short when negative
-    LargestFit speed;   // whole mph from 1 to 100, at the site's total offset
-    LargestFit offset;  // barrier offset L (ft) from 0 to 60 in steps of 0.1, at the site's design speed
+    double space = 0;                // in
+    bool fits = false;               // deflection <= space
+    double margin = 0;               // space - deflection: to spare, or short when negative
+    LargestFit speed;                // whole mph from 1 to 100, at the site's total offset
+    LargestFit offset;               // barrier offset L (ft) from 0 to 60 in steps of 0.1, at the site's design speed
+    std::vector<FitRun> speedRuns;   // every run of the speed scan, in order
+    std::vector<FitRun> offsetRuns;  // every run of the offset scan, in order
 };
 
 // The scans' ends.
@@ -54,11 +70,24 @@ ClearSpaceFindings FindClearSpace(const SiteNumbers& site, float totalOffset, fl
 std::optional<double> ClearSpaceFromText(std::string_view text);
 
 // The lines calc prints: "Fits: 4.109562 in to spare", "Largest design speed
-// that fits: 42 mph", "Largest barrier offset that fits: 1.5 ft", each ending
-// in a line feed; numbers with the given decimal separator.
+// that fits: 42 mph", "Largest barrier offset that fits: 1.5 ft", each scan's
+// runs where its largest value does not tell them all, each ending in a line
+// feed; numbers with the given decimal separator.
 std::string ClearSpaceText(const ClearSpaceFindings& findings, std::string_view decimalSeparator);
+
+// The margin, as the verdict's line and the batch's spare write it: seven
+// significant digits, never in exponent form ("0.000001920166").
+std::string MarginText(double margin, std::string_view decimalSeparator);
 
 // The scans' lines without their line feed: "Largest design speed that fits:
 // 42 mph", "Largest barrier offset that fits: 60 ft or more (extrapolated)".
 std::string LargestSpeedText(const LargestFit& speed, std::string_view decimalSeparator);
 std::string LargestOffsetText(const LargestFit& offset, std::string_view decimalSeparator);
+
+// Every run of a scan where some value that fits lies beyond the largest's
+// run (more than one run, or one that starts past the scan's start): "Design
+// speeds that fit: 1 to 28 mph (extrapolated); 31 to 33 mph", "Barrier offsets
+// that fit: 0 to 2.4 ft (extrapolated); 3 ft"; empty where the largest value
+// tells it all. No line feed.
+std::string SpeedRunsText(const std::vector<FitRun>& runs, std::string_view decimalSeparator);
+std::string OffsetRunsText(const std::vector<FitRun>& runs, std::string_view decimalSeparator);

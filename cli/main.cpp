@@ -347,8 +347,9 @@ int main(int argc, char** argv)
     CalcOptions calcOptions;
     CLI::App* calc = app.add_subcommand("calc", "One calculation, as the Calculate button makes it.");
     CLI::Option* spaceBehind = AddSiteOptions(*calc, calcOptions.site, configurations, pavements,
-                                              "after the result, whether the deflection fits and the largest "
-                                              "design speed and barrier offset that fit");
+                                              "after the result, whether the deflection fits, the largest "
+                                              "design speed and barrier offset that fit, and every run of them "
+                                              "that fits where more fit beyond the largest");
     CLI::Option* actions = calc->add_flag("--actions", calcOptions.actions,
                                           "Print the outcome's actions, one a line, instead of the result");
     calc->add_flag("--explain", calcOptions.explain,

@@ -502,8 +502,10 @@ void CheckClearSpaceColumns(const Site& site, const Record& out, const std::stri
     };
     Require(out[2] == number(space.speed), "max_speed agrees with the scan");
     Require(out[3] == number(space.offset), "max_offset agrees with the scan");
-    Require((space.speed.reach == LargestFit::Reach::ScanEnd) == (message.find("100 mph or more") != std::string::npos),
+    Require((space.speed.reach == LargestFit::Reach::ScanEnd) ==
+                (message.find("Largest design speed that fits: 100 mph or more") != std::string::npos),
             "the message says when the speed scan reached its end");
+    Require(out[1].find('E') == std::string::npos, "spare is never in exponent form");
 }
 
 std::size_t LineCount(std::string_view text)

@@ -505,11 +505,13 @@ TEST(BatchCsv, ClearSpaceColumnsFollowTheScans)
                                        "Nowhere,2,12,2,70,2-lane-2-way,concrete,yes,0\n"
                                        "Everywhere,2,12,2,45,2-lane-2-way,asphalt,yes,1000\n"
                                        "NoSpace,2,12,2,45,2-lane-2-way,asphalt,yes, \n"
-                                       "NotComputed,2,12,2,45,2-lane-2-way,,yes,30\n";
+                                       "NotComputed,2,12,2,45,2-lane-2-way,,yes,30\n"
+                                       "TwoSpeedRuns,4,12,2,40,4-lane-undivided,asphalt,yes,30\n"
+                                       "Tiny,2,12,2,60,2-lane-2-way,asphalt,yes,35.89044\n";
     const Batched batched = Batch(input);
     ASSERT_FALSE(batched.error) << BatchCsvErrorText(*batched.error);
     const std::vector<Fields> records = Records(batched.output);
-    ASSERT_EQ(records.size(), 7u);
+    ASSERT_EQ(records.size(), 9u);
     EXPECT_EQ(records[0],
               (Fields{"site", "lanes", "width", "offset", "speed", "config", "pavement", "barrier", "space_behind",
                       "total_offset", "deflection", "figure", "message", "fits", "spare", "max_speed", "max_offset"}));
@@ -522,6 +524,12 @@ TEST(BatchCsv, ClearSpaceColumnsFollowTheScans)
                                      "yes", "968.6702", "100", "60"}));
     EXPECT_EQ(clearSpace(5), (Fields{"", "", "", "", ""}));
     EXPECT_EQ(clearSpace(6), (Fields{"Not computed: no pavement type selected", "", "", "", ""}));
+    // max_speed keeps its meaning, every speed below it fitting; the message
+    // adds the run past it.
+    EXPECT_EQ(clearSpace(7), (Fields{"Largest design speed that fits: 28 mph (extrapolated); Design speeds that fit: 1 "
+                                     "to 28 mph (extrapolated); 31 to 33 mph",
+                                     "no", "-3.930084", "28", ""}));
+    EXPECT_EQ(clearSpace(8), (Fields{"", "yes", "0.000001920166", "60", "2"}));
 }
 
 // spare, max_speed and max_offset are numbers of the file's dialect, a
@@ -536,7 +544,8 @@ TEST(BatchCsv, ClearSpaceNumbersTakeTheFilesDecimalComma)
     for (std::size_t r = 1; r <= 2; ++r) {
         const Fields& fields = output.records[r];
         EXPECT_EQ(Fields(fields.begin() + 9, fields.end()),
-                  (Fields{"20", "31,32983", "Pic1", "", "yes", "1,170174", "47", "7,9"}))
+                  (Fields{"20", "31,32983", "Pic1", "Barrier offsets that fit: 0 to 7.9 ft; 8.1 to 8.6 ft", "yes",
+                          "1,170174", "47", "7,9"}))
             << "row " << r;
     }
 }

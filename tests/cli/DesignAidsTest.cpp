@@ -72,6 +72,28 @@ TEST_F(DesignAids, ClearSpaceLinesFollowTheResult)
         << nothing.out;
 }
 
+// Where values above the largest fit again, a line lists every run: the
+// deflection jumps at 30 mph and where the total offset crosses 8 ft.
+TEST_F(DesignAids, RunsPastTheLargestAreListed)
+{
+    const ProgramRun speeds = calc({"--lanes", "4", "--width", "12", "--offset", "2", "--speed", "40", "--config",
+                                    "4-lane-undivided", "--pavement", "asphalt", "--barrier", "--space-behind", "30"});
+    EXPECT_EQ(speeds.status, 0);
+    EXPECT_NE(speeds.out.find("\nLargest design speed that fits: 28 mph (extrapolated)\n"
+                              "Design speeds that fit: 1 to 28 mph (extrapolated); 31 to 33 mph\n"
+                              "Largest barrier offset that fits: "),
+              std::string::npos)
+        << speeds.out;
+
+    const ProgramRun offsets = calc(With(Site("1", "10", "3", "50", "concrete"), {"--space-behind", "20"}));
+    EXPECT_EQ(offsets.status, 0);
+    EXPECT_NE(offsets.out.find("\nLargest barrier offset that fits: 2.4 ft (extrapolated)\n"
+                               "Barrier offsets that fit: 0 to 2.4 ft (extrapolated); 3 ft\n"),
+              std::string::npos)
+        << offsets.out;
+    EXPECT_EQ(offsets.out.find("Design speeds that fit"), std::string::npos) << offsets.out;
+}
+
 TEST_F(DesignAids, NothingFollowsWhereNoDeflectionIsShown)
 {
     const ProgramRun run = calc({"--lanes", "2", "--width", "12", "--offset", "2", "--speed", "60", "--barrier",
