@@ -143,6 +143,38 @@ ChartCurve OffsetCurve(const SiteNumbers& site, const ChartRange& range, const P
     return {0, Runs(std::move(samples))};
 }
 
+// The parts of range below low and above high.
+std::vector<ChartRange> Outside(const ChartRange& range, double low, double high)
+{
+    std::vector<ChartRange> spans;
+    if (range.from < low)
+        spans.push_back({range.from, std::min(low, range.to)});
+    if (range.to > high)
+        spans.push_back({std::max(high, range.from), range.to});
+    return spans;
+}
+
+bool OutsideGridOffsets(float totalOffset)
+{
+    return totalOffset < MinGridOffset || totalOffset > MaxGridOffset;
+}
+
+bool OutsideGridSpeeds(float designSpeed)
+{
+    return designSpeed < MinGridSpeed || designSpeed > MaxGridSpeed;
+}
+
+// The offsets L whose total offset lies outside the grid: D grows with L one
+// for one, from its value at L = 0.
+std::vector<ChartRange> OffsetsOutsideGrid(const SiteNumbers& site, const ChartRange& range)
+{
+    const std::optional<float> atZero = TotalOffset(site.laneCount, site.laneWidth, 0.0F);
+    if (!atZero)
+        return {range};
+    const auto lanes = static_cast<double>(*atZero);
+    return Outside(range, MinGridOffset - lanes, MaxGridOffset - lanes);
+}
+
 }  // namespace
 
 std::vector<float> NeighbouringGridOffsets(float totalOffset)
@@ -182,5 +214,11 @@ DeflectionChart MakeDeflectionChart(const SiteNumbers& site, float totalOffset, 
     }
     chart.offsetRange = Widened(0, offsetEnd, site.barrierOffset);
     chart.offsetCurve = OffsetCurve(site, chart.offsetRange, table);
+
+    chart.speedExtrapolated = OutsideGridOffsets(totalOffset) ? std::vector<ChartRange>{chart.speedRange}
+                                                              : Outside(chart.speedRange, MinGridSpeed, MaxGridSpeed);
+    chart.offsetExtrapolated = OutsideGridSpeeds(site.designSpeed) ? std::vector<ChartRange>{chart.offsetRange}
+                                                                   : OffsetsOutsideGrid(site, chart.offsetRange);
+    chart.siteExtrapolated = OutsideGridOffsets(totalOffset) || OutsideGridSpeeds(site.designSpeed);
     return chart;
 }

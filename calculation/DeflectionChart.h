@@ -5,6 +5,7 @@
 #include "model/PavementTable.h"
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 // A point of a chart: x in mph or ft, the deflection y in inches.
@@ -50,7 +51,22 @@ struct DeflectionChart
     ChartRange offsetRange;               // ft: 0 to 30 or the largest fitting L + 5, widened to the site's L
     ChartCurve offsetCurve;               // at the site's design speed
     std::optional<double> clearSpace;     // in
+    // The spans of each axis where the deflection lies beyond the tables and
+    // is extrapolated, within the axis's range, in order; the drawers hatch
+    // them and give the legend entry ExtrapolatedLabel. The speed panel's
+    // are the speeds below 30 and above 80 mph, or its whole range where the
+    // site's total offset lies outside 8 to 62 ft; the offset panel's are the
+    // offsets L whose total offset lies outside 8 to 62 ft, or its whole range
+    // where the site's speed lies outside 30 to 80 mph.
+    std::vector<ChartRange> speedExtrapolated;
+    std::vector<ChartRange> offsetExtrapolated;
+    // The site's own speed or total offset lies beyond the tables: its point
+    // is drawn hollow.
+    bool siteExtrapolated = false;
 };
+
+// The legend entry of the extrapolated spans.
+inline constexpr std::string_view ExtrapolatedLabel = "extrapolated beyond the tables";
 
 // The grid offsets whose curves accompany the site's: those just below and
 // just above its total offset; on a grid offset, its neighbours; beyond the

@@ -28,6 +28,7 @@ const QColor PointColour(192, 40, 30);
 const QColor SpaceColour(30, 120, 50);
 const QColor FitsColour(30, 120, 50, 45);
 const QColor GridColour(200, 200, 200);
+const QColor HatchColour(120, 90, 150);
 
 // An axis with round ticks that covers low to high.
 struct Axis
@@ -67,6 +68,7 @@ struct Marker
 {
     ChartPoint point;
     QString label;
+    bool hollow;  // the site lies beyond the tables
 };
 
 class Panel
@@ -81,8 +83,8 @@ public:
     }
 
     void draw(const QRectF& area, const QString& title, const QString& xTitle, const Axis& x, const Axis& y,
-              const std::vector<Series>& series, const Marker& site, const std::optional<double>& space,
-              const QString& spaceLabel)
+              const std::vector<Series>& series, const std::vector<ChartRange>& extrapolated, const Marker& site,
+              const std::optional<double>& space, const QString& spaceLabel)
     {
         const double u = unit_;
         x_ = x;
@@ -108,16 +110,18 @@ public:
         if (space)
             drawFitting(*space);
         drawGrid();
+        for (const ChartRange& span : extrapolated)
+            drawHatch(QRectF(at(span.from, y_.to), at(span.to, y_.from)));
         if (space)
             drawSpace(*space);
         for (const Series& s : series)
             drawCurve(*s.curve, s.pen);
-        drawMarker(site.point);
+        drawMarker(site.point, site.hollow);
         painter_.restore();
 
         drawAxes(xTitle);
-        drawLegend(QRectF(plot.left(), plot.bottom() + 95 * u, plot.width(), 140 * u), series, site, space.has_value(),
-                   spaceLabel);
+        drawLegend(QRectF(plot.left(), plot.bottom() + 95 * u, plot.width(), 140 * u), series, !extrapolated.empty(),
+                   site, space.has_value(), spaceLabel);
     }
 
 private:
@@ -156,6 +160,19 @@ private:
         painter_.drawLine(at(x_.from, space), at(x_.to, space));
     }
 
+    // Diagonal lines across area: hatching, since the region that fits is
+    // already shaded.
+    void drawHatch(const QRectF& area)
+    {
+        const double spacing = 18 * unit_;
+        painter_.save();
+        painter_.setClipRect(area, Qt::IntersectClip);
+        painter_.setPen(pen(HatchColour, 1.5));
+        for (double x = area.left() - area.height(); x < area.right(); x += spacing)
+            painter_.drawLine(QPointF(x, area.bottom()), QPointF(x + area.height(), area.top()));
+        painter_.restore();
+    }
+
     void drawGrid()
     {
         painter_.setPen(pen(GridColour, 1));
@@ -183,11 +200,19 @@ private:
         }
     }
 
-    void drawMarker(const ChartPoint& point)
+    void drawMarker(const ChartPoint& point, bool hollow) { drawSitePoint(at(point.x, point.y), hollow); }
+
+    void drawSitePoint(const QPointF& centre, bool hollow)
     {
-        painter_.setPen(pen(Qt::black, 2));
-        painter_.setBrush(PointColour);
-        painter_.drawEllipse(at(point.x, point.y), 9 * unit_, 9 * unit_);
+        if (hollow) {
+            painter_.setPen(pen(PointColour, 4));
+            painter_.setBrush(Qt::NoBrush);
+        } else {
+            painter_.setPen(pen(Qt::black, 2));
+            painter_.setBrush(PointColour);
+        }
+        painter_.drawEllipse(centre, 9 * unit_, 9 * unit_);
+        painter_.setBrush(Qt::NoBrush);
     }
 
     void drawAxes(const QString& xTitle)
@@ -234,10 +259,10 @@ private:
         return values;
     }
 
-    // The curves' samples and texts in two columns, then the site's point and
-    // the clear space a row each.
-    void drawLegend(const QRectF& area, const std::vector<Series>& series, const Marker& site, bool space,
-                    const QString& spaceLabel)
+    // The curves' samples and texts in two columns, the extrapolated spans'
+    // after them, then the site's point and the clear space a row each.
+    void drawLegend(const QRectF& area, const std::vector<Series>& series, bool extrapolated, const Marker& site,
+                    bool space, const QString& spaceLabel)
     {
         const double u = unit_;
         setFont(19);
@@ -252,7 +277,7 @@ private:
         const auto text = [&](const QPointF& corner, const QString& label) {
             painter_.setPen(Qt::black);
             painter_.drawText(QRectF(corner.x() + 58 * u, corner.y(), area.right() - corner.x() - 58 * u, row),
-                              Qt::AlignLeft | Qt::AlignVCenter, label);
+                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, label);
         };
         for (const Series& s : series) {
             const QPointF corner = next();
@@ -260,12 +285,14 @@ private:
             painter_.drawLine(corner + QPointF(0, row / 2), corner + QPointF(48 * u, row / 2));
             text(corner, s.label);
         }
+        if (extrapolated) {
+            const QPointF corner = next();
+            drawHatch(QRectF(corner + QPointF(0, 4 * u), QSizeF(48 * u, row - 8 * u)));
+            text(corner, QString::fromUtf8(ExtrapolatedLabel.data(), static_cast<qsizetype>(ExtrapolatedLabel.size())));
+        }
         slot += slot % 2;
         QPointF corner = next();
-        painter_.setPen(pen(Qt::black, 2));
-        painter_.setBrush(PointColour);
-        painter_.drawEllipse(corner + QPointF(24 * u, row / 2), 9 * u, 9 * u);
-        painter_.setBrush(Qt::NoBrush);
+        drawSitePoint(corner + QPointF(24 * u, row / 2), site.hollow);
         text(corner, site.label);
         if (!space)
             return;
@@ -351,12 +378,14 @@ void DrawDeflectionChart(QPainter& painter, const QRectF& area, const Deflection
                                .arg(text(curve.totalOffset), k == 0 ? QStringLiteral(" (site)") : QString())});
     }
     const double half = chartArea.width() / 2;
-    panel.draw(
-        QRectF(chartArea.left(), chartArea.top(), half, chartArea.height()),
-        QStringLiteral("Against design speed, D = %1 ft").arg(text(chart.speedCurves.front().totalOffset)),
-        QStringLiteral("Design speed Vd (mph)"), ExactAxis(chart.speedRange, 7), y, bySpeed,
-        {{chart.designSpeed, chart.deflection}, site + QStringLiteral(" at %1 mph").arg(text(chart.designSpeed))},
-        chart.clearSpace, spaceLabel);
+    panel.draw(QRectF(chartArea.left(), chartArea.top(), half, chartArea.height()),
+               QStringLiteral("Against design speed, D = %1 ft").arg(text(chart.speedCurves.front().totalOffset)),
+               QStringLiteral("Design speed Vd (mph)"), ExactAxis(chart.speedRange, 7), y, bySpeed,
+               chart.speedExtrapolated,
+               {{chart.designSpeed, chart.deflection},
+                site + QStringLiteral(" at %1 mph").arg(text(chart.designSpeed)),
+                chart.siteExtrapolated},
+               chart.clearSpace, spaceLabel);
 
     const std::vector<Series> byOffset = {{&chart.offsetCurve,
                                            QPen(SiteColour, 4 * unit, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin),
@@ -364,8 +393,10 @@ void DrawDeflectionChart(QPainter& painter, const QRectF& area, const Deflection
     panel.draw(QRectF(chartArea.left() + half, chartArea.top(), half, chartArea.height()),
                QStringLiteral("Against barrier offset, Vd = %1 mph").arg(text(chart.designSpeed)),
                QStringLiteral("Barrier offset L (ft)"), ExactAxis(chart.offsetRange, 7), y, byOffset,
+               chart.offsetExtrapolated,
                {{chart.barrierOffset, chart.deflection},
-                site + QStringLiteral(" at L = %1 ft").arg(text(chart.barrierOffset))},
+                site + QStringLiteral(" at L = %1 ft").arg(text(chart.barrierOffset)),
+                chart.siteExtrapolated},
                chart.clearSpace, spaceLabel);
     painter.restore();
 }

@@ -32,6 +32,11 @@ void AppendRun(std::string& json, const std::vector<ChartPoint>& run)
     AppendJsonList(json, run, AppendPoint);
 }
 
+void AppendRange(std::string& json, const ChartRange& range)
+{
+    AppendPair(json, range.from, range.to);
+}
+
 void AppendCurve(std::string& json, const ChartCurve& curve)
 {
     json += R"({"totalOffset":)";
@@ -52,11 +57,11 @@ std::string ChartJson(const DeflectionChart& chart)
     json += R"(,"deflection":)";
     AppendNumber(json, chart.deflection);
     json += R"(,"speedRange":)";
-    AppendPair(json, chart.speedRange.from, chart.speedRange.to);
+    AppendRange(json, chart.speedRange);
     json += R"(,"speedCurves":)";
     AppendJsonList(json, chart.speedCurves, AppendCurve);
     json += R"(,"offsetRange":)";
-    AppendPair(json, chart.offsetRange.from, chart.offsetRange.to);
+    AppendRange(json, chart.offsetRange);
     json += R"(,"offsetCurve":)";
     AppendCurve(json, chart.offsetCurve);
     json += R"(,"clearSpace":)";
@@ -64,6 +69,14 @@ std::string ChartJson(const DeflectionChart& chart)
         AppendNumber(json, *chart.clearSpace);
     else
         json += "null";
+    json += R"(,"speedExtrapolated":)";
+    AppendJsonList(json, chart.speedExtrapolated, AppendRange);
+    json += R"(,"offsetExtrapolated":)";
+    AppendJsonList(json, chart.offsetExtrapolated, AppendRange);
+    json += R"(,"siteExtrapolated":)";
+    json += chart.siteExtrapolated ? "true" : "false";
+    json += R"(,"extrapolatedLabel":)";
+    AppendJsonString(json, ExtrapolatedLabel);
     json += '}';
     return json;
 }

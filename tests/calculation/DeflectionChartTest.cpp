@@ -201,4 +201,38 @@ TEST(DeflectionChart, AxesReachTheSiteAndPastTheLargestFit)
     }
 }
 
+// The spans hatched as extrapolated, and whether the site's point is hollow.
+struct ExtrapolatedCase
+{
+    Site site;
+    std::vector<ChartRange> speeds;
+    std::vector<ChartRange> offsets;
+    bool siteBeyond;
+};
+
+TEST(DeflectionChart, ExtrapolatedSpansAndThePoint)
+{
+    const ExtrapolatedCase cases[] = {
+        // D = 20 ft at 60 mph: the speeds outside 30 to 80; D reaches 62 ft
+        // only at L = 44 ft, past the axis.
+        {{"within the tables", A, 2, 12, 2, 60}, {{20, 30}, {80, 90}}, {}, false},
+        // D = 8 ft at L = 3 ft: the offsets below it lie below the grid.
+        {{"on the first grid offset", C, 1, 10, 3, 50}, {{20, 30}, {80, 90}}, {{0, 3}}, false},
+        // D = 68 ft: the whole speed axis, and the offsets from 44 ft.
+        {{"beyond 62 ft", A, 2, 12, 50, 60}, {{20, 90}}, {{44, 50}}, true},
+        // 120 mph at D = 63 ft: both axes whole.
+        {{"beyond on both counts", A, 2, 12, 45, 120}, {{20, 120}}, {{0, 45}}, true},
+        // 25 mph: the whole offset axis, though D = 20 ft is on the grid.
+        {{"slow", A, 2, 12, 2, 25}, {{20, 30}, {80, 90}}, {{0, 30}}, true},
+    };
+    for (const ExtrapolatedCase& c : cases) {
+        const Site& site = c.site;
+        const DeflectionChart chart =
+            MakeDeflectionChart(site.numbers(), site.totalOffset(), site.deflection(), *site.table, std::nullopt);
+        EXPECT_EQ(chart.speedExtrapolated, c.speeds) << site;
+        EXPECT_EQ(chart.offsetExtrapolated, c.offsets) << site;
+        EXPECT_EQ(chart.siteExtrapolated, c.siteBeyond) << site;
+    }
+}
+
 }  // namespace

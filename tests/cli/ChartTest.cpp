@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QDate>
+#include <QImage>
+#include <QRect>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -120,6 +123,135 @@ TEST_F(Charts, PngIsSixteenHundredByAThousand)
     };
     EXPECT_EQ(bigEndian(16), 1600);
     EXPECT_EQ(bigEndian(20), 1000);
+}
+
+// D = 63 ft at 85 mph: beyond the tables on both counts.
+const std::vector<std::string> BeyondSite = {"--lanes",    "2",       "--width",  "12",       "--offset",
+                                             "45",         "--speed", "85",       "--config", "2-lane-2-way",
+                                             "--pavement", "asphalt", "--barrier"};
+
+// The extrapolated spans' hatching, drawn in (120, 90, 150): lines of that
+// stroke in the SVG; the site's point, filled in (192, 40, 30) or hollow.
+struct SvgMarks
+{
+    int hatchLines = 0;
+    bool filledPoint = false;
+    bool hollowPoint = false;
+};
+
+SvgMarks MarksOfSvg(const std::string& text)
+{
+    SvgMarks marks;
+    QXmlStreamReader svg(QByteArray::fromStdString(text));
+    bool inHatch = false;
+    while (!svg.atEnd()) {
+        if (svg.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (svg.name() != QLatin1String("g")) {
+            marks.hatchLines += inHatch && svg.name() == QLatin1String("polyline") ? 1 : 0;
+            continue;
+        }
+        const auto attributes = svg.attributes();
+        const auto stroke = attributes.value(QLatin1String("stroke"));
+        const auto fill = attributes.value(QLatin1String("fill"));
+        inHatch = stroke == QLatin1String("#785a96");
+        marks.filledPoint = marks.filledPoint || fill == QLatin1String("#c0281e");
+        marks.hollowPoint = marks.hollowPoint || (stroke == QLatin1String("#c0281e") && fill == QLatin1String("none"));
+    }
+    EXPECT_FALSE(svg.hasError()) << svg.errorString().toStdString();
+    return marks;
+}
+
+TEST_F(Charts, SvgHatchesWhatIsExtrapolated)
+{
+    ASSERT_EQ(cli("chart", With(Site, {"--output", path("within.svg")})).status, 0);
+    ASSERT_EQ(cli("chart", With(BeyondSite, {"--output", path("beyond.svg")})).status, 0);
+    const SvgMarks within = MarksOfSvg(read("within.svg"));
+    const SvgMarks beyond = MarksOfSvg(read("beyond.svg"));
+    // Within: the speeds below 30 and above 80 mph, and the legend's sample;
+    // beyond: each panel whole, and a legend sample in each.
+    EXPECT_GT(within.hatchLines, 0);
+    EXPECT_GT(beyond.hatchLines, within.hatchLines);
+    EXPECT_TRUE(within.filledPoint);
+    EXPECT_FALSE(within.hollowPoint);
+    EXPECT_FALSE(beyond.filledPoint);
+    EXPECT_TRUE(beyond.hollowPoint);
+    EXPECT_NE(read("beyond.svg").find("extrapolated beyond the tables"), std::string::npos);
+}
+
+// Hatching pixels (the hatch colour over white, at least half covered) in a
+// box, and whether the site's point, the one red mark in the box's plot, is
+// filled at its centre.
+int HatchPixels(const QImage& image, const QRect& box)
+{
+    int count = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += c.red() - c.green() >= 15 && c.blue() - c.green() >= 30 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+bool PointFilled(const QImage& image, const QRect& plot)
+{
+    long sumX = 0;
+    long sumY = 0;
+    long count = 0;
+    const auto red = [](const QColor& c) { return c.red() > 150 && c.green() < 90 && c.blue() < 90; };
+    for (int y = plot.top(); y <= plot.bottom(); ++y) {
+        for (int x = plot.left(); x <= plot.right(); ++x) {
+            if (red(image.pixelColor(x, y))) {
+                sumX += x;
+                sumY += y;
+                ++count;
+            }
+        }
+    }
+    EXPECT_GT(count, 0) << "no site point in the plot";
+    return count > 0 && red(image.pixelColor(static_cast<int>(sumX / count), static_cast<int>(sumY / count)));
+}
+
+// The left panel of a 1600 x 1000 chart: its plot spans about x 110 to 760
+// and y 60 to 760, 20 to 90 mph across; 25 mph stands near x 156, 55 mph near
+// x 435.
+void CheckLeftPanel(const QImage& image, double scale, bool beyond)
+{
+    const auto box = [scale](int left, int top, int right, int bottom) {
+        return QRect(QPoint(static_cast<int>(left * scale), static_cast<int>(top * scale)),
+                     QPoint(static_cast<int>(right * scale), static_cast<int>(bottom * scale)));
+    };
+    EXPECT_GT(HatchPixels(image, box(130, 100, 170, 160)), 0) << "below 30 mph";
+    EXPECT_EQ(HatchPixels(image, box(410, 100, 460, 160)) > 0, beyond) << "at 50 mph";
+    EXPECT_EQ(PointFilled(image, box(115, 65, 755, 755)), !beyond);
+}
+
+TEST_F(Charts, PngHatchesWhatIsExtrapolated)
+{
+    for (const bool beyond : {false, true}) {
+        const std::string name = beyond ? "beyond.png" : "within.png";
+        ASSERT_EQ(cli("chart", With(beyond ? BeyondSite : Site, {"--output", path(name)})).status, 0);
+        const QImage image(QString::fromStdString(path(name)));
+        ASSERT_EQ(image.size(), QSize(1600, 1000));
+        CheckLeftPanel(image, 1, beyond);
+    }
+}
+
+// The PDF's page as poppler draws it, at 1600 pixels across.
+TEST_F(Charts, PdfHatchesWhatIsExtrapolated)
+{
+    for (const bool beyond : {false, true}) {
+        const std::string name = beyond ? "beyond" : "within";
+        ASSERT_EQ(cli("chart", With(beyond ? BeyondSite : Site, {"--output", path(name + ".pdf")})).status, 0);
+        ASSERT_EQ(run("pdftoppm", {"-png", "-singlefile", "-scale-to-x", "1600", "-scale-to-y", "-1",
+                                   path(name + ".pdf"), path(name)})
+                      .status,
+                  0);
+        const QImage image(QString::fromStdString(path(name + ".png")));
+        ASSERT_FALSE(image.isNull());
+        CheckLeftPanel(image, image.width() / 1600.0, beyond);
+    }
 }
 
 TEST_F(Charts, PdfIsOnePage)

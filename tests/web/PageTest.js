@@ -201,12 +201,19 @@ async function checkPanning(page) {
 
 // The chart drawn in the output view against the core's series: in each
 // panel, every run a polyline of its own (a dot where it is one point) whose
-// points stand where the plot's frame and axes place the series' points.
+// points stand where the plot's frame and axes place the series' points; the
+// spans beyond the tables hatched with their legend entry, and the site's
+// point hollow where it lies beyond them.
 async function checkChart(page, series) {
   const panels = await page.$$eval('#chart svg g.panel', (groups) => groups.map((group) => {
     const plot = group.querySelector('rect.plot');
     const number = (name) => Number(plot.getAttribute(name));
     return {
+      hatched: [...group.querySelectorAll('g.extrapolated[data-x]:not([data-x=""])')]
+        .map((e) => e.dataset.x.split(' ').map(Number)),
+      hatchLines: group.querySelectorAll('g.extrapolated line').length,
+      legend: group.querySelector('g.legend').textContent,
+      hollow: group.querySelector('circle.site').classList.contains('hollow'),
       plot: [number('x'), number('y'), number('width'), number('height')],
       x: plot.dataset.x.split(' ').map(Number),
       y: plot.dataset.y.split(' ').map(Number),
@@ -219,7 +226,13 @@ async function checkChart(page, series) {
   }));
   assert.equal(panels.length, 2);
   const curves = [series.speedCurves, [series.offsetCurve]];
+  const extrapolated = [series.speedExtrapolated, series.offsetExtrapolated];
   panels.forEach((panel, p) => {
+    assert.deepEqual(panel.hatched, extrapolated[p], `panel ${p}: the hatched spans`);
+    assert.equal(panel.hatchLines > 0, extrapolated[p].length > 0, `panel ${p}: hatching drawn`);
+    assert.equal(panel.legend.includes('extrapolated beyond the tables'), extrapolated[p].length > 0,
+      `panel ${p}: the legend entry`);
+    assert.equal(panel.hollow, series.siteExtrapolated, `panel ${p}: the site's point`);
     const expected = curves[p].flatMap((curve, k) => curve.runs.map((run) => ({ series: k, run })));
     assert.equal(panel.runs.length, expected.length, `panel ${p}: one element a run`);
     const [left, top, width, height] = panel.plot;
@@ -327,11 +340,24 @@ async function main() {
     assert.ok(series.offsetCurve.runs.some((run) => run.length === 1));
     await checkChart(page, series);
     assert.deepEqual(await page.$$eval('#chart g.legend text', (texts) => texts.map((t) => t.textContent)), [
-      'D = 20 ft (site)', 'D = 14 ft', 'D = 26 ft', 'Site: 35.89044 in at 60 mph', 'Clear space 40 in; shaded: fits',
-      'Vd = 60 mph', 'Site: 35.89044 in at L = 2 ft', 'Clear space 40 in; shaded: fits']);
+      'D = 20 ft (site)', 'D = 14 ft', 'D = 26 ft', 'extrapolated beyond the tables', 'Site: 35.89044 in at 60 mph',
+      'Clear space 40 in; shaded: fits', 'Vd = 60 mph', 'Site: 35.89044 in at L = 2 ft',
+      'Clear space 40 in; shaded: fits']);
     assert.equal(await page.locator('#chart circle.site').count(), 2);
     assert.equal(await page.locator('#chart line.space').count(), 2);
     await page.locator('main').screenshot({ path: screenshot.replace(/\.png$/, '-chart.png') });
+    // A site beyond the tables on both counts (D = 63 ft, 120 mph): both
+    // charts hatched whole, the site's point hollow.
+    await open(`${address({ ...aided, offset: '45', speed: '120' })}&space=40`);
+    const beyond = await page.evaluate(async () => {
+      const core = await PcbCore();
+      return JSON.parse(core.ccall('pcb_chart', 'string', ['string', 'string', 'string', 'string', 'number', 'number',
+        'number', 'string'], ['2', '12', '45', '120', 1, 1, 1, '40']));
+    });
+    assert.deepEqual([beyond.speedExtrapolated, beyond.offsetExtrapolated, beyond.siteExtrapolated],
+      [[beyond.speedRange], [beyond.offsetRange], true]);
+    await checkChart(page, beyond);
+    await open(`${address(aided)}&space=40&explain`);
     // A chart only where the design aids are asked for, its clear space only
     // where one is given.
     await page.uncheck('#explain');
@@ -340,7 +366,7 @@ async function main() {
     assert.equal(await page.locator('#chart svg').count(), 0);
     await page.check('#explain');
     assert.equal(await page.locator('#chart line.space').count(), 0);
-    assert.equal(await page.locator('#chart g.legend text').count(), 6);
+    assert.equal(await page.locator('#chart g.legend text').count(), 7);
     await page.fill('#space', 'abc');
     assert.ok((await page.textContent('#designAids'))
       .startsWith('Clear space behind the barrier: "abc" is not a number of inches, 0 or more\nCalculation steps:\n'));

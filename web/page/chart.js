@@ -1,10 +1,12 @@
 // A site's chart drawn as SVG from the series the core computes (pcb_chart),
 // as the desktop draws it: the deflection against design speed and against
 // barrier offset side by side, each with its axes, ticks and legend, the
-// site's point marked and the clear space a line over the shaded region that
-// fits. Every measure is in units of a 1600 x 1000 chart, scaled to the area
-// by its tighter side; the plots stretch to fill the rest. Each run of points
-// is a polyline of its own, so that no line bridges a jump of the method.
+// site's point marked (hollow where it lies beyond the tables), the clear
+// space a line over the shaded region that fits and the spans beyond the
+// tables hatched. Every measure is in units of a 1600 x 1000 chart, scaled to
+// the area by its tighter side; the plots stretch to fill the rest. Each run
+// of points is a polyline of its own, so that no line bridges a jump of the
+// method.
 const PcbChart = (function () {
   'use strict';
   const svgNs = 'http://www.w3.org/2000/svg';
@@ -22,6 +24,7 @@ const PcbChart = (function () {
     space: 'rgb(30,120,50)',
     fits: 'rgba(30,120,50,0.1765)',
     grid: 'rgb(200,200,200)',
+    hatch: 'rgb(120,90,150)',
   };
 
   const measurer = document.createElement('canvas').getContext('2d');
@@ -127,6 +130,22 @@ const PcbChart = (function () {
       x: round(plot.left), y: round(plot.top), width: round(plot.width), height: round(plot.height),
     });
     const inside = element(group, 'g', { 'clip-path': `url(#${clipId})` });
+    // Diagonal lines across a box: hatching, since the region that fits is
+    // already shaded.
+    const hatch = (parent, box) => {
+      const [bx, by, bw, bh] = box;
+      const id = `hatch${svg.dataset.id}-${svg.querySelectorAll('clipPath').length}`;
+      element(element(svg, 'clipPath', { id }), 'rect', { x: round(bx), y: round(by), width: round(bw),
+        height: round(bh) });
+      const lines = element(parent, 'g', { class: 'extrapolated', 'clip-path': `url(#${id})`,
+        'data-x': box.span ? box.span.join(' ') : '' });
+      for (let left = bx - bh; left < bx + bw; left += 18 * u)
+        line(lines, [left, by + bh], [left + bh, by], pen(colours.hatch, 1.5));
+    };
+    const sitePoint = (parent, cx, cy, hollow, name) => element(parent, 'circle', {
+      class: hollow ? `${name} hollow` : name, cx: round(cx), cy: round(cy), r: round(9 * u),
+      ...(hollow ? pen(colours.point, 4) : { ...pen('#000', 2), fill: colours.point }),
+    });
     if (panel.space !== null) {
       const top = Math.max(at(x.from, panel.space)[1], plot.top);
       element(inside, 'rect', { class: 'fits', x: round(plot.left), y: round(top), width: round(plot.width),
@@ -136,6 +155,13 @@ const PcbChart = (function () {
       line(inside, at(value, y.from), at(value, y.to), pen(colours.grid, 1));
     for (const value of ticks(y))
       line(inside, at(x.from, value), at(x.to, value), pen(colours.grid, 1));
+    for (const span of panel.extrapolated) {
+      const [left, top] = at(span[0], y.to);
+      const [right, bottom] = at(span[1], y.from);
+      const box = [left, top, right - left, bottom - top];
+      box.span = span;
+      hatch(inside, box);
+    }
     if (panel.space !== null)
       line(inside, at(x.from, panel.space), at(x.to, panel.space), { class: 'space', ...pen(colours.space, 3) });
     panel.series.forEach((series, index) => {
@@ -152,8 +178,7 @@ const PcbChart = (function () {
       }
     });
     const [sx, sy] = at(...panel.site.point);
-    element(inside, 'circle', { class: 'site', cx: round(sx), cy: round(sy), r: round(9 * u), ...pen('#000', 2),
-      fill: colours.point });
+    sitePoint(inside, sx, sy, panel.site.hollow, 'site');
 
     // The axes: ticks with their numbers, the frame and the titles.
     for (const value of ticks(x)) {
@@ -173,8 +198,9 @@ const PcbChart = (function () {
       + plot.height / 2)}) rotate(-90)` });
     text('Maximum deflection (in)', 22 * u, [0, 18 * u], { anchor: 'middle', parent: turned });
 
-    // The legend: the curves' samples and texts in two columns, then the
-    // site's point and the clear space a row each.
+    // The legend: the curves' samples and texts in two columns, the
+    // extrapolated spans' after them, then the site's point and the clear
+    // space a row each.
     const legend = element(group, 'g', { class: 'legend' });
     const row = 34 * u;
     const column = plot.width / 2;
@@ -194,10 +220,14 @@ const PcbChart = (function () {
       sample(corner, pen(series.colour, series.width, series.dashes));
       label(corner, series.label);
     }
+    if (panel.extrapolated.length > 0) {
+      const corner = next();
+      hatch(legend, [corner[0], corner[1] + 4 * u, 48 * u, row - 8 * u]);
+      label(corner, panel.extrapolatedLabel);
+    }
     slot += slot % 2;
     let corner = next();
-    element(legend, 'circle', { cx: round(corner[0] + 24 * u), cy: round(corner[1] + row / 2), r: round(9 * u),
-      ...pen('#000', 2), fill: colours.point });
+    sitePoint(legend, corner[0] + 24 * u, corner[1] + row / 2, panel.site.hollow, 'site-sample');
     label(corner, panel.site.label);
     if (panel.space === null) return;
     slot += slot % 2;
@@ -233,7 +263,9 @@ const PcbChart = (function () {
     drawPanel(svg, u, number, [0, 0, width / 2, height], {
       title: `Against design speed, D = ${number(chart.speedCurves[0].totalOffset)} ft`,
       xTitle: 'Design speed Vd (mph)', x: exact(chart.speedRange), y, series: bySpeed,
-      site: { point: [chart.designSpeed, chart.deflection], label: `${site} at ${number(chart.designSpeed)} mph` },
+      extrapolated: chart.speedExtrapolated, extrapolatedLabel: chart.extrapolatedLabel,
+      site: { point: [chart.designSpeed, chart.deflection], label: `${site} at ${number(chart.designSpeed)} mph`,
+        hollow: chart.siteExtrapolated },
       space, spaceLabel,
     });
     drawPanel(svg, u, number, [width / 2, 0, width / 2, height], {
@@ -241,7 +273,9 @@ const PcbChart = (function () {
       xTitle: 'Barrier offset L (ft)', x: exact(chart.offsetRange), y,
       series: [{ curve: chart.offsetCurve, colour: colours.site, width: 4, dashes: null,
         label: `Vd = ${number(chart.designSpeed)} mph` }],
-      site: { point: [chart.barrierOffset, chart.deflection], label: `${site} at L = ${number(chart.barrierOffset)} ft` },
+      extrapolated: chart.offsetExtrapolated, extrapolatedLabel: chart.extrapolatedLabel,
+      site: { point: [chart.barrierOffset, chart.deflection], label: `${site} at L = ${number(chart.barrierOffset)} ft`,
+        hollow: chart.siteExtrapolated },
       space, spaceLabel,
     });
     return svg;
