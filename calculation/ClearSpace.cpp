@@ -188,10 +188,11 @@ ClearSpaceFindings FindClearSpace(const SiteNumbers& site, float totalOffset, fl
 std::optional<double> ClearSpaceFromText(std::string_view text)
 {
     bool digit = false;
-    bool point = false;
-    for (const char c : text) {
-        if (c == '.' && !point)
-            point = true;
+    std::size_t mark = std::string_view::npos;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if ((c == '.' || c == ',') && mark == std::string_view::npos)
+            mark = i;
         else if (c >= '0' && c <= '9')
             digit = true;
         else
@@ -199,7 +200,11 @@ std::optional<double> ClearSpaceFromText(std::string_view text)
     }
     if (!digit)
         return std::nullopt;
-    return NumberText::ReadDecimal(text);
+    if (mark == std::string_view::npos || text[mark] == '.')
+        return NumberText::ReadDecimal(text);
+    std::string withPoint(text);
+    withPoint[mark] = '.';
+    return NumberText::ReadDecimal(withPoint);
 }
 
 std::string ClearSpaceText(const ClearSpaceFindings& findings, std::string_view decimalSeparator)

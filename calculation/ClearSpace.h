@@ -66,7 +66,9 @@ ClearSpaceFindings FindClearSpace(const SiteNumbers& site, float totalOffset, fl
                                   const PavementTable& table, double space);
 
 // The clear space from its text: a decimal number of inches, 0 or more, as
-// digits with at most one '.' ("12", "4.5", ".5"); nothing for any other text.
+// digits with at most one '.' or ',' as the decimal mark ("12", "4.5", ".5",
+// "40,5"), whatever the locale, as a batch file's space_behind is read;
+// nothing for any other text.
 std::optional<double> ClearSpaceFromText(std::string_view text);
 
 // The lines calc prints: "Fits: 4.109562 in to spare", "Largest design speed

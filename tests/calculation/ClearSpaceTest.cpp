@@ -260,4 +260,37 @@ TEST(ClearSpace, VerdictNearZeroHasNoExponent)
     EXPECT_EQ(verdict(static_cast<double>(deflection)), "Fits: 0 in to spare");
 }
 
+// A clear space reads as a batch file's space_behind: digits with at most one
+// '.' or ',' as the decimal mark, whatever the locale; nothing else.
+TEST(ClearSpace, FromText)
+{
+    const struct
+    {
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {
+        {"12", 12},
+        {"4.5", 4.5},
+        {".5", 0.5},
+        {"40,5", 40.5},
+        {",5", 0.5},
+        {"5.", 5},
+        {"0", 0},
+        {"007", 7},
+        {"", std::nullopt},
+        {".", std::nullopt},
+        {",", std::nullopt},
+        {"1,5,0", std::nullopt},
+        {"1.5,0", std::nullopt},
+        {"-3", std::nullopt},
+        {"1e2", std::nullopt},
+        {"40.5.5", std::nullopt},
+        {" 4", std::nullopt},
+        {"4 in", std::nullopt},
+        {"abc", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ClearSpaceFromText(c.text), c.value) << '"' << c.text << '"';
+}
+
 }  // namespace

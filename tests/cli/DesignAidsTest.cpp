@@ -61,6 +61,11 @@ TEST_F(DesignAids, ClearSpaceLinesFollowTheResult)
               "Maximum deflection: 35,89044 in\nFits: 4,109562 in to spare\n"
               "Largest design speed that fits: 73 mph\nLargest barrier offset that fits: 18,7 ft\n");
 
+    // A decimal comma reads as the batch reads it, whatever the locale.
+    const ProgramRun comma = calc(With(site, {"--space-behind", "40,5"}));
+    EXPECT_EQ(comma.status, 0);
+    EXPECT_NE(comma.out.find("\nFits: 4.609562 in to spare\n"), std::string::npos) << comma.out;
+
     const ProgramRun shortOf = calc(With(site, {"--space-behind", "32.68"}));
     EXPECT_EQ(shortOf.status, 0);
     EXPECT_NE(shortOf.out.find("\nDoes not fit: 3.210438 in short\n"), std::string::npos) << shortOf.out;
@@ -108,7 +113,7 @@ TEST_F(DesignAids, RefusesWhatIsNotAClearSpace)
     for (const std::vector<std::string>& option : std::vector<std::vector<std::string>>{{"--space-behind="},
                                                                                         {"--space-behind=-3"},
                                                                                         {"--space-behind", "abc"},
-                                                                                        {"--space-behind", "1,5"},
+                                                                                        {"--space-behind", "1,5,0"},
                                                                                         {"--space-behind", "4 in"},
                                                                                         {"--space-behind", "."}}) {
         const ProgramRun run = calc(With(site, option));
