@@ -28,4 +28,8 @@ public:
     // Shows the dialog for printer (modal). Returns what the user chose, or
     // nothing when the dialog was cancelled.
     virtual std::optional<PrintChoice> choose(QPrinter& printer) = 0;
+
+    // A new result is shown: the clear space typed for the last site is not
+    // offered for the next.
+    virtual void forgetClearSpace() = 0;
 };

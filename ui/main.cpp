@@ -29,7 +29,7 @@ int main(int argc, char* argv[])
     DesktopProcess::afterApplication();
 
     QtPlatformServices services(QApplication::applicationName());
-    QtPrintDialog printDialog;
+    QtPrintDialog printDialog(services);
     SystemPrintService printService;
     Application application(services, printDialog, printService);
     application.start();

@@ -47,6 +47,8 @@ public:
         return PrintChoice{*choice_, false, std::nullopt};
     }
 
+    void forgetClearSpace() override { }
+
     int shown = 0;
 
 private:

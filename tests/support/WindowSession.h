@@ -1,7 +1,7 @@
 #pragma once
 
-#include "services/PlatformServices.h"
 #include "services/PrintDialog.h"
+#include "tests/support/FakeServices.h"
 #include "ui/app/Application.h"
 #include "ui/app/OutcomeRunner.h"
 #include "ui/common/SilentPrintService.h"
@@ -24,24 +24,6 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
-
-// Records what the windows ask of the platform instead of blocking or ending.
-class FakeServices : public PlatformServices
-{
-public:
-    void showMessage(const QString& text) override
-    {
-        messages << text;
-        if (onMessage)
-            onMessage(text);
-    }
-    void endProgram() override { ++endRequests; }
-
-    QStringList messages;
-    // Looks at the windows while a message is open.
-    std::function<void(const QString&)> onMessage;
-    int endRequests = 0;
-};
 
 // Answers the printer dialog for the user: cancels, or prints with the
 // orientation in choice to the system printer named in printerName, or when
@@ -67,12 +49,15 @@ public:
         return PrintChoice{*choice, designSheet, clearSpace};
     }
 
+    void forgetClearSpace() override { ++forgotten; }
+
     std::optional<QPageLayout::Orientation> choice = QPageLayout::Portrait;
     bool designSheet = false;
     std::optional<double> clearSpace;
     QString pdfPath;
     QString printerName;
     int shown = 0;
+    int forgotten = 0;  // how often a new result made it forget the clear space
 };
 
 // The day the window tests print their design sheets on.

@@ -50,6 +50,7 @@ void Application::calculate()
     const CalculationOutcome outcome =
         CalculateMaximumDeflection(form1_.inputs(), QLocale().decimalPoint().toStdString());
     runner_.run(outcome);
+    printer_.resultChanged();
     if (outcome.findings.boxToCorrect)
         form1_.focusBox(*outcome.findings.boxToCorrect);
 }
@@ -71,4 +72,5 @@ void Application::clearResult()
 {
     if (Form2* form2 = runner_.existingOutputWindow())
         form2->setResultText(QString());
+    printer_.resultChanged();
 }

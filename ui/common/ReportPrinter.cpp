@@ -94,3 +94,8 @@ PrintResult ReportPrinter::print(const ReportContent& content, const Calculation
                                              "ends in \u2026."));
     return result;
 }
+
+void ReportPrinter::resultChanged()
+{
+    dialog_.forgetClearSpace();
+}

@@ -49,6 +49,9 @@ public:
     PrintResult print(const ReportContent& content, const CalculationInputs& inputs,
                       const CalculationFindings& findings);
 
+    // A new result, or none, is shown: the clear space belongs to the last.
+    void resultChanged();
+
 private:
     PrintDialog& dialog_;
     PrintService& printService_;

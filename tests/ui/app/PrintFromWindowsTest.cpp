@@ -50,6 +50,7 @@ private slots:
     void aFileGetsThePaperOfTheCommandLine();
     void designSheetFollowsWhereTheDialogAsks_data();
     void designSheetFollowsWhereTheDialogAsks();
+    void theClearSpaceBelongsToItsResult();
 
 private:
     void print();
@@ -510,6 +511,24 @@ void PrintFromWindowsTest::designSheetFollowsWhereTheDialogAsks()
     QCOMPARE(sheet.contains(QStringLiteral("CLEAR SPACE")), clearSpace.has_value());
     QVERIFY2(sheet.contains(clearSpaceLines), qPrintable(sheet));
     QVERIFY(sheet.contains(QStringLiteral("Against design speed, D = 20 ft")));
+}
+
+// A clear space typed for one site is not offered for the next: each new
+// result, and each change of the inputs that clears one, makes the dialog
+// forget it.
+void PrintFromWindowsTest::theClearSpaceBelongsToItsResult()
+{
+    FakePrintDialog& dialog = session_->printDialog;
+    calculateTwoLanes();
+    const int afterFirst = dialog.forgotten;
+    QVERIFY(afterFirst > 0);
+    print();
+    QCOMPARE(dialog.forgotten, afterFirst);
+    // Calculate again, the inputs untouched: a new result all the same.
+    session_->click("Command1");
+    QCOMPARE(dialog.forgotten, afterFirst + 1);
+    session_->type("txtVd", QStringLiteral("55"));
+    QVERIFY(dialog.forgotten > afterFirst + 1);
 }
 
 WINDOW_TEST_MAIN(PrintFromWindowsTest)

@@ -1,3 +1,4 @@
+#include "tests/support/FakeServices.h"
 #include "tests/support/WindowTestMain.h"
 
 #include "ui/common/QtPrintDialog.h"
@@ -44,7 +45,8 @@ private slots:
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QDir::temp().filePath(QStringLiteral("translations-test.pdf")));
-        QtPrintDialog dialog;
+        FakeServices services;
+        QtPrintDialog dialog(services);
         QCOMPARE(dialog.choose(printer), std::nullopt);
 
         QCOMPARE(title, expected.title);
