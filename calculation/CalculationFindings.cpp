@@ -9,6 +9,23 @@ std::string NoteText(const ReadingNote& note)
     return text;
 }
 
+std::string NotesText(const std::vector<ReadingNote>& notes, const std::vector<RangeNote>& rangeNotes)
+{
+    std::string text;
+    const auto add = [&text](const std::string& sentence) {
+        if (!text.empty())
+            text += ' ';
+        text += sentence;
+        if (text.back() != '.')
+            text += '.';
+    };
+    for (const ReadingNote& note : notes)
+        add(NoteText(note));
+    for (const RangeNote& note : rangeNotes)
+        add(RangeNoteText(note));
+    return text;
+}
+
 std::string RangeNoteText(const RangeNote& note)
 {
     if (note.quantity == RangeNote::Quantity::TotalOffset)

@@ -107,3 +107,8 @@ std::string NoteText(const ReadingNote& note);
 // The note of a value beyond the tables: "Design Speed (Vd): 90 mph lies
 // beyond the tables' 30 to 80 mph; the deflection is extrapolated."
 std::string RangeNoteText(const RangeNote& note);
+
+// Every note of a calculation in one line, each a sentence, as the output
+// window keeps them beside the result once their messages are closed; empty
+// where there are none.
+std::string NotesText(const std::vector<ReadingNote>& notes, const std::vector<RangeNote>& rangeNotes);

@@ -33,7 +33,7 @@ inline constexpr auto OutputWindowLayout = std::to_array<ControlLayout>({
      .height = 375, .caption = "Maximum Barrier Deflection", .font = {9.75, true}},
     {.name = "txtdef", .kind = ControlKind::ResultBox, .container = "Picture1", .left = 6120, .top = 960,
      .width = 615 + RoomForResult, .height = 525, .font = {9.75, true}, .alignment = Alignment::Centre, .tabIndex = 10,
-     .labelledBy = "Label1", .describedBy = "Label3"},
+     .labelledBy = "Label1", .describedBy = "Label3 lblNotes"},
     {.name = "Label3", .kind = ControlKind::Label, .container = "Picture1", .left = 6840 + RoomForResult, .top = 1080,
      .width = 255, .height = 255, .caption = "in", .font = {9.75, true}},
     {.name = "cmdPrinter", .kind = ControlKind::Button, .container = "Picture1", .left = 7200 + RoomForResult,
@@ -42,6 +42,10 @@ inline constexpr auto OutputWindowLayout = std::to_array<ControlLayout>({
     {.name = "Exit", .kind = ControlKind::Button, .container = "Picture1", .left = 9000 + RoomForResult, .top = 960,
      .width = 1695, .height = 495, .caption = "Exit", .font = {9.75, true}, .tabIndex = 11,
      .description = "Ends the program"},
+    // The calculation's notes, kept beside the result once their messages are
+    // closed, in the band between the result row and the figures.
+    {.name = "lblNotes", .kind = ControlKind::Label, .container = "Picture1", .left = 960, .top = 1485, .width = 10455,
+     .height = 195},
     // Shows nothing; its size enters the panning formulas.
     {.name = "Picture2", .kind = ControlKind::PictureBox, .container = "Picture1", .left = 960, .top = 5400,
      .width = 1695, .height = 1575, .tabIndex = 15, .accessibleName = "Blank Picture"},

@@ -64,7 +64,9 @@ std::string OutcomeJson(const CalculationOutcome& outcome)
     std::array<std::string_view, InputBoxCount> readAs;
     for (const ReadingNote& reading : findings.notes)
         readAs[static_cast<std::size_t>(reading.box)] = reading.valueRead;
-    json += R"(],"readAs":)";
+    json += R"(],"notesText":)";
+    AppendJsonString(json, NotesText(findings.notes, findings.rangeNotes));
+    json += R"(,"readAs":)";
     AppendJsonList(json, readAs, AppendJsonString);
     json += R"(,"resultText":)";
     AppendJsonString(json, findings.shownResultText());

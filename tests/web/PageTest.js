@@ -284,6 +284,13 @@ async function main() {
       for (const note of native.notes)
         assert.ok(messages.includes(note), `note "${note}" not shown for ${JSON.stringify(site)}`);
       notesShown += native.notes.length;
+      // The notes stay beside the result once their messages are closed, and
+      // follow "in" in its description.
+      const notesLine = native.result ? native.notes.map((n) => (n.endsWith('.') ? n : `${n}.`)).join(' ') : '';
+      assert.equal(await page.$eval('#lblNotes', (e) => e.title), notesLine, JSON.stringify(site));
+      assert.equal(await page.evaluate(() => document.getElementById('txtdef').getAttribute('aria-describedby')
+        .split(' ').map((id) => document.getElementById(id).textContent).join(' ').trim()),
+      `in ${notesLine}`.trim(), JSON.stringify(site));
     }
     assert.ok(notesShown > 0, 'no site had a note');
 
@@ -367,6 +374,9 @@ async function main() {
     await page.check('#explain');
     assert.equal(await page.locator('#chart line.space').count(), 0);
     assert.equal(await page.locator('#chart g.legend text').count(), 7);
+    // A decimal comma reads as calc and the batch read it.
+    await page.fill('#space', '40,5');
+    assert.ok((await page.textContent('#designAids')).startsWith('Fits: 4.609562 in to spare\n'));
     await page.fill('#space', 'abc');
     assert.ok((await page.textContent('#designAids'))
       .startsWith('Clear space behind the barrier: "abc" is not a number of inches, 0 or more\nCalculation steps:\n'));

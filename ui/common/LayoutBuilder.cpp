@@ -40,8 +40,12 @@ QWidget* AddShared(QWidget& container, const ControlLayout& row)
 QString Captions(QWidget& window, std::string_view names)
 {
     QStringList captions;
-    for (const QString& name : LayoutText(names).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        captions << static_cast<QLabel*>(FindControl(window, name.toStdString()))->text();
+    // A label empty for now (the result's notes) adds nothing.
+    for (const QString& name : LayoutText(names).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString caption = static_cast<QLabel*>(FindControl(window, name.toStdString()))->text();
+        if (!caption.isEmpty())
+            captions << caption;
+    }
     return captions.join(QStringLiteral("; "));
 }
 

@@ -3,12 +3,13 @@
 #include "ui/output/ResultBox.h"
 
 #include "assets/FigureResource.h"
+#include "layout/OutputWindowLayout.h"
 #include "services/PlatformServices.h"
 #include "ui/common/FormControls.h"
 #include "ui/common/LayoutBuilder.h"
-#include "layout/OutputWindowLayout.h"
 #include "ui/output/FigureBox.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -63,6 +64,7 @@ void Form2::buildContent()
         figureBoxes_[static_cast<std::size_t>(figure)] = box;
     });
     picture2_ = findChild<QFrame*>(QStringLiteral("Picture2"));
+    lblNotes_ = findChild<QLabel*>(QStringLiteral("lblNotes"));
 
     connect(findChild<QPushButton*>(QStringLiteral("Back")), &QPushButton::clicked, this, &Form2::backRequested);
     connect(findChild<QPushButton*>(QStringLiteral("cmdPrinter")), &QPushButton::clicked, this, &Form2::printRequested);
@@ -82,9 +84,20 @@ void Form2::setResultText(const QString& text, std::vector<ReadingNote> notes, s
     readingNotes_ = std::move(notes);
     rangeNotes_ = std::move(rangeNotes);
     txtdef_->showResult(text);
+    showNotes(text.isEmpty() ? QString() : QString::fromStdString(NotesText(readingNotes_, rangeNotes_)));
     // Should a result not fit the box after all (another font), it shows its
     // leading digits, never its tail alone.
     txtdef_->setCursorPosition(0);
+}
+
+void Form2::showNotes(const QString& notes)
+{
+    // One line in a band 13 pixels high: a longer text ends in "…", and the
+    // tooltip and the result's description carry it whole.
+    lblNotes_->setText(lblNotes_->fontMetrics().elidedText(notes, Qt::ElideRight, lblNotes_->width()));
+    lblNotes_->setToolTip(notes);
+    const QString unit = findChild<QLabel*>(QStringLiteral("Label3"))->text();
+    txtdef_->setAccessibleDescription(notes.isEmpty() ? unit : unit + QStringLiteral("; ") + notes);
 }
 
 QString Form2::resultText() const

@@ -13,6 +13,7 @@
 class FigureBox;
 class PlatformServices;
 class QFrame;
+class QLabel;
 class QLineEdit;
 class ResultBox;
 
@@ -31,8 +32,8 @@ public:
     // The figure set visible, whether or not the window is shown.
     std::optional<Figure> shownFigure() const { return shownFigure_; }
 
-    // The result of a calculation with its notes, for the report to print;
-    // the empty text clears the box.
+    // The result of a calculation with its notes, for the report to print and
+    // shown in a line below the result; the empty text clears both.
     void setResultText(const QString& text, std::vector<ReadingNote> notes = {},
                        std::vector<RangeNote> rangeNotes = {});
     QString resultText() const;
@@ -49,6 +50,7 @@ signals:
 
 private:
     void buildContent();
+    void showNotes(const QString& notes);
     // A committed value change: the value itself is the offset in twips.
     void changeHorizontally();
     void changeVertically();
@@ -61,6 +63,7 @@ private:
     QFrame* picture1_ = nullptr;
     QFrame* picture2_ = nullptr;
     ResultBox* txtdef_ = nullptr;
+    QLabel* lblNotes_ = nullptr;
     std::array<FigureBox*, AllFigures.size()> figureBoxes_{};
     std::optional<Figure> shownFigure_;
     std::vector<ReadingNote> readingNotes_;

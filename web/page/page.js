@@ -285,6 +285,14 @@
       box.hidden = box.id !== name;
   }
 
+  // The calculation's notes, kept beside the result once their messages are
+  // closed: one line that ends in "…" where it is longer, whole in its title
+  // and in the result's description.
+  function showNotes(text) {
+    $('lblNotes').textContent = text;
+    $('lblNotes').title = text;
+  }
+
   let lastSite = null;
   function calculate() {
     const inputs = numberBoxes.map((id) => $(id).value);
@@ -302,6 +310,7 @@
       else if (action.kind === 'note' || action.kind === 'message') say(action.text);
       else if (action.kind === 'show') shown = true;
     }
+    showNotes(outcome.resultText ? outcome.notesText : '');
     lastSite = outcome;
     rememberInAddress(inputs, config, pavement, barrier);
     showDesignAids();
@@ -526,6 +535,7 @@
   // A result never stands beside inputs that did not produce it.
   const clearResult = () => {
     $('txtdef').value = '';
+    showNotes('');
     showDesignAids();
   };
   for (const id of numberBoxes)

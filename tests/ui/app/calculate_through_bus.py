@@ -25,6 +25,7 @@ UNITS = {"Lane Width (w)": "ft", "Barrier Offset (L)": "ft", "Design Speed (Vd)"
 OPTIONS = ["2 Lane 2 Way", "Asphalt", "KELDA F-Type (NJ)"]
 EXPECTED_RESULT = "35.89044"
 EXPECTED_FIGURE = "2 Lane 2 Way Road, one lane each way"
+RANGE_NOTE = "Design Speed (Vd): 90 mph lies beyond the tables' 30 to 80 mph; the deflection is extrapolated."
 
 
 class Failure(Exception):
@@ -76,6 +77,14 @@ def window(app, title):
     for i in range(app.childCount):
         child = app.getChildAtIndex(i)
         if child is not None and child.name == title and has_state(child, pyatspi.STATE_SHOWING):
+            return child
+    return None
+
+
+def message_box(app):
+    for i in range(app.childCount):
+        child = app.getChildAtIndex(i)
+        if child is not None and child.getRoleName() in ("alert", "dialog") and has_state(child, pyatspi.STATE_SHOWING):
             return child
     return None
 
@@ -145,6 +154,18 @@ def main():
     showing = [description for description, is_showing in figures if is_showing]
     if len(figures) != 9 or showing != [EXPECTED_FIGURE]:
         raise Failure(f"expected nine figures with only {EXPECTED_FIGURE!r} showing, got {figures}")
+
+    # An extrapolated result keeps its mark once its message is closed: the
+    # notes follow "in" in the result box's description.
+    act(find(form2, "push button", "Back"), {"press", "click"})
+    speed = find(form1, "text", "Design Speed (Vd)")
+    speed.queryEditableText().deleteText(0, speed.queryText().characterCount)
+    speed.queryEditableText().insertText(0, "90", 2)
+    act(find(form1, "push button", "Calculate Maximum Deflection"), {"press", "click"})
+    box = wait_for("the range note's message", lambda: message_box(app))
+    act(find(box, "push button", "OK"), {"press", "click"})
+    noted = "in; " + RANGE_NOTE
+    wait_for(f"the result described as {noted!r}", lambda: result.description == noted, 5)
 
     # Exit ends the program, which the calling script waits for.
     act(find(form2, "push button", "Exit"), {"press", "click"})

@@ -7,6 +7,7 @@
 #include "ui/common/WindowFont.h"
 #include "ui/output/FigureBox.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -62,6 +63,7 @@ private slots:
     void exitEndsTheProgram();
     void closingDiscardsTheWindowAndItsNextUseBuildsItAfresh();
     void backAndPrintReachTheirListenersAcrossRebuilds();
+    void notesStayBesideTheResult();
 
 private:
     Form2& showOutputWindow();
@@ -299,6 +301,42 @@ void OutputWindowTest::backAndPrintReachTheirListenersAcrossRebuilds()
     // Nothing calculated: nothing to print either time.
     QCOMPARE(session_->services.messages,
              QStringList(2, QStringLiteral("No result to print: press Calculate Maximum Deflection first.")));
+}
+
+// The calculation's notes stay in one line between the result row and the
+// figures once their messages are closed: whole in its tooltip and after "in"
+// in the result's description, cut with "…" where the line is too short; a new
+// result replaces them and a cleared one clears them.
+void OutputWindowTest::notesStayBesideTheResult()
+{
+    const QString widthNote = QStringLiteral("Lane Width (w): \"12,5\" was read as 12.");
+    const QString more = QStringLiteral("Barrier Offset (L): \"2,5\" was read as 2. Design Speed (Vd): \"90,5\" was "
+                                        "read as 90. Design Speed (Vd): 90 mph lies beyond the tables' 30 to 80 mph; "
+                                        "the deflection is extrapolated.");
+    session_->calculate("2", "12,5", "2,5", "90,5", {"optLane1", "optPav1", "optPCB1"});
+    Form2& form2 = session_->runner.outputWindow();
+    auto* notes = form2.findChild<QLabel*>("lblNotes");
+    auto* txtdef = form2.findChild<QLineEdit*>("txtdef");
+    QVERIFY(notes && txtdef);
+    QCOMPARE(notes->geometry(), QRect(66, 101, 697, 13));
+    const QString both = widthNote + QLatin1Char(' ') + more;
+    QCOMPARE(notes->toolTip(), both);
+    QCOMPARE(txtdef->accessibleDescription(), QStringLiteral("in; ") + both);
+    QVERIFY2(notes->text().endsWith(QChar(0x2026)) && both.startsWith(notes->text().chopped(1)),
+             qPrintable(notes->text()));
+    QVERIFY(notes->fontMetrics().horizontalAdvance(notes->text()) <= notes->width());
+
+    session_->form1.raise();
+    session_->calculate("2", "12", "2", "60", {"optLane1", "optPav1", "optPCB1"});
+    QCOMPARE(notes->text(), QString());
+    QCOMPARE(txtdef->accessibleDescription(), QStringLiteral("in"));
+
+    session_->calculate("2", "12,5", "2", "60", {"optLane1", "optPav1", "optPCB1"});
+    QCOMPARE(notes->text(), widthNote);
+    session_->type("txtVd", QStringLiteral("61"));
+    QCOMPARE(txtdef->text(), QString());
+    QCOMPARE(notes->text(), QString());
+    QCOMPARE(notes->toolTip(), QString());
 }
 
 WINDOW_TEST_MAIN(OutputWindowTest)
