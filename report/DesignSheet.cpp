@@ -23,7 +23,7 @@ DesignSheet BuildDesignSheet(const CalculationInputs& inputs, const CalculationF
     sheet.projectNumber = projectNumber;
     sheet.program = QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion();
     sheet.printed = printed;
-    sheet.resultLine = QStringLiteral("Maximum deflection = %1 in").arg(QString::fromStdString(findings.resultText));
+    sheet.resultText = QString::fromStdString(findings.resultText);
     sheet.steps = Lines(SiteStepsText(inputs, findings));
     std::optional<ClearSpaceFindings> clearSpace;
     if (space) {

@@ -19,7 +19,7 @@ struct DesignSheet
     QString projectNumber;
     QString program;  // the program's name and version
     QDate printed;
-    QString resultLine;      // "Maximum deflection = 35.89044 in"
+    QString resultText;      // "35.89044"
     QStringList steps;       // "label = value unit", each value read back exactly
     QStringList clearSpace;  // the verdict and the two largest fits; empty without a space
     DeflectionChart chart;

@@ -6,7 +6,6 @@ class QFont;
 class QPainter;
 
 // Draws the design sheet on one page with a painter begun on a paged device,
-// in millimetres from the printable area's top-left, in font's face: the
-// steps flow down two columns, wrapped where a line is too long; the chart
-// takes the room left above the checker's signature line.
-void DrawDesignSheetPage(const DesignSheet& sheet, QPainter& painter, const QFont& font);
+// as the page description lays it out, in font's face; true when a text had
+// to be shortened to fit it.
+bool DrawDesignSheetPage(const DesignSheet& sheet, QPainter& painter, const QFont& font);

@@ -1,6 +1,6 @@
 #include "report/ReportBuilder.h"
 
-#include "report/ReportFigure.h"
+#include "printout/ReportFigure.h"
 
 ReportContent BuildReportContent(const ReportSource& source)
 {

@@ -1,13 +1,13 @@
 #include "report/ReportFont.h"
 
-#include <QFontDatabase>
 #include <QFontMetricsF>
 
 QFont ReportFont()
 {
-    const QString verdana = QStringLiteral("Verdana");
-    const QString family = QFontDatabase::hasFamily(verdana) ? verdana : QStringLiteral("DejaVu Sans");
-    QFont font(family, 12);
+    // One font on every surface, the one the page embeds and whose widths lay
+    // the pages out.
+    QFont font(QStringLiteral("DejaVu Sans"), 12);
+    font.setKerning(false);
     // Qt 6.4 has no switch for font features, but leaves ligatures out of any
     // text with a letter spacing set; 100 percent keeps every advance, kerning
     // included, as it was.

@@ -653,9 +653,10 @@ TEST_F(Cli, ReportKeepsLongTextsWholeOrSaysTheyWereShortened)
     ASSERT_EQ(cut.status, 0) << cut.err;
     EXPECT_NE(cut.err.find("shortened"), std::string::npos);
     const std::vector<std::string> cutLines = TextLines(run("pdftotext", {file("report.pdf").string(), "-"}).out);
-    ASSERT_GE(cutLines.size(), 4u);
-    EXPECT_TRUE(cutLines[2].ends_with("\u2026")) << cutLines[2];
-    EXPECT_EQ(cutLines[3], "INPUT PARAMETERS");
+    // Two lines at the most, a clear gap above the heading.
+    ASSERT_GE(cutLines.size(), 3u);
+    EXPECT_TRUE(cutLines[1].ends_with("\u2026")) << cutLines[1];
+    EXPECT_EQ(cutLines[2], "INPUT PARAMETERS");
 }
 
 // --paper, or else the paper of the user's locale, LC_ALL before LC_PAPER

@@ -1,4 +1,4 @@
-#include "report/ReportFigure.h"
+#include "printout/ReportFigure.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 #include "report/DesignSheet.h"
 #include "report/Report.h"
 #include "report/ReportBuilder.h"
-#include "report/ReportFigure.h"
+#include "printout/ReportFigure.h"
 #include "report/ReportFont.h"
 #include "report/ReportPdfFile.h"
 #include "services/PrintDialog.h"

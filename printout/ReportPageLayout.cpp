@@ -1,0 +1,219 @@
+#include "printout/ReportPageLayout.h"
+
+#include "printout/FigureSizes.h"
+#include "printout/ReportFigure.h"
+#include "printout/TextMeasure.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr double Left = 20;  // mm, every left-aligned line
+constexpr TextStyle Bold{12, true};
+constexpr TextStyle Regular{12, false};
+constexpr TextStyle Small{9, false};
+constexpr std::string_view ProjectLabel = "Project Number :  ";
+
+std::string_view ConfigurationLine(Configuration configuration)
+{
+    switch (configuration) {
+    case Configuration::None:
+        break;
+    case Configuration::TwoLaneTwoWay:
+        return "Highway Config. = 2 Lane 2 Way";
+    case Configuration::ThreeLaneUndivided:
+        return "Highway Config. = 3 Lane Undivided";
+    case Configuration::FourLaneUndivided:
+        return "Highway Config. = 4 Lane Undivided";
+    case Configuration::FiveLaneUndivided:
+        return "Highway Config. = 5 Lane Undivided";
+    case Configuration::MultilaneDivided:
+        return "Highway Config. = MultiLane Divided";
+    }
+    return {};
+}
+
+// Left edge of the figure for each configuration.
+double FigureLeft(Configuration configuration)
+{
+    switch (configuration) {
+    case Configuration::TwoLaneTwoWay:
+        return 15;
+    case Configuration::MultilaneDivided:
+        return 10;
+    default:
+        return 55;
+    }
+}
+
+class Page
+{
+public:
+    explicit Page(const PrintableArea& area)
+    {
+        page_.width = area.width;
+        page_.height = area.height;
+    }
+
+    // A line with its top at top.
+    void text(std::string text, TextStyle style, double x, double top, TextAlign align = TextAlign::Left)
+    {
+        page_.texts.push_back({std::move(text), style.points, style.bold, align, x, top + Ascent(style)});
+    }
+
+    void centred(std::string text, TextStyle style, double top)
+    {
+        const double x = (page_.width - TextWidth(text, style)) / 2;
+        this->text(std::move(text), style, x, top, TextAlign::Centre);
+    }
+
+    void shortened(std::string_view what) { page_.shortened.emplace_back(what); }
+
+    double width() const { return page_.width; }
+    double height() const { return page_.height; }
+    PageDescription& description() { return page_; }
+
+private:
+    PageDescription page_;
+};
+
+// The project number after its label, on as many as two lines at y 5 and 10,
+// each starting where the label ends.
+void ProjectNumber(Page& page, const std::string& number)
+{
+    const std::string whole = std::string(ProjectLabel) + number;
+    if (Left + TextWidth(whole, Bold) <= page.width()) {
+        page.text(whole, Bold, Left, 5);
+        return;
+    }
+    page.text(std::string(ProjectLabel), Bold, Left, 5);
+    const double x = Left + TextWidth(ProjectLabel, Bold);
+    const Wrapped lines = WrapLines(number, page.width() - x, Bold, 2);
+    double top = 5;
+    for (const std::string& line : lines.lines) {
+        page.text(line, Bold, x, top);
+        top += 5;
+    }
+    if (lines.shortened)
+        page.shortened("Project Number");
+}
+
+// An input line: its label, the text as typed and what follows it (the unit,
+// the value read); where it is too long, the typed text is cut and what
+// follows it stays whole.
+void InputLine(Page& page, InputBox box, std::string_view label, const std::string& typed, const std::string& after,
+               double top)
+{
+    const double width = page.width() - Left;
+    const Fitted fitted =
+        FitWithEllipsis(typed, width - TextWidth(label, Regular) - TextWidth(after, Regular), Regular);
+    std::string line = std::string(label) + fitted.text + after;
+    bool shortened = fitted.shortened;
+    if (TextWidth(line, Regular) > width) {
+        // Not even the label and what follows fit: the line itself is cut.
+        const Fitted whole = FitWithEllipsis(std::string(label) + typed + after, width, Regular);
+        line = whole.text;
+        shortened = whole.shortened;
+    }
+    page.text(std::move(line), Regular, Left, top);
+    if (shortened)
+        page.shortened(InputBoxLabel(box));
+}
+
+}  // namespace
+
+ReportPageContent ReportPageOf(const CalculationInputs& inputs, const CalculationFindings& findings,
+                               std::string projectNumber)
+{
+    ReportPageContent content;
+    content.projectNumber = std::move(projectNumber);
+    for (std::size_t k = 0; k < InputBoxCount; ++k)
+        content.texts[k] = inputs.text(static_cast<InputBox>(k));
+    content.configuration = inputs.configuration;
+    content.pavement = inputs.pavement;
+    content.barrierTypeSelected = inputs.barrierTypeSelected;
+    content.resultText = findings.shownResultText();
+    for (const ReadingNote& note : findings.notes)
+        content.readAs[static_cast<std::size_t>(note.box)] = note.valueRead;
+    for (const RangeNote& note : findings.rangeNotes) {
+        if (note.quantity == RangeNote::Quantity::TotalOffset)
+            content.totalOffsetBeyondTables = note.value;
+        else
+            content.designSpeedBeyondTables = true;
+    }
+    content.figure = ReportFigure(inputs.configuration, findings.shownFigure());
+    return content;
+}
+
+PageDescription LayOutReportPage(const ReportPageContent& content, const PrintableArea& area)
+{
+    Page page(area);
+    ProjectNumber(page, content.projectNumber);
+
+    // The heading sits one empty line below y 15.
+    page.centred("INPUT PARAMETERS", Bold, 15 + LineSpacing(Bold));
+
+    const auto text = [&content](InputBox box) { return content.texts[static_cast<std::size_t>(box)]; };
+    const auto readAs = [&content](InputBox box) {
+        const std::string& value = content.readAs[static_cast<std::size_t>(box)];
+        return value.empty() ? std::string() : " (read as " + value + ")";
+    };
+    InputLine(page, InputBox::LaneCount, "Number of Lanes = ", text(InputBox::LaneCount), readAs(InputBox::LaneCount),
+              30);
+    InputLine(page, InputBox::LaneWidth, "Lane Width (w)= ", text(InputBox::LaneWidth),
+              " ft" + readAs(InputBox::LaneWidth), 40);
+    InputLine(page, InputBox::BarrierOffset, "Barrier Offset (L2) = ", text(InputBox::BarrierOffset),
+              " ft" + readAs(InputBox::BarrierOffset), 50);
+    InputLine(page, InputBox::DesignSpeed, "Design Speed = ", text(InputBox::DesignSpeed),
+              std::string(" Mph") + (content.designSpeedBeyondTables ? " (extrapolated)" : "") +
+                  readAs(InputBox::DesignSpeed),
+              60);
+
+    if (content.configuration != Configuration::None) {
+        page.text(std::string(ConfigurationLine(content.configuration)), Regular, Left, 70);
+        if (content.figure) {
+            const FigurePixels pixels = FigureSize(*content.figure);
+            PageBox box{FigureLeft(content.configuration), 140, pixels.width * MmPerFigurePixel,
+                        pixels.height * MmPerFigurePixel};
+            // Landscape leaves less room below the lines than a tall figure needs.
+            const double room = area.height - box.y;
+            if (area.landscape && box.height > room && room > 0) {
+                const double scale = room / box.height;
+                box.width *= scale;
+                box.height = room;
+            }
+            page.description().figure = FigurePlacement{*content.figure, box};
+        }
+    }
+
+    if (content.pavement == Pavement::Asphalt)
+        page.text("Pavement Type = Asphalt", Regular, Left, 80);
+    else if (content.pavement == Pavement::Concrete)
+        page.text("Pavement Type = Concrete", Regular, Left, 80);
+
+    if (content.barrierTypeSelected)
+        page.text("PCB Type = KELDA F-Type ", Regular, Left, 90);
+
+    page.centred("OUTPUT PARAMETERS", Bold, 110);
+    page.text("The maximum PCB deflection = " + content.resultText + " in", Bold, Left, 120);
+
+    if (!content.totalOffsetBeyondTables.empty())
+        page.text("Total offset D = " + content.totalOffsetBeyondTables +
+                      " ft lies beyond the tables' 8 to 62 ft: extrapolated.",
+                  Small, Left, 127);
+    return std::move(page.description());
+}
+
+std::string ReportTitle(std::string_view subject)
+{
+    std::string title = "PCB deflection report";
+    const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!subject.empty() && blank(subject.front()))
+        subject.remove_prefix(1);
+    while (!subject.empty() && blank(subject.back()))
+        subject.remove_suffix(1);
+    if (!subject.empty())
+        title += " \u2013 " + std::string(subject);
+    return title;
+}

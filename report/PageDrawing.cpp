@@ -1,0 +1,43 @@
+#include "report/PageDrawing.h"
+
+#include "report/ChartDrawing.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QString>
+
+PrintableArea PrintableAreaOf(const QPaintDevice& device)
+{
+    const double dotsPerMmX = device.logicalDpiX() / 25.4;
+    const double dotsPerMmY = device.logicalDpiY() / 25.4;
+    const double width = device.width() / dotsPerMmX;
+    const double height = device.height() / dotsPerMmY;
+    return {width, height, width > height};
+}
+
+void DrawPageDescription(QPainter& painter, const PageDescription& page, const QFont& font, const QImage& figure,
+                         const DeflectionChart* chart, const QString& decimalSeparator)
+{
+    const double dotsPerMmX = painter.device()->logicalDpiX() / 25.4;
+    const double dotsPerMmY = painter.device()->logicalDpiY() / 25.4;
+    const auto box = [&](const PageBox& b) {
+        return QRectF(b.x * dotsPerMmX, b.y * dotsPerMmY, b.width * dotsPerMmX, b.height * dotsPerMmY);
+    };
+    painter.save();
+    painter.setPen(Qt::black);
+    for (const TextRun& run : page.texts) {
+        QFont runFont = font;
+        runFont.setPointSizeF(run.points);
+        runFont.setBold(run.bold);
+        runFont.setKerning(false);
+        painter.setFont(runFont);
+        painter.drawText(QPointF(run.x * dotsPerMmX, run.baseline * dotsPerMmY), QString::fromStdString(run.text));
+    }
+    if (page.figure && !figure.isNull())
+        painter.drawImage(box(page.figure->box), figure);
+    if (page.chart && chart)
+        DrawDeflectionChart(painter, box(*page.chart), *chart, font, decimalSeparator);
+    painter.restore();
+}
