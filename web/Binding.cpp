@@ -5,6 +5,7 @@
 #include "web/DesignAids.h"
 #include "web/LayoutJson.h"
 #include "web/OutcomeJson.h"
+#include "web/PrintoutJson.h"
 
 #include <emscripten/emscripten.h>
 
@@ -87,6 +88,26 @@ EMSCRIPTEN_KEEPALIVE const char* pcb_design_sheet(const char* laneCount, const c
     const CalculationInputs inputs =
         Inputs(laneCount, laneWidth, barrierOffset, designSpeed, configuration, pavement, barrierTypeSelected);
     json = PageDesignSheetJson(inputs, FindMaximumDeflection(inputs, decimalSeparator), space, decimalSeparator);
+    return json.c_str();
+}
+
+// The pages Print gives, as the page draws them: the report's page and, where
+// designSheet is not 0, the design sheet, with the clear space of space where
+// it is a number of inches, printed by program on the date printed; laid out
+// on a printable area of width x height mm. "null" where no deflection is
+// shown.
+EMSCRIPTEN_KEEPALIVE const char* pcb_printout(const char* laneCount, const char* laneWidth, const char* barrierOffset,
+                                              const char* designSpeed, int configuration, int pavement,
+                                              int barrierTypeSelected, const char* decimalSeparator,
+                                              const char* projectNumber, const char* space, int designSheet,
+                                              double width, double height, int landscape, const char* program,
+                                              const char* printed)
+{
+    static std::string json;
+    const CalculationInputs inputs =
+        Inputs(laneCount, laneWidth, barrierOffset, designSpeed, configuration, pavement, barrierTypeSelected);
+    json = PagePrintoutJson(inputs, FindMaximumDeflection(inputs, decimalSeparator), projectNumber, space,
+                            designSheet != 0, {width, height, landscape != 0}, program, printed, decimalSeparator);
     return json.c_str();
 }
 

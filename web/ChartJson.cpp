@@ -1,24 +1,16 @@
 #include "web/ChartJson.h"
 
-#include "calculation/NumberText.h"
 #include "web/JsonText.h"
 
 namespace
 {
 
-void AppendNumber(std::string& json, double value)
-{
-    NumberTextBuffer buffer;
-    const char* end = NumberText::WriteShortest(value, buffer);
-    json.append(static_cast<const char*>(buffer.data()), end);
-}
-
 void AppendPair(std::string& json, double first, double second)
 {
     json += '[';
-    AppendNumber(json, first);
+    AppendJsonNumber(json, first);
     json += ',';
-    AppendNumber(json, second);
+    AppendJsonNumber(json, second);
     json += ']';
 }
 
@@ -40,7 +32,7 @@ void AppendRange(std::string& json, const ChartRange& range)
 void AppendCurve(std::string& json, const ChartCurve& curve)
 {
     json += R"({"totalOffset":)";
-    AppendNumber(json, curve.totalOffset);
+    AppendJsonNumber(json, curve.totalOffset);
     json += R"(,"runs":)";
     AppendJsonList(json, curve.runs, AppendRun);
     json += '}';
@@ -51,11 +43,11 @@ void AppendCurve(std::string& json, const ChartCurve& curve)
 std::string ChartJson(const DeflectionChart& chart)
 {
     std::string json = R"({"designSpeed":)";
-    AppendNumber(json, chart.designSpeed);
+    AppendJsonNumber(json, chart.designSpeed);
     json += R"(,"barrierOffset":)";
-    AppendNumber(json, chart.barrierOffset);
+    AppendJsonNumber(json, chart.barrierOffset);
     json += R"(,"deflection":)";
-    AppendNumber(json, chart.deflection);
+    AppendJsonNumber(json, chart.deflection);
     json += R"(,"speedRange":)";
     AppendRange(json, chart.speedRange);
     json += R"(,"speedCurves":)";
@@ -66,7 +58,7 @@ std::string ChartJson(const DeflectionChart& chart)
     AppendCurve(json, chart.offsetCurve);
     json += R"(,"clearSpace":)";
     if (chart.clearSpace)
-        AppendNumber(json, *chart.clearSpace);
+        AppendJsonNumber(json, *chart.clearSpace);
     else
         json += "null";
     json += R"(,"speedExtrapolated":)";

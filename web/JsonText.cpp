@@ -1,5 +1,7 @@
 #include "web/JsonText.h"
 
+#include "calculation/NumberText.h"
+
 namespace
 {
 
@@ -40,4 +42,11 @@ void AppendJsonString(std::string& json, std::string_view text)
     }
     json.append(text.substr(plain));
     json += '"';
+}
+
+void AppendJsonNumber(std::string& json, double value)
+{
+    NumberTextBuffer buffer;
+    const char* end = NumberText::WriteShortest(value, buffer);
+    json.append(static_cast<const char*>(buffer.data()), end);
 }

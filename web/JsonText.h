@@ -10,6 +10,9 @@ std::string JsonString(std::string_view text);
 // on every calculation.
 void AppendJsonString(std::string& json, std::string_view text);
 
+// A number in the shortest text that reads back to the same double.
+void AppendJsonNumber(std::string& json, double value);
+
 // Items as a JSON list appended to json, each by appendItem(json, item).
 template <typename Items, typename AppendItem>
 void AppendJsonList(std::string& json, const Items& items, AppendItem appendItem)
