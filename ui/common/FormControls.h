@@ -1,11 +1,11 @@
 #pragma once
 
+#include "layout/ControlLayout.h"
 #include "ui/common/CommandButton.h"
 #include "ui/common/FirstCellPaste.h"
 #include "ui/common/PictureBox.h"
 #include "ui/common/Twips.h"
 #include "ui/common/WindowFont.h"
-#include "layout/ControlLayout.h"
 
 #include <QGroupBox>
 #include <QLabel>

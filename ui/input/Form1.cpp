@@ -1,12 +1,12 @@
 #include "ui/input/Form1.h"
 
+#include "layout/InputWindowLayout.h"
 #include "services/PlatformServices.h"
 #include "ui/common/FormControls.h"
 #include "ui/common/LayoutBuilder.h"
 #include "ui/input/OptionButton.h"
 #include "ui/input/SketchLine.h"
 #include "ui/input/SketchShape.h"
-#include "layout/InputWindowLayout.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
