@@ -83,6 +83,9 @@ Wrapped WrapLines(std::string_view text, double width, TextStyle style, std::siz
             const DecodedCodePoint code = DecodeUtf8(rest, at);
             const double advance = Advance(code.value, style);
             if (at > 0 && used + advance > room) {
+                // A blank that does not fit is a break all the same.
+                if (code.value == U' ')
+                    blank = at;
                 fits = false;
                 break;
             }

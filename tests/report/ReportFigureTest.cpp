@@ -1,5 +1,8 @@
 #include "printout/ReportFigure.h"
+#include "assets/FigureResource.h"
+#include "printout/FigureSizes.h"
 
+#include <QImage>
 #include <QTest>
 
 Q_DECLARE_METATYPE(Configuration)
@@ -40,6 +43,17 @@ private slots:
         QFETCH(std::optional<Figure>, shown);
         QFETCH(std::optional<Figure>, expected);
         QCOMPARE(ReportFigure(configuration, shown), expected);
+    }
+
+    // The page lays the figures out by their sizes without loading them.
+    void sizesAreTheBitmaps()
+    {
+        for (const Figure figure : AllFigures) {
+            const QImage image(FigureResourcePath(figure));
+            QVERIFY(!image.isNull());
+            const FigurePixels size = FigureSize(figure);
+            QCOMPARE(QSize(size.width, size.height), image.size());
+        }
     }
 };
 
