@@ -98,6 +98,9 @@ CLI::Option* AddReportOptions(CLI::App& command, ReportOptions& options, const s
     return report;
 }
 
+constexpr std::string_view ShortenedText =
+    "a text too long for the page was shortened on the report, where it ends in \u2026";
+
 // Writes a report, saying why it could not be written.
 ExitStatus WriteReport(std::string_view command, const ReportDocument& document, const ReportOptions& options)
 {
@@ -107,7 +110,7 @@ ExitStatus WriteReport(std::string_view command, const ReportDocument& document,
         return ExitStatus::WriteFailed;
     }
     if (written.value())
-        Complain(command, "a text too long for the page was shortened on the report, where it ends in \u2026");
+        Complain(command, ShortenedText);
     return ExitStatus::Success;
 }
 
@@ -264,8 +267,11 @@ ExitStatus RunBatch(const BatchOptions& options)
     if (!reportFile)
         return ExitStatus::Success;
     const PrintResult written = reportFile->finish();
-    if (written.status == PrintResult::Status::Printed)
+    if (written.status == PrintResult::Status::Printed) {
+        if (written.shortened)
+            Complain("batch", ShortenedText);
         return ExitStatus::Success;
+    }
     Complain("batch", written.message.toStdString());
     return ExitStatus::WriteFailed;
 }

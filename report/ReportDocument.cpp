@@ -1,12 +1,10 @@
 #include "report/ReportDocument.h"
 
+#include "printout/ReportPageLayout.h"
+
 QString ReportTitle(const QString& subject)
 {
-    QString title = QStringLiteral("PCB deflection report");
-    const QString trimmed = subject.trimmed();
-    if (!trimmed.isEmpty())
-        title += QStringLiteral(" \u2013 ") + trimmed;
-    return title;
+    return QString::fromStdString(ReportTitle(subject.trimmed().toStdString()));
 }
 
 ReportDocument SingleReport(const ReportContent& content)

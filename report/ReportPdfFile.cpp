@@ -48,7 +48,7 @@ void ReportPdfFile::addPage(const ReportContent& content)
     }
     if (!startPage())
         return;
-    DrawReportPage(content, painter_, font_, *image);
+    shortened_ = DrawReportPage(content, painter_, font_, *image) || shortened_;
     pageDone();
 }
 
@@ -56,7 +56,7 @@ void ReportPdfFile::addDesignSheet(const DesignSheet& sheet)
 {
     if (!failure_.isEmpty() || !startPage())
         return;
-    DrawDesignSheetPage(sheet, painter_, font_);
+    shortened_ = DrawDesignSheetPage(sheet, painter_, font_) || shortened_;
     pageDone();
 }
 
@@ -96,7 +96,7 @@ PrintResult ReportPdfFile::finish()
     if (failure_.isEmpty() && !file_.commit())
         fail(file_.failure());
     if (failure_.isEmpty())
-        return {};
+        return {PrintResult::Status::Printed, {}, shortened_};
     return {PrintResult::Status::Failed, QStringLiteral("The report could not be written to %1: %2.")
                                              .arg(QDir::toNativeSeparators(filePath_), failure_)};
 }

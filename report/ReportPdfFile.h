@@ -37,8 +37,9 @@ public:
     // Draws a design sheet as the next page, as after its site's page.
     void addDesignSheet(const DesignSheet& sheet);
 
-    // Ends the document and renames the file into place; a failure names the
-    // file and the reason.
+    // Ends the document and renames the file into place, saying whether a
+    // text had to be shortened to fit its page; a failure names the file and
+    // the reason.
     PrintResult finish();
 
 private:
@@ -55,5 +56,6 @@ private:
     std::map<Figure, QImage> figures_;  // one image each, so that a figure is embedded once
     bool started_ = false;
     bool pageDrawn_ = false;
+    bool shortened_ = false;
     QString failure_;
 };
