@@ -2,9 +2,11 @@
 // the same results as the native command line, its messages and notes, a
 // result that never outlives the inputs that produced it, and the desktop's
 // two windows: their layout tables' places, tab order and panning; the design
-// aids with the site's chart; the report view with its design sheet.
+// aids with the site's chart; the report view with its design sheet, printed
+// as calc --report prints it.
 // Usage: node PageTest.js SITE_FOLDER PCB_DEFLECTION_CLI SCREENSHOT.png LAYOUT.json
-// (the output view with its chart is shot beside SCREENSHOT, as -chart.png)
+// (the output view with its chart is shot beside SCREENSHOT, as -chart.png,
+// and the report view with shortened texts as -report.png)
 'use strict';
 const { chromium } = require('playwright-core');
 const assert = require('node:assert/strict');
@@ -62,6 +64,89 @@ function randomSite() {
     pavement: pick(['asphalt', 'concrete', '']),
     barrier: random(4) !== 0,
   };
+}
+
+// The printed sites: the report view printed to PDF beside calc --report
+// --design-sheet for each, on each paper and orientation, with and without the
+// design sheet. Extrapolated on both counts; a width read otherwise than
+// typed; a project number that takes two lines on every page; and texts too
+// long for their lines, shortened with their suffix kept, in words with
+// ligatures in the font (the en dash and "ffi").
+const printedSites = [
+  { name: 'extrapolated', project: 'P-17',
+    site: { lanes: '5', width: '12', offset: '50', speed: '90', config: 'multilane-divided', pavement: 'concrete',
+      barrier: true } },
+  { name: 'misread width', project: 'P-17', space: '40',
+    site: { lanes: '3', width: '12,5', offset: '2', speed: '60', config: 'multilane-divided', pavement: 'concrete',
+      barrier: true } },
+  { name: 'long project number', space: '40,5',
+    project: 'I-95 NB MP 12.4-18.9 Stage 2B Temporary Barrier Layout Sheet TC-14 Rev 3 Contract 2024-117 Addendum 4',
+    site: { lanes: '5', width: '12', offset: '2', speed: '60', config: '5-lane-undivided', pavement: 'asphalt',
+      barrier: true } },
+  { name: 'shortened',
+    project: 'I-95 NB MP 12.4-18.9 Stage 2B Temporary Barrier Layout Sheet TC-14 Rev 3 Contract 2024-117 Addendum 4 '
+      + '\u2013 median crossover work zone, Phase 3 of 5, night closures only, see the traffic control plan',
+    site: { lanes: '4', width: '12,5 ft wide lanes on the northbound carriageway near the interchange', offset: '2',
+      speed: '60', config: '4-lane-undivided', pavement: 'concrete', barrier: true } },
+];
+const shortenedMessage = 'A text too long for the page was shortened on the report, where it ends in \u2026.';
+const paperPoints = { letter: [612, 792], a4: [595.28, 841.89] };
+const millimetres = (points) => (points * 25.4) / 72;
+const margin = millimetres(10);
+
+// A PDF's pages as pdftotext -bbox finds their words, in millimetres from each
+// page's top-left corner: [{width, height, words: [{text, box: [x0, y0, x1, y1]}]}].
+function pdfWords(file) {
+  const xml = spawnSync('pdftotext', ['-bbox', file, '-'], { encoding: 'utf8' }).stdout;
+  const entities = { amp: '&', lt: '<', gt: '>', quot: '"', apos: "'" };
+  return xml.split('<page ').slice(1).map((page) => {
+    const [width, height] = page.match(/^width="([\d.]+)" height="([\d.]+)"/).slice(1).map(Number);
+    const words = [...page.matchAll(/<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</g)]
+      .map((m) => ({ text: m[5].replace(/&(\w+);/g, (_, name) => entities[name]),
+        box: m.slice(1, 5).map((v) => millimetres(Number(v))) }));
+    return { width: millimetres(width), height: millimetres(height), words };
+  });
+}
+
+const pdfTitle = (file) => spawnSync('pdfinfo', [file], { encoding: 'utf8' }).stdout.match(/^Title:\s*(.*)$/m)[1];
+
+// The words on the line that names the program and the date ("Printed by ...").
+function printedByLine(words) {
+  const at = words.findIndex((word, i) => word.text === 'Printed' && words[i + 1] && words[i + 1].text === 'by');
+  return at < 0 ? [] : words.filter((word) => Math.abs(word.box[3] - words[at].box[3]) < 0.01);
+}
+
+// The page's and calc's printouts: as many pages, of the paper's size, no word
+// of either beyond the printable area, and the same words in the same order,
+// each within 1 mm, but for the program-and-date line and the words inside
+// the chart's box (charts, in mm from the printable area's corner, a page).
+function comparePrintouts(printed, native, paperSize, charts, label) {
+  assert.equal(printed.length, native.length, `${label}: the number of pages`);
+  printed.forEach((printedPage, p) => {
+    const where = `${label}, page ${p + 1}`;
+    for (const [pdf, name] of [[printedPage, 'the page'], [native[p], 'calc']]) {
+      assert.ok(Math.abs(pdf.width - millimetres(paperSize[0])) < 0.5
+        && Math.abs(pdf.height - millimetres(paperSize[1])) < 0.5, `${where}: ${name}'s paper ${pdf.width} x ${pdf.height} mm`);
+      for (const { text, box } of pdf.words) {
+        assert.ok(box[0] >= margin && box[1] >= margin && box[2] <= pdf.width - margin && box[3] <= pdf.height - margin,
+          `${where}: ${name}'s "${text}" at ${box} passes the printable area`);
+      }
+    }
+    const chart = charts[p];
+    const compared = (words) => {
+      const printedBy = printedByLine(words);
+      return words.filter((word) => !printedBy.includes(word) && !(chart
+        && (word.box[0] + word.box[2]) / 2 - margin > chart[0] && (word.box[0] + word.box[2]) / 2 - margin < chart[0] + chart[2]
+        && (word.box[1] + word.box[3]) / 2 - margin > chart[1] && (word.box[1] + word.box[3]) / 2 - margin < chart[1] + chart[3]));
+    };
+    const pageWords = compared(printedPage.words);
+    const nativeWords = compared(native[p].words);
+    assert.deepEqual(pageWords.map((word) => word.text), nativeWords.map((word) => word.text), `${where}: the words`);
+    pageWords.forEach((word, i) => {
+      assert.ok(word.box.every((v, k) => Math.abs(v - nativeWords[i].box[k]) <= 1),
+        `${where}: "${word.text}" at ${word.box} where calc prints it at ${nativeWords[i].box}`);
+    });
+  });
 }
 
 async function dialogTexts(page) {
@@ -402,77 +487,70 @@ async function main() {
     await page.click('#Command1');
     assert.equal(await page.$eval('#txtdef', (e) => e.value), nativeCalc({ ...site, speed: '45', pavement: 'asphalt' }).result);
 
-    // The report view printed to PDF: one page, the text of the native calc --report.
-    const reportSite = { ...site, width: '12,5', project: 'P-17' };
-    await open(`${address(reportSite)}&project=P-17&report`);
-    await dialogTexts(page);
-    assert.equal(await page.isVisible('#Report'), true);
+    // The report view printed to PDF beside calc --report for each printed
+    // site, paper and orientation, with the design sheet and without: the same
+    // pages word for word and place for place, the same title, and a line
+    // above the pages (not printed) where calc says a text was shortened.
     const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'pcb-web-report-'));
+    const today = new Date();
+    const date = [today.getFullYear(), today.getMonth() + 1, today.getDate()]
+      .map((n) => String(n).padStart(2, '0')).join('-');
     try {
-      await page.pdf({ path: path.join(scratch, 'page.pdf'), preferCSSPageSize: true, printBackground: true });
-      const args = ['calc', '--lanes=3', '--width=12,5', '--offset=2', '--speed=60', '--config=multilane-divided',
-        '--pavement=concrete', '--barrier', '--project=P-17', `--report=${path.join(scratch, 'native.pdf')}`];
-      spawnSync(cli, args, { env: { ...process.env, LC_ALL: 'C.UTF-8' } });
-      // The text of a PDF, or of one of its pages.
-      const text = (file, number) => spawnSync('pdftotext',
-        [...(number ? ['-f', number, '-l', number] : []), path.join(scratch, file), '-'], { encoding: 'utf8' }).stdout
-        .split('\n').map((l) => l.trim()).filter((l) => l !== '');
-      const pageCount = (file) => spawnSync('pdfinfo', [path.join(scratch, file)], { encoding: 'utf8' }).stdout
-        .match(/^Pages:\s+(\d+)/m)[1];
-      assert.equal(pageCount('page.pdf'), '1');
-      assert.deepEqual(text('page.pdf'), text('native.pdf'));
-
-      // Letter by default under a US locale; each paper and orientation
-      // chosen is the printed page's, still one page.
-      assert.equal(await page.inputValue('#paper'), 'letter');
-      const points = { letter: [612, 792], a4: [595.28, 841.89] };
-      for (const paper of ['letter', 'a4']) {
-        for (const orientation of ['portrait', 'landscape']) {
-          await page.selectOption('#paper', paper);
-          await page.selectOption('#orientation', orientation);
-          await page.pdf({ path: path.join(scratch, 'page.pdf'), preferCSSPageSize: true, printBackground: true });
-          const info = spawnSync('pdfinfo', [path.join(scratch, 'page.pdf')], { encoding: 'utf8' }).stdout;
-          const size = info.match(/^Page size:\s+([\d.]+) x ([\d.]+) pts/m).slice(1).map(Number);
-          const expected = orientation === 'portrait' ? points[paper] : [...points[paper]].reverse();
-          assert.ok(size.every((v, i) => Math.abs(v - expected[i]) < 1), `${paper} ${orientation}: ${size}`);
-          assert.equal(info.match(/^Pages:\s+(\d+)/m)[1], '1', `${paper} ${orientation}`);
-          assert.deepEqual(text('page.pdf'), text('native.pdf'));
-        }
-      }
-
-      // The design sheet after the page, chosen in the report view: page 1
-      // unchanged, page 2 the text of calc --design-sheet but for the line
-      // that names the program and the date, on Letter and on A4 in
-      // landscape, where the steps wrap and the chart fits otherwise.
-      const printedBy = /^Printed by /;
-      for (const [paper, orientation] of [['letter', 'portrait'], ['a4', 'landscape']]) {
-        await open(`${address(reportSite)}&project=P-17&space=40&report&sheet`);
+      const printedPdf = path.join(scratch, 'page.pdf');
+      const nativePdf = path.join(scratch, 'native.pdf');
+      for (const printed of printedSites) {
+        const params = new URLSearchParams({ project: printed.project, ...(printed.space ? { space: printed.space } : {}) });
+        await open(`${address(printed.site)}&${params}&report&sheet`);
         await dialogTexts(page);
+        assert.equal(await page.isVisible('#Report'), true, printed.name);
         assert.equal(await page.isChecked('#sheet'), true);
         assert.ok(new URL(page.url()).searchParams.has('sheet'));
-        await page.selectOption('#paper', paper);
-        await page.selectOption('#orientation', orientation);
-        await page.pdf({ path: path.join(scratch, 'sheet.pdf'), preferCSSPageSize: true, printBackground: true });
-        spawnSync(cli, [...args, `--paper=${paper}`, ...(orientation === 'landscape' ? ['--landscape'] : []),
-          '--design-sheet', '--space-behind=40'], { env: { ...process.env, LC_ALL: 'C.UTF-8' } });
-        assert.equal(pageCount('native.pdf'), '2');
-        assert.equal(pageCount('sheet.pdf'), '2', `${paper} ${orientation}`);
-        assert.deepEqual(text('sheet.pdf', 1), text('native.pdf', 1));
-        const sheet = text('sheet.pdf', 2);
-        const today = new Date();
-        const date = [today.getFullYear(), today.getMonth() + 1, today.getDate()]
-          .map((n) => String(n).padStart(2, '0')).join('-');
-        assert.deepEqual(sheet.filter((l) => printedBy.test(l)), [`Printed by PCB Deflection Calculator (web) 1.0 on ${date}`]);
-        assert.deepEqual(sheet.filter((l) => !printedBy.test(l)), text('native.pdf', 2).filter((l) => !printedBy.test(l)),
-          `${paper} ${orientation}`);
-        assert.ok(sheet.includes('Clear space = 40 in') && sheet.includes('CALCULATION STEPS')
-          && sheet.includes('Against barrier offset, Vd = 60 mph'));
+        // Letter by default under a US locale.
+        assert.equal(await page.inputValue('#paper'), 'letter');
+        const args = ['calc', `--lanes=${printed.site.lanes}`, `--width=${printed.site.width}`,
+          `--offset=${printed.site.offset}`, `--speed=${printed.site.speed}`, `--config=${printed.site.config}`,
+          `--pavement=${printed.site.pavement}`, '--barrier', `--project=${printed.project}`, `--report=${nativePdf}`,
+          ...(printed.space ? [`--space-behind=${printed.space}`] : [])];
+        for (const paper of ['letter', 'a4']) {
+          for (const orientation of ['portrait', 'landscape']) {
+            for (const sheet of [true, false]) {
+              const label = `${printed.name}, ${paper} ${orientation}${sheet ? ', with the design sheet' : ''}`;
+              await page.selectOption('#paper', paper);
+              await page.selectOption('#orientation', orientation);
+              await page.setChecked('#sheet', sheet);
+              await page.pdf({ path: printedPdf, preferCSSPageSize: true, printBackground: true });
+              const run = spawnSync(cli, [...args, `--paper=${paper}`,
+                ...(orientation === 'landscape' ? ['--landscape'] : []), ...(sheet ? ['--design-sheet'] : [])],
+              { env: { ...process.env, LC_ALL: 'C.UTF-8' }, encoding: 'utf8' });
+              assert.equal(run.status, 0, `${label}: ${run.stderr}`);
+              const charts = await page.$$eval('#pages .page', (pages) => pages.map((p) => {
+                const chart = p.querySelector('svg');
+                return chart && ['left', 'top', 'width', 'height'].map((edge) => parseFloat(chart.style[edge]));
+              }));
+              const pages = pdfWords(printedPdf);
+              assert.equal(pages.length, sheet ? 2 : 1, label);
+              const size = orientation === 'portrait' ? paperPoints[paper] : [...paperPoints[paper]].reverse();
+              comparePrintouts(pages, pdfWords(nativePdf), size, charts, label);
+              assert.equal(pdfTitle(printedPdf), pdfTitle(nativePdf), label);
+              assert.equal(await page.title(), 'PCB Deflection Calculator', `${label}: the page's title after printing`);
+              assert.equal(await page.textContent('#shortened'),
+                run.stderr.includes('a text too long for the page was shortened') ? shortenedMessage : '', label);
+              if (sheet) {
+                // The design sheet names the page's program and today.
+                assert.equal(printedByLine(pages[1].words).map((word) => word.text).join(' '),
+                  `Printed by PCB Deflection Calculator (web) 1.0 on ${date}`, label);
+                assert.ok(pages[1].words.some((word) => word.text === 'STEPS'), label);
+              }
+            }
+          }
+        }
+        if (printed.name === 'shortened')
+          await page.locator('#Report').screenshot({ path: screenshot.replace(/\.png$/, '-report.png') });
       }
-      // Without it, the one page as before.
-      await page.uncheck('#sheet');
-      await page.pdf({ path: path.join(scratch, 'page.pdf'), preferCSSPageSize: true, printBackground: true });
-      assert.equal(pageCount('page.pdf'), '1');
-      assert.deepEqual(text('page.pdf'), text('native.pdf', 1));
+      assert.equal(pdfTitle(printedPdf), 'PCB deflection report \u2013 I-95 NB MP 12.4-18.9 Stage 2B Temporary Barrier '
+        + 'Layout Sheet TC-14 Rev 3 Contract 2024-117 Addendum 4 \u2013 median crossover work zone, Phase 3 of 5, night '
+        + 'closures only, see the traffic control plan');
+      assert.equal(await page.textContent('#shortened'), shortenedMessage);
     } finally {
       fs.rmSync(scratch, { recursive: true, force: true });
     }
@@ -487,7 +565,7 @@ async function main() {
     assert.deepEqual(requests.filter((url) => !url.startsWith(pageUrl) && !url.startsWith('data:')), []);
     console.log('web page: 200 random sites as the native calc; warning, stale result and notes as designed; both '
       + 'windows as laid out, tabbed and panned as on the desktop; the design aids as calc writes them; the report on '
-      + 'the paper chosen, with its design sheet and chart as calc prints them');
+      + 'the paper chosen, with its design sheet, word for word within 1 mm of calc --report');
   } finally {
     await context.close();
     fs.rmSync(profile, { recursive: true, force: true });

@@ -281,6 +281,6 @@ const PcbChart = (function () {
     return svg;
   }
 
-  // The design sheet lays its text out with the same font and measures.
-  return { draw, textWidth, font, lineSpacing: ascent + descent };
+  // The font, for the page to load before a chart measures its texts in it.
+  return { draw, font };
 })();

@@ -293,7 +293,6 @@
     $('lblNotes').title = text;
   }
 
-  let lastSite = null;
   function calculate() {
     const inputs = numberBoxes.map((id) => $(id).value);
     const config = selected('Frame1');
@@ -311,7 +310,6 @@
       else if (action.kind === 'show') shown = true;
     }
     showNotes(outcome.resultText ? outcome.notesText : '');
-    lastSite = outcome;
     rememberInAddress(inputs, config, pavement, barrier);
     showDesignAids();
     if (shown) {
@@ -367,38 +365,10 @@
   $('space').addEventListener('input', showDesignAids);
   $('explain').addEventListener('change', showDesignAids);
 
-  // The report's page as the desktop prints it: lines in millimetres from the
-  // printable area's corner (10 pt margins), 12 pt DejaVu Sans, the figure at
-  // its natural size. Letter where the browser's locale uses it, else A4,
-  // unless the user chooses.
+  // The printed pages as the core lays them out for the paper chosen, Letter
+  // where the browser's locale uses it, else A4, unless the user chooses.
   const letterRegions = ['US', 'CA', 'MX', 'PH', 'CL', 'CO', 'VE', 'GT', 'CR', 'PR'];
   $('paper').value = letterRegions.includes(new Intl.Locale(navigator.language).maximize().region) ? 'letter' : 'a4';
-  const configLines = ['', '2 Lane 2 Way', '3 Lane Undivided', '4 Lane Undivided', '5 Lane Undivided',
-    'MultiLane Divided'];
-  const figureLeft = (config) => (config === 1 ? 15 : config === 5 ? 10 : 55);
-
-  function setPaper() {
-    const paper = $('paper').value;
-    const orientation = $('orientation').value;
-    for (const page of document.querySelectorAll('#Report .page'))
-      page.className = `page ${paper} ${orientation}`;
-    $('paperSize').textContent = `@page { size: ${paper === 'a4' ? 'A4' : 'letter'} ${orientation}; margin: 0; }`;
-    showDesignSheet();
-  }
-  $('paper').addEventListener('change', setPaper);
-  $('orientation').addEventListener('change', setPaper);
-  $('sheet').addEventListener('change', showDesignSheet);
-
-  // A line of a printed page, its top y mm below the printable area's corner.
-  function printLine(page, x, y, text, options = {}) {
-    const element = document.createElement('div');
-    element.className = 'line' + (options.bold ? ' bold' : '') + (options.centred ? ' centred' : '');
-    element.style.top = `${y}mm`;
-    if (!options.centred) element.style.left = `${x}mm`;
-    if (options.points) element.style.fontSize = `${options.points}pt`;
-    element.textContent = text;
-    page.append(element);
-  }
 
   // The paper's printable area in millimetres, inside the 10 pt margins.
   function printableArea() {
@@ -410,125 +380,103 @@
 
   // The release the design sheet names as its program's.
   let version = '';
+  // The printout's title, the document's while it prints, so that a PDF of
+  // it is named as the desktop names its own.
+  let printoutTitle = '';
+  let pageTitle = document.title;
+  window.addEventListener('beforeprint', () => {
+    pageTitle = document.title;
+    if (!$('Report').hidden && printoutTitle) document.title = printoutTitle;
+  });
+  window.addEventListener('afterprint', () => { document.title = pageTitle; });
 
-  // The design sheet after the report's page, as the desktop prints it: the
-  // steps down two columns, wrapped where a line is too long, the clear space
-  // where one is given beside the output window, the chart in the room left
-  // above the checker's line. Its texts come from the core.
-  function showDesignSheet() {
-    const page = $('sheetPage');
-    page.replaceChildren();
-    page.hidden = !$('sheet').checked || $('txtdef').value === '';
-    if (page.hidden) return;
-    const sheet = JSON.parse(core.ccall('pcb_design_sheet', 'string', [...siteTypes, 'string', 'string'],
-      [...site(), separator, $('space').value]));
-    const [width, height] = printableArea();
-    const left = 10;
-    const columnGap = 6;
-    const textWidth = width - 2 * left;
-    const millimetres = (points) => (points * 25.4) / 72;
-    const lineHeight = (points) => millimetres(points) * PcbChart.lineSpacing;
-    const measure = (text, points) => PcbChart.textWidth(text, millimetres(points));
-    // Prints a line with its top at y; gives the top of the next line.
-    const print = (x, y, text, points, bold, centred) => {
-      printLine(page, x, y, text, { points, bold, centred });
-      return y + lineHeight(points);
-    };
+  // How far below a run's top its baseline lies, in mm, for each size and
+  // weight. A run's line box is as tall as the font's ascent and descent
+  // (page.css), but the browser rounds both to whole pixels before it places
+  // the baseline, which can move it by up to a pixel from one ascent below
+  // the top; so it is measured once, on a run laid out out of sight.
+  const baselineDrops = new Map();
+  function baselineDrop(points, bold) {
+    const key = `${points} ${bold}`;
+    if (!baselineDrops.has(key)) {
+      const probe = document.createElement('div');
+      probe.className = 'page';
+      probe.style.cssText = 'position: absolute; left: 0; top: 0; visibility: hidden';
+      probe.innerHTML = '<div class="run">x<span class="baseline"></span></div>';
+      const run = probe.firstChild;
+      run.classList.toggle('bold', bold);
+      run.style.fontSize = `${points}pt`;
+      document.body.append(probe);
+      const drop = run.lastChild.getBoundingClientRect().bottom - run.getBoundingClientRect().top;
+      probe.remove();
+      baselineDrops.set(key, (drop * 25.4) / 96);
+    }
+    return baselineDrops.get(key);
+  }
+
+  const placeIn = (element, box) => Object.assign(element.style, { left: `${box.x}mm`, top: `${box.y}mm`,
+    width: `${box.width}mm`, height: `${box.height}mm` });
+
+  // One page of the description, every text run, the figure and the chart
+  // where it places them, in millimetres from the printable area's corner;
+  // no text is measured, broken or written here.
+  function drawPage(description, paperClass) {
+    const page = document.createElement('div');
+    page.className = `page ${paperClass}`;
+    const area = document.createElement('div');
+    area.className = 'area';
+    page.append(area);
+    for (const run of description.texts) {
+      const text = document.createElement('div');
+      text.className = run.bold ? 'run bold' : 'run';
+      text.textContent = run.text;
+      Object.assign(text.style, { left: `${run.x}mm`, top: `${run.baseline - baselineDrop(run.points, run.bold)}mm`,
+        fontSize: `${run.points}pt` });
+      area.append(text);
+    }
+    if (description.figure) {
+      // The output window's figure box, named as the figure, holds its picture.
+      const figure = $(description.figure.name).querySelector('img').cloneNode();
+      figure.className = 'figure';
+      placeIn(figure, description.figure.box);
+      area.append(figure);
+    }
+    if (description.chart) {
+      // Drawn in hundredths of a millimetre.
+      const chart = PcbChart.draw(chartOf(), description.chart.width * 100, description.chart.height * 100,
+        numberText);
+      placeIn(chart, description.chart);
+      area.append(chart);
+    }
+    return page;
+  }
+
+  // The report view: the pages Print gives for the form as it stands, with
+  // the design sheet where chosen, and a line above them (not printed) where a
+  // text had to be shortened to fit.
+  function showPrintout() {
     const today = new Date();
-    const twoDigits = (n) => String(n).padStart(2, '0');
-    const date = `${today.getFullYear()}-${twoDigits(today.getMonth() + 1)}-${twoDigits(today.getDate())}`;
-
-    let y = print(0, 5, 'DESIGN SHEET', 12, true, true);
-    y = print(left, y + 1, 'Project Number :  ' + $('txtPro').value, 9, true);
-    y = print(left, y, `Maximum deflection = ${$('txtdef').value} in`, 9, true);
-    y = print(left, y, `Printed by PCB Deflection Calculator (web) ${version} on ${date}`, 9, false);
-    y = print(left, y + 2, 'CALCULATION STEPS', 9, true);
-    const stepPoints = 7.5;
-    const columnWidth = (textWidth - columnGap) / 2;
-    const steps = sheet.steps.map((step) => wrapped(step, columnWidth, '    ', (text) => measure(text, stepPoints)));
-    const total = steps.reduce((sum, lines) => sum + lines.length, 0);
-    // Whole steps to a column, the first about half of the lines.
-    const stepsTop = y;
-    let row = 0;
-    let rows = 0;
-    let x = left;
-    for (const step of steps) {
-      if (x === left && row > 0 && row + step.length > Math.floor((total + 1) / 2)) {
-        x = left + columnWidth + columnGap;
-        row = 0;
-      }
-      for (const line of step)
-        print(x, stepsTop + row++ * lineHeight(stepPoints), line, stepPoints, false);
-      rows = Math.max(rows, row);
-    }
-    y = stepsTop + rows * lineHeight(stepPoints);
-    if (sheet.space !== null) {
-      y = print(left, y + 2, 'CLEAR SPACE BEHIND THE BARRIER', 9, true);
-      y = print(left, y, `Clear space = ${sheet.space} in`, 9, false);
-      for (const line of sheet.clearSpace)
-        y = print(left, y, line, 9, false);
-    }
-
-    // The chart fills the room left, no taller than about square.
-    const foot = height - 14;
-    const chartHeight = Math.max(60, Math.min(textWidth * 0.85, foot - y - 3));
-    // Drawn in hundredths of a millimetre.
-    const chart = PcbChart.draw(chartOf(), textWidth * 100, chartHeight * 100, numberText);
-    Object.assign(chart.style, { left: `${left}mm`, top: `${y + 2}mm`, width: `${textWidth}mm`,
-      height: `${chartHeight}mm` });
-    page.append(chart);
-    print(left, foot + 5, 'Checked by: ______________________________      Date: ______________', 9, false);
+    const date = [today.getFullYear(), today.getMonth() + 1, today.getDate()]
+      .map((n) => String(n).padStart(2, '0')).join('-');
+    const [width, height] = printableArea();
+    const paper = $('paper').value;
+    const orientation = $('orientation').value;
+    $('paperSize').textContent = `@page { size: ${paper === 'a4' ? 'A4' : 'letter'} ${orientation}; margin: 0; }`;
+    const printout = JSON.parse(core.ccall('pcb_printout', 'string',
+      [...siteTypes, 'string', 'string', 'string', 'number', 'number', 'number', 'number', 'string', 'string'],
+      [...site(), separator, $('txtPro').value, $('space').value, $('sheet').checked ? 1 : 0, width, height,
+        orientation === 'landscape' ? 1 : 0, `PCB Deflection Calculator (web) ${version}`, date]));
+    const pages = printout ? printout.pages : [];
+    printoutTitle = printout ? printout.title : '';
+    $('pages').replaceChildren(...pages.map((description) => drawPage(description, `${paper} ${orientation}`)));
+    $('shortened').textContent = pages.some((description) => description.shortened.length > 0)
+      ? 'A text too long for the page was shortened on the report, where it ends in \u2026.' : '';
   }
-
-  // The lines text takes in a column width wide, measured by measure: broken
-  // after a blank where one falls in the line, else after the last character
-  // that fits; the lines after the first indented by indent.
-  function wrapped(text, width, indent, measure) {
-    const lines = [];
-    let rest = text;
-    for (;;) {
-      const prefix = lines.length === 0 ? '' : indent;
-      if (measure(prefix + rest) <= width || rest.length <= 1) {
-        lines.push(prefix + rest);
-        return lines;
-      }
-      let fit = 1;
-      while (fit < rest.length && measure(prefix + rest.slice(0, fit + 1)) <= width)
-        ++fit;
-      const blank = rest.lastIndexOf(' ', fit);
-      const end = blank > 0 ? blank + 1 : fit;
-      lines.push(prefix + rest.slice(0, end).trim());
-      rest = rest.slice(end);
-    }
-  }
+  for (const id of ['paper', 'orientation', 'sheet'])
+    $(id).addEventListener('change', showPrintout);
 
   function showReport() {
-    const sheet = $('reportPage');
-    sheet.replaceChildren();
-    const line = (x, y, text, bold, centred) => printLine(sheet, x, y, text, { bold, centred });
-    const readAs = (box) => (lastSite.readAs[box] ? ` (read as ${lastSite.readAs[box]})` : '');
-    const config = selected('Frame1');
-    line(20, 5, 'Project Number :  ' + $('txtPro').value, true);
-    line(0, 20, 'INPUT PARAMETERS', true, true);
-    line(20, 30, 'Number of Lanes = ' + $('txtLane').value + readAs(0));
-    line(20, 40, 'Lane Width (w)= ' + $('txtWidth').value + ' ft' + readAs(1));
-    line(20, 50, 'Barrier Offset (L2) = ' + $('txtL').value + ' ft' + readAs(2));
-    line(20, 60, 'Design Speed = ' + $('txtVd').value + ' Mph' + readAs(3));
-    if (config) {
-      line(20, 70, 'Highway Config. = ' + configLines[config]);
-      if (lastSite.figure) {
-        const figure = $(lastSite.figure).querySelector('img').cloneNode();
-        figure.className = 'figure';
-        figure.style.left = `${figureLeft(config)}mm`;
-        sheet.append(figure);
-      }
-    }
-    const pavement = selected('Frame2');
-    if (pavement) line(20, 80, 'Pavement Type = ' + (pavement === 1 ? 'Asphalt' : 'Concrete'));
-    if (selected('Frame3')) line(20, 90, 'PCB Type = KELDA F-Type ');
-    line(0, 110, 'OUTPUT PARAMETERS', true, true);
-    line(20, 120, 'The maximum PCB deflection = ' + $('txtdef').value + ' in', true);
-    setPaper();
+    showPrintout();
     showView('Report');
   }
 
@@ -575,7 +523,7 @@
   }
 
   let core = null;
-  // The report's font is loaded before anything is measured in it.
+  // The report's font is loaded before a chart measures its texts in it.
   Promise.all([PcbCore(), document.fonts.load(`12pt "${PcbChart.font}"`),
     document.fonts.load(`bold 12pt "${PcbChart.font}"`)]).then(([module]) => {
     core = module;
