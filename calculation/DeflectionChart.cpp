@@ -1,5 +1,6 @@
 #include "calculation/DeflectionChart.h"
 
+#include "calculation/ResultText.h"
 #include "calculation/TotalOffset.h"
 #include "model/MaxDeflection.h"
 
@@ -221,4 +222,26 @@ DeflectionChart MakeDeflectionChart(const SiteNumbers& site, float totalOffset, 
                                                                    : OffsetsOutsideGrid(site, chart.offsetRange);
     chart.siteExtrapolated = OutsideGridOffsets(totalOffset) || OutsideGridSpeeds(site.designSpeed);
     return chart;
+}
+
+ChartCaptions CaptionsOf(const DeflectionChart& chart, std::string_view decimalSeparator)
+{
+    const auto number = [decimalSeparator](double value) { return SevenDigitText(value, decimalSeparator); };
+    ChartCaptions captions;
+    const std::string site = "Site: " + number(chart.deflection) + " in";
+    captions.speedTitle = "Against design speed, D = " + number(chart.speedCurves.front().totalOffset) + " ft";
+    captions.offsetTitle = "Against barrier offset, Vd = " + number(chart.designSpeed) + " mph";
+    captions.speedAxis = "Design speed Vd (mph)";
+    captions.offsetAxis = "Barrier offset L (ft)";
+    captions.deflectionAxis = "Maximum deflection (in)";
+    for (std::size_t k = 0; k < chart.speedCurves.size(); ++k)
+        captions.speedCurves.push_back("D = " + number(chart.speedCurves[k].totalOffset) + " ft" +
+                                       (k == 0 ? " (site)" : ""));
+    captions.offsetCurve = "Vd = " + number(chart.designSpeed) + " mph";
+    captions.speedSite = site + " at " + number(chart.designSpeed) + " mph";
+    captions.offsetSite = site + " at L = " + number(chart.barrierOffset) + " ft";
+    if (chart.clearSpace)
+        captions.space = "Clear space " + number(*chart.clearSpace) + " in; shaded: fits";
+    captions.extrapolated = "extrapolated beyond the tables";
+    return captions;
 }

@@ -5,6 +5,7 @@
 #include "model/PavementTable.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -53,7 +54,7 @@ struct DeflectionChart
     std::optional<double> clearSpace;     // in
     // The spans of each axis where the deflection lies beyond the tables and
     // is extrapolated, within the axis's range, in order; the drawers hatch
-    // them and give the legend entry ExtrapolatedLabel. The speed panel's
+    // them and give the legend entry its caption. The speed panel's
     // are the speeds below 30 and above 80 mph, or its whole range where the
     // site's total offset lies outside 8 to 62 ft; the offset panel's are the
     // offsets L whose total offset lies outside 8 to 62 ft, or its whole range
@@ -65,8 +66,26 @@ struct DeflectionChart
     bool siteExtrapolated = false;
 };
 
-// The legend entry of the extrapolated spans.
-inline constexpr std::string_view ExtrapolatedLabel = "extrapolated beyond the tables";
+// The chart's words as both drawers write them, the numbers with a decimal
+// separator: the panels' titles, the axes' titles and the legend's entries.
+struct ChartCaptions
+{
+    std::string speedTitle;   // "Against design speed, D = 20 ft"
+    std::string offsetTitle;  // "Against barrier offset, Vd = 60 mph"
+    std::string speedAxis;    // "Design speed Vd (mph)"
+    std::string offsetAxis;   // "Barrier offset L (ft)"
+    std::string deflectionAxis;
+    std::vector<std::string> speedCurves;  // "D = 20 ft (site)", then the grid offsets'
+    std::string offsetCurve;               // "Vd = 60 mph"
+    std::string speedSite;                 // "Site: 35.89044 in at 60 mph"
+    std::string offsetSite;                // "Site: 35.89044 in at L = 2 ft"
+    std::string space;                     // "Clear space 40 in; shaded: fits"; empty without one
+    std::string extrapolated;              // the hatched spans' entry
+
+    friend bool operator==(const ChartCaptions&, const ChartCaptions&) = default;
+};
+
+ChartCaptions CaptionsOf(const DeflectionChart& chart, std::string_view decimalSeparator);
 
 // The grid offsets whose curves accompany the site's: those just below and
 // just above its total offset; on a grid offset, its neighbours; beyond the

@@ -74,11 +74,14 @@ struct Marker
 class Panel
 {
 public:
-    Panel(QPainter& painter, double unit, const QFont& font, const QString& decimalSeparator)
+    Panel(QPainter& painter, double unit, const QFont& font, const QString& decimalSeparator,
+          const QString& deflectionAxis, const QString& extrapolated)
         : painter_(painter)
         , unit_(unit)
         , font_(font)
         , separator_(decimalSeparator.toStdString())
+        , deflectionAxis_(deflectionAxis)
+        , extrapolated_(extrapolated)
     {
     }
 
@@ -244,8 +247,7 @@ private:
         painter_.save();
         painter_.translate(area_.left() + 15 * u, plot_.center().y());
         painter_.rotate(-90);
-        painter_.drawText(QRectF(-plot_.height() / 2, 0, plot_.height(), 36 * u), Qt::AlignCenter,
-                          QStringLiteral("Maximum deflection (in)"));
+        painter_.drawText(QRectF(-plot_.height() / 2, 0, plot_.height(), 36 * u), Qt::AlignCenter, deflectionAxis_);
         painter_.restore();
     }
 
@@ -288,7 +290,7 @@ private:
         if (extrapolated) {
             const QPointF corner = next();
             drawHatch(QRectF(corner + QPointF(0, 4 * u), QSizeF(48 * u, row - 8 * u)));
-            text(corner, QString::fromUtf8(ExtrapolatedLabel.data(), static_cast<qsizetype>(ExtrapolatedLabel.size())));
+            text(corner, extrapolated_);
         }
         slot += slot % 2;
         QPointF corner = next();
@@ -310,6 +312,8 @@ private:
     double unit_;
     QFont font_;
     std::string separator_;
+    QString deflectionAxis_;
+    QString extrapolated_;
     QRectF area_;
     QRectF plot_;
     Axis x_{};
@@ -353,50 +357,34 @@ void DrawDeflectionChart(QPainter& painter, const QRectF& area, const Deflection
     // Text and lines keep their size against the shorter side; the plots
     // stretch to fill the rest.
     const double unit = std::min(area.width() / ChartWidth, area.height() / ChartHeight);
-    const QRectF& chartArea = area;
-    const auto text = [&decimalSeparator](double value) {
-        return QString::fromStdString(SevenDigitText(value, decimalSeparator.toStdString()));
-    };
+    const ChartCaptions captions = CaptionsOf(chart, decimalSeparator.toStdString());
+    const auto words = [](const std::string& text) { return QString::fromStdString(text); };
     const auto [low, high] = DeflectionSpan(chart);
     const Axis y = RoundAxis(low, high, 8);
-    const QString spaceLabel =
-        chart.clearSpace ? QStringLiteral("Clear space %1 in; shaded: fits").arg(text(*chart.clearSpace)) : QString();
-    const QString site = QStringLiteral("Site: %1 in").arg(text(chart.deflection));
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    Panel panel(painter, unit, font, decimalSeparator);
+    Panel panel(painter, unit, font, decimalSeparator, words(captions.deflectionAxis), words(captions.extrapolated));
 
     std::vector<Series> bySpeed;
     const QColor colours[] = {SiteColour, BelowColour, AboveColour};
     const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DashDotLine};
     for (std::size_t k = 0; k < chart.speedCurves.size() && k < 3; ++k) {
-        const ChartCurve& curve = chart.speedCurves[k];
         QPen pen(colours[k], (k == 0 ? 4 : 3) * unit, styles[k], Qt::FlatCap, Qt::RoundJoin);
-        bySpeed.push_back({&curve, pen,
-                           QStringLiteral("D = %1 ft%2")
-                               .arg(text(curve.totalOffset), k == 0 ? QStringLiteral(" (site)") : QString())});
+        bySpeed.push_back({&chart.speedCurves[k], pen, words(captions.speedCurves[k])});
     }
-    const double half = chartArea.width() / 2;
-    panel.draw(QRectF(chartArea.left(), chartArea.top(), half, chartArea.height()),
-               QStringLiteral("Against design speed, D = %1 ft").arg(text(chart.speedCurves.front().totalOffset)),
-               QStringLiteral("Design speed Vd (mph)"), ExactAxis(chart.speedRange, 7), y, bySpeed,
-               chart.speedExtrapolated,
-               {{chart.designSpeed, chart.deflection},
-                site + QStringLiteral(" at %1 mph").arg(text(chart.designSpeed)),
-                chart.siteExtrapolated},
-               chart.clearSpace, spaceLabel);
+    const double half = area.width() / 2;
+    panel.draw(QRectF(area.left(), area.top(), half, area.height()), words(captions.speedTitle),
+               words(captions.speedAxis), ExactAxis(chart.speedRange, 7), y, bySpeed, chart.speedExtrapolated,
+               {{chart.designSpeed, chart.deflection}, words(captions.speedSite), chart.siteExtrapolated},
+               chart.clearSpace, words(captions.space));
 
     const std::vector<Series> byOffset = {{&chart.offsetCurve,
                                            QPen(SiteColour, 4 * unit, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin),
-                                           QStringLiteral("Vd = %1 mph").arg(text(chart.designSpeed))}};
-    panel.draw(QRectF(chartArea.left() + half, chartArea.top(), half, chartArea.height()),
-               QStringLiteral("Against barrier offset, Vd = %1 mph").arg(text(chart.designSpeed)),
-               QStringLiteral("Barrier offset L (ft)"), ExactAxis(chart.offsetRange, 7), y, byOffset,
-               chart.offsetExtrapolated,
-               {{chart.barrierOffset, chart.deflection},
-                site + QStringLiteral(" at L = %1 ft").arg(text(chart.barrierOffset)),
-                chart.siteExtrapolated},
-               chart.clearSpace, spaceLabel);
+                                           words(captions.offsetCurve)}};
+    panel.draw(QRectF(area.left() + half, area.top(), half, area.height()), words(captions.offsetTitle),
+               words(captions.offsetAxis), ExactAxis(chart.offsetRange, 7), y, byOffset, chart.offsetExtrapolated,
+               {{chart.barrierOffset, chart.deflection}, words(captions.offsetSite), chart.siteExtrapolated},
+               chart.clearSpace, words(captions.space));
     painter.restore();
 }

@@ -68,7 +68,7 @@ std::string ChartJson(const DeflectionChart& chart)
     json += R"(,"siteExtrapolated":)";
     json += chart.siteExtrapolated ? "true" : "false";
     json += R"(,"extrapolatedLabel":)";
-    AppendJsonString(json, ExtrapolatedLabel);
+    AppendJsonString(json, CaptionsOf(chart, ".").extrapolated);
     json += '}';
     return json;
 }

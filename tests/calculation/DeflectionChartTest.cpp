@@ -1,4 +1,5 @@
 #include "calculation/DeflectionChart.h"
+#include "calculation/ResultText.h"
 #include "calculation/TotalOffset.h"
 #include "model/AsphaltTable.h"
 #include "model/ConcreteTable.h"
@@ -233,6 +234,33 @@ TEST(DeflectionChart, ExtrapolatedSpansAndThePoint)
         EXPECT_EQ(chart.offsetExtrapolated, c.offsets) << site;
         EXPECT_EQ(chart.siteExtrapolated, c.siteBeyond) << site;
     }
+}
+
+// The chart's words come from the core, for both drawers alike, the numbers
+// with the decimal separator given.
+TEST(DeflectionChart, CaptionsNameTheSite)
+{
+    const Site site{"everyday", A, 2, 12, 2.5f, 60};
+    const ClearSpaceFindings space =
+        FindClearSpace(site.numbers(), site.totalOffset(), site.deflection(), *site.table, 40.5);
+    const DeflectionChart chart =
+        MakeDeflectionChart(site.numbers(), site.totalOffset(), site.deflection(), *site.table, space);
+    const ChartCaptions captions = CaptionsOf(chart, ",");
+    EXPECT_EQ(captions.speedTitle, "Against design speed, D = 20,5 ft");
+    EXPECT_EQ(captions.offsetTitle, "Against barrier offset, Vd = 60 mph");
+    EXPECT_EQ(captions.speedAxis, "Design speed Vd (mph)");
+    EXPECT_EQ(captions.offsetAxis, "Barrier offset L (ft)");
+    EXPECT_EQ(captions.deflectionAxis, "Maximum deflection (in)");
+    EXPECT_EQ(captions.speedCurves, (std::vector<std::string>{"D = 20,5 ft (site)", "D = 20 ft", "D = 26 ft"}));
+    EXPECT_EQ(captions.offsetCurve, "Vd = 60 mph");
+    const std::string deflection = SevenDigitText(site.deflection(), ",");
+    EXPECT_EQ(captions.speedSite, "Site: " + deflection + " in at 60 mph");
+    EXPECT_EQ(captions.offsetSite, "Site: " + deflection + " in at L = 2,5 ft");
+    EXPECT_EQ(captions.space, "Clear space 40,5 in; shaded: fits");
+    EXPECT_EQ(captions.extrapolated, "extrapolated beyond the tables");
+    const DeflectionChart without =
+        MakeDeflectionChart(site.numbers(), site.totalOffset(), site.deflection(), *site.table, std::nullopt);
+    EXPECT_EQ(CaptionsOf(without, ".").space, "");
 }
 
 }  // namespace
