@@ -78,19 +78,6 @@ EMSCRIPTEN_KEEPALIVE const char* pcb_chart(const char* laneCount, const char* la
     return json.c_str();
 }
 
-// The design sheet's steps and clear space lines, as the desktop prints them.
-EMSCRIPTEN_KEEPALIVE const char* pcb_design_sheet(const char* laneCount, const char* laneWidth,
-                                                  const char* barrierOffset, const char* designSpeed, int configuration,
-                                                  int pavement, int barrierTypeSelected, const char* decimalSeparator,
-                                                  const char* space)
-{
-    static std::string json;
-    const CalculationInputs inputs =
-        Inputs(laneCount, laneWidth, barrierOffset, designSpeed, configuration, pavement, barrierTypeSelected);
-    json = PageDesignSheetJson(inputs, FindMaximumDeflection(inputs, decimalSeparator), space, decimalSeparator);
-    return json.c_str();
-}
-
 // The pages Print gives, as the page draws them: the report's page and, where
 // designSheet is not 0, the design sheet, with the clear space of space where
 // it is a number of inches, printed by program on the date printed; laid out

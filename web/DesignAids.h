@@ -18,11 +18,3 @@ std::string PageDesignAidsText(const CalculationInputs& inputs, const Calculatio
 // spaceText is a number of inches; "null" where no deflection is shown.
 std::string PageChartJson(const CalculationInputs& inputs, const CalculationFindings& findings,
                           std::string_view spaceText);
-
-// The design sheet's texts as the desktop prints them, in JSON: {"steps":
-// [line, ...], "space": the clear space's text or null, "clearSpace": [verdict,
-// speed, offset] or []}, the steps read back with '.' and the rest with
-// decimalSeparator; "null" where no deflection is shown. The clear space is
-// left out where spaceText is not a number of inches.
-std::string PageDesignSheetJson(const CalculationInputs& inputs, const CalculationFindings& findings,
-                                std::string_view spaceText, std::string_view decimalSeparator);
