@@ -2,6 +2,7 @@
 
 #include "calculation/ResultText.h"
 #include "calculation/SiteDesignAids.h"
+#include "printout/PageBuilder.h"
 #include "printout/TextMeasure.h"
 
 #include <algorithm>
@@ -20,36 +21,14 @@ constexpr TextStyle Body{9, false};
 constexpr TextStyle Step{7.5, false};
 constexpr std::size_t Unlimited = std::numeric_limits<std::size_t>::max();
 
-class Sheet
+// Lines wrapped to the text's width, as many as they take; gives the top of
+// the line after them.
+double PrintWrapped(PageBuilder& sheet, const std::string& text, TextStyle style, double top)
 {
-public:
-    explicit Sheet(const PrintableArea& area)
-    {
-        page_.width = area.width;
-        page_.height = area.height;
-    }
-
-    // A line with its top at top; gives the top of the next line.
-    double text(std::string text, TextStyle style, double x, double top, TextAlign align = TextAlign::Left)
-    {
-        page_.texts.push_back({std::move(text), style.points, style.bold, align, x, top + Ascent(style)});
-        return top + LineSpacing(style);
-    }
-
-    // Lines wrapped to the text's width, as many as they take.
-    double wrapped(const std::string& text, TextStyle style, double top)
-    {
-        for (const std::string& line : WrapLines(text, textWidth(), style, Unlimited).lines)
-            top = this->text(line, style, Left, top);
-        return top;
-    }
-
-    double textWidth() const { return page_.width - 2 * Left; }
-    PageDescription& description() { return page_; }
-
-private:
-    PageDescription page_;
-};
+    for (const std::string& line : WrapLines(text, sheet.width() - 2 * Left, style, Unlimited).lines)
+        top = sheet.text(line, style, Left, top);
+    return top;
+}
 
 // The lines of text, without the empty ones.
 std::vector<std::string> Lines(std::string_view text)
@@ -85,9 +64,8 @@ DesignSheetContent DesignSheetOf(const CalculationInputs& inputs, const Calculat
 
 PageDescription LayOutDesignSheet(const DesignSheetContent& content, const PrintableArea& area)
 {
-    Sheet sheet(area);
-    const std::string title = "DESIGN SHEET";
-    double y = sheet.text(title, Title, (area.width - TextWidth(title, Title)) / 2, 5, TextAlign::Centre);
+    PageBuilder sheet(area);
+    double y = sheet.centred("DESIGN SHEET", Title, 5);
 
     // The project number after its label, on two lines at the most.
     const std::string label = "Project Number :  ";
@@ -98,14 +76,15 @@ PageDescription LayOutDesignSheet(const DesignSheetContent& content, const Print
     for (const std::string& line : number.lines)
         top = sheet.text(line, Heading, numberLeft, top);
     if (number.shortened)
-        sheet.description().shortened.emplace_back("Project Number");
+        sheet.shortened("Project Number");
     y = std::max(top, y + 1 + LineSpacing(Heading));
 
     y = sheet.text("Maximum deflection = " + content.resultText + " in", Heading, Left, y);
     y = sheet.text("Printed by " + content.program + " on " + content.printed, Body, Left, y);
 
     y = sheet.text("CALCULATION STEPS", Heading, Left, y + 2);
-    const double columnWidth = (sheet.textWidth() - ColumnGap) / 2;
+    const double textWidth = area.width - 2 * Left;
+    const double columnWidth = (textWidth - ColumnGap) / 2;
     std::vector<std::vector<std::string>> steps;
     std::size_t total = 0;
     for (const std::string& step : content.steps) {
@@ -131,15 +110,15 @@ PageDescription LayOutDesignSheet(const DesignSheetContent& content, const Print
 
     if (content.space) {
         y = sheet.text("CLEAR SPACE BEHIND THE BARRIER", Heading, Left, y + 2);
-        y = sheet.wrapped("Clear space = " + *content.space + " in", Body, y);
+        y = PrintWrapped(sheet, "Clear space = " + *content.space + " in", Body, y);
         for (const std::string& line : content.clearSpace)
-            y = sheet.wrapped(line, Body, y);
+            y = PrintWrapped(sheet, line, Body, y);
     }
 
     // The chart fills the room left, no taller than about square.
     const double foot = area.height - SignatureRoom;
-    const double chartHeight = std::max(MinChartHeight, std::min(sheet.textWidth() * 0.85, foot - y - 3));
-    sheet.description().chart = PageBox{Left, y + 2, sheet.textWidth(), chartHeight};
+    const double chartHeight = std::max(MinChartHeight, std::min(textWidth * 0.85, foot - y - 3));
+    sheet.description().chart = PageBox{Left, y + 2, textWidth, chartHeight};
 
     sheet.text("Checked by: ______________________________      Date: ______________", Body, Left, foot + 5);
     return std::move(sheet.description());

@@ -1,6 +1,7 @@
 #include "printout/ReportPageLayout.h"
 
 #include "printout/FigureSizes.h"
+#include "printout/PageBuilder.h"
 #include "printout/ReportFigure.h"
 #include "printout/TextMeasure.h"
 
@@ -47,40 +48,9 @@ double FigureLeft(Configuration configuration)
     }
 }
 
-class Page
-{
-public:
-    explicit Page(const PrintableArea& area)
-    {
-        page_.width = area.width;
-        page_.height = area.height;
-    }
-
-    // A line with its top at top.
-    void text(std::string text, TextStyle style, double x, double top, TextAlign align = TextAlign::Left)
-    {
-        page_.texts.push_back({std::move(text), style.points, style.bold, align, x, top + Ascent(style)});
-    }
-
-    void centred(std::string text, TextStyle style, double top)
-    {
-        const double x = (page_.width - TextWidth(text, style)) / 2;
-        this->text(std::move(text), style, x, top, TextAlign::Centre);
-    }
-
-    void shortened(std::string_view what) { page_.shortened.emplace_back(what); }
-
-    double width() const { return page_.width; }
-    double height() const { return page_.height; }
-    PageDescription& description() { return page_; }
-
-private:
-    PageDescription page_;
-};
-
 // The project number after its label, on as many as two lines at y 5 and 10,
 // each starting where the label ends.
-void ProjectNumber(Page& page, const std::string& number)
+void ProjectNumber(PageBuilder& page, const std::string& number)
 {
     const std::string whole = std::string(ProjectLabel) + number;
     if (Left + TextWidth(whole, Bold) <= page.width()) {
@@ -102,8 +72,8 @@ void ProjectNumber(Page& page, const std::string& number)
 // An input line: its label, the text as typed and what follows it (the unit,
 // the value read); where it is too long, the typed text is cut and what
 // follows it stays whole.
-void InputLine(Page& page, InputBox box, std::string_view label, const std::string& typed, const std::string& after,
-               double top)
+void InputLine(PageBuilder& page, InputBox box, std::string_view label, const std::string& typed,
+               const std::string& after, double top)
 {
     const double width = page.width() - Left;
     const Fitted fitted =
@@ -148,7 +118,7 @@ ReportPageContent ReportPageOf(const CalculationInputs& inputs, const Calculatio
 
 PageDescription LayOutReportPage(const ReportPageContent& content, const PrintableArea& area)
 {
-    Page page(area);
+    PageBuilder page(area);
     ProjectNumber(page, content.projectNumber);
 
     // The heading sits one empty line below y 15.
