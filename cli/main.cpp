@@ -74,7 +74,8 @@ struct CalcOptions
 
 struct BatchOptions
 {
-    std::string path;  // empty: standard input
+    std::string path;     // empty: standard input
+    std::string decimal;  // point, comma, or empty for the file's own
     ReportOptions report;
     bool designSheet = false;
 };
@@ -243,17 +244,25 @@ ExitStatus RunBatch(const BatchOptions& options)
                                                             QStringLiteral(".")));
         };
     }
+    // The numbers written take the separator asked for, else the file's own,
+    // else the user's, as calc's result does.
+    BatchDecimal decimal;
+    if (!options.decimal.empty())
+        decimal.chosen = options.decimal == "comma" ? ',' : '.';
+    decimal.locale = QLocale::system().decimalPoint() == QStringLiteral(",") ? ',' : '.';
     // Nothing reaches standard output until the whole file has proved well
     // formed; the spool holds the output until then without filling memory.
     OutputSpool spool;
     std::ostream held(&spool);
-    const auto done = BatchCsv(path.empty() ? std::cin : file, held, pages);
+    const auto done = BatchCsv(path.empty() ? std::cin : file, held, decimal, pages);
     if (!done)
         return Refuse("batch", BatchCsvErrorText(done.error()));
     if (!held) {
         Complain("batch", "no room for the output in a temporary file");
         return ExitStatus::WriteFailed;
     }
+    if (!done.value().decimalNote.empty())
+        std::cerr << "note: " << done.value().decimalNote << '\n';
     // Written as the file was: its encoding, byte order mark and decimal separator.
     DialectOutput dialect(std::cout, done.value());
     std::ostream out(&dialect);
@@ -388,6 +397,13 @@ int main(int argc, char** argv)
                      "CSV file whose header names site, lanes, width, offset, speed, config, pavement and barrier, "
                      "and optionally project and space_behind (in)")
         ->check(CLI::Validator(FileOrStandardInput, "FILE", "file or -"));
+    batch
+        ->add_option("--decimal", batchOptions.decimal,
+                     "Decimal separator of the numbers written, whatever the file says. By default the file's own: "
+                     "that of its number fields (the point where they mix, with a note), else the barrier column's "
+                     "TRUE or FALSE for the point, WAHR, VRAI and the like for the comma, else the comma after a ';' "
+                     "delimiter, else the locale's")
+        ->check(CLI::IsMember({"point", "comma"}));
     CLI::Option* batchReport =
         AddReportOptions(*batch, batchOptions.report,
                          "Also write a report page per site to this PDF file, the site (or a project column) as its "

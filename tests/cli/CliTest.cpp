@@ -267,12 +267,12 @@ TEST_F(Cli, BatchFromAFileOrStandardInput)
                                        "South,3,12,2,60,2-lane-2-way,asphalt,yes\r\n"
                                        "East,3,12,2,60,multilane-divided,concrete,yes";
     const std::string output = Header +
-                               ",total_offset,deflection,figure,message\n"
-                               "\"North, km 4\",2,12,2,60,2-lane-2-way,asphalt,yes,20,35.89044,Pic1,\n"
+                               ",total_offset,deflection,figure,message\r\n"
+                               "\"North, km 4\",2,12,2,60,2-lane-2-way,asphalt,yes,20,35.89044,Pic1,\r\n"
                                "South,3,12,2,60,2-lane-2-way,asphalt,yes,32,,Pic1,\"" +
                                LaneWarning + "." + BatchGoesOn +
-                               "\"\n"
-                               "East,3,12,2,60,multilane-divided,concrete,yes,32,27.97996,M3,\n";
+                               "\"\r\n"
+                               "East,3,12,2,60,multilane-divided,concrete,yes,32,27.97996,M3,\r\n";
     const Finished piped = cli({"batch"}, input);
     EXPECT_EQ(piped.out, output);
     EXPECT_EQ(piped.status, 0);
@@ -330,22 +330,23 @@ TEST_F(Cli, BatchNotesTextsNotReadWhole)
 
 // A sheet as a spreadsheet exports it: byte order mark, semicolons, CRLF, the
 // header capitalised and in its own order, captions, extra columns, a blank
-// line at the end. The output keeps the sheet's columns, byte order mark and
-// delimiter, and its numbers have the decimal comma that goes with ';'.
+// line at the end. The output keeps the sheet's columns, byte order mark,
+// delimiter and line ends, and its numbers have the decimal comma of the
+// sheet's language.
 TEST_F(Cli, BatchReadsASpreadsheetExport)
 {
     const std::string input = "\xEF\xBB\xBFRoute;Site;Lanes;Width;Offset;Speed;Config;Pavement;Barrier;Notes\r\n"
-                              "US 1;North;2;12;2;60;2 Lane 2 Way;Asphalt;TRUE;\r\n"
+                              "US 1;North;2;12;2;60;2 Lane 2 Way;Asphalt;WAHR;\r\n"
                               "US 1;South;3;12;2;60;Multilane Divided;Concrete;Yes;\"wet; in spring\"\r\n"
                               "SR 9;East;4;12;2;55;4 Lane Undivided;;1;\r\n"
                               "\r\n";
     const Finished result = cli({"batch"}, input);
     EXPECT_EQ(result.out,
               "\xEF\xBB\xBFRoute;Site;Lanes;Width;Offset;Speed;Config;Pavement;Barrier;Notes;"
-              "total_offset;deflection;figure;message\n"
-              "US 1;North;2;12;2;60;2 Lane 2 Way;Asphalt;TRUE;;20;35,89044;Pic1;\n"
-              "US 1;South;3;12;2;60;Multilane Divided;Concrete;Yes;\"wet; in spring\";32;27,97996;M3;\n"
-              "SR 9;East;4;12;2;55;4 Lane Undivided;;1;;44;;Pic3;Not computed: no pavement type selected\n");
+              "total_offset;deflection;figure;message\r\n"
+              "US 1;North;2;12;2;60;2 Lane 2 Way;Asphalt;WAHR;;20;35,89044;Pic1;\r\n"
+              "US 1;South;3;12;2;60;Multilane Divided;Concrete;Yes;\"wet; in spring\";32;27,97996;M3;\r\n"
+              "SR 9;East;4;12;2;55;4 Lane Undivided;;1;;44;;Pic3;Not computed: no pavement type selected\r\n");
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.status, 0);
 }
