@@ -233,6 +233,38 @@ TEST_F(BatchFile, RefusesAnUnknownSeparator)
     EXPECT_EQ(result.out, "");
 }
 
+// --- read and write errors -------------------------------------------------
+
+// What the system said goes with the file it said it of, and the status is
+// that of a malformed input or of an output that could not be written.
+TEST_F(BatchFile, ReadAndWriteErrorsSayWhy)
+{
+    const std::string folder = file("").string();
+    const auto shell = [&](const std::string& command) {
+        return RunProgram(file(""), "sh", {"-c", command, PCB_CLI, folder}, WholeSites, {"LC_ALL=C"});
+    };
+    const ProgramRun folderIn = shell("\"$0\" batch - < \"$1\"");
+    EXPECT_EQ(folderIn.status, 2);
+    EXPECT_EQ(folderIn.err, "pcb-deflection-cli batch: cannot read standard input: Is a directory\n");
+    EXPECT_EQ(folderIn.out, "");
+
+    const ProgramRun modelIn = shell("\"$0\" model --pavement asphalt < \"$1\"");
+    EXPECT_EQ(modelIn.status, 2);
+    EXPECT_EQ(modelIn.err, "pcb-deflection-cli model: cannot read standard input: Is a directory\n");
+
+    for (const std::string command : {"batch",
+                                      "calc --lanes 2 --width 12 --offset 2 --speed 60 --pavement asphalt "
+                                      "--barrier",
+                                      "grid --pavement asphalt --offsets 8:8:1 --speeds 30:30:1"}) {
+        const ProgramRun full = shell("\"$0\" " + command + " > /dev/full");
+        EXPECT_EQ(full.status, 3) << command;
+        EXPECT_EQ(full.err, "pcb-deflection-cli " + command.substr(0, command.find(' ')) +
+                                ": cannot write to standard output: No space left on device\n")
+            << command;
+    }
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
 // --- the report, page by page ----------------------------------------------
 
 const std::string Header = "site,lanes,width,offset,speed,config,pavement,barrier\n";
