@@ -463,7 +463,8 @@ std::optional<std::vector<Site>> Sites(const Parsed& parsed, Marks& marks)
         if (!configuration || !pavement || !barrier) {
             return std::nullopt;
         }
-        std::string_view spelled = field(7);
+        const std::string barrierField = field(7);
+        std::string_view spelled = barrierField;
         while (!spelled.empty() && IsBlank(spelled.front())) {
             spelled.remove_prefix(1);
         }
@@ -573,9 +574,12 @@ void CheckClearSpaceColumns(const Site& site, const Record& out, const std::stri
             "the message says when the speed scan reached its end");
 }
 
+// At most: lines may end in CR alone.
 std::size_t LineCount(std::string_view text)
 {
-    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n') +
+                                    std::count(text.begin(), text.end(), '\r')) +
+           1;
 }
 
 }  // namespace
