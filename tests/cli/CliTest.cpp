@@ -191,6 +191,13 @@ TEST_F(Cli, CalcTellsNotesApart)
     EXPECT_EQ(result.err, "note: Lane Width (w): \"12,5\" was read as 12\n");
     EXPECT_EQ(result.status, 0);
 
+    // A blank between two digits is read through, with a note.
+    const Finished spaced = cli({"calc", "--lanes", "2", "--width", "12", "--offset", "2", "--speed", "6 0", "--config",
+                                 "2-lane-2-way", "--pavement", "asphalt", "--barrier"});
+    EXPECT_EQ(spaced.out, "Figure: Pic1\nMaximum deflection: 35.89044 in\n");
+    EXPECT_EQ(spaced.err, "note: Design Speed (Vd): \"6 0\" was read as 60\n");
+    EXPECT_EQ(spaced.status, 0);
+
     const Finished ended = cli({"calc", "--lanes", "3,5", "--config", "2-lane-2-way"});
     EXPECT_EQ(ended.err, "note: Number of Lanes (n): \"3,5\" was read as 3\nmessage: " + LaneWarning + "\n");
     EXPECT_EQ(ended.status, 1);
@@ -316,7 +323,8 @@ TEST_F(Cli, BatchNotesTextsNotReadWhole)
 {
     const std::string input = Header + "\n"
                                        "A,2,\"12,5,0\",2,60,2-lane-2-way,asphalt,yes\n"
-                                       "B,\"3,5,0\",12,2,60,2-lane-2-way,asphalt,yes\n";
+                                       "B,\"3,5,0\",12,2,60,2-lane-2-way,asphalt,yes\n"
+                                       "C,2,12,2,6 0,2-lane-2-way,asphalt,yes\n";
     const Finished result = cli({"batch"}, input);
     EXPECT_EQ(result.out, Header +
                               ",total_offset,deflection,figure,message\n"
@@ -324,7 +332,10 @@ TEST_F(Cli, BatchNotesTextsNotReadWhole)
                               "\"Lane Width (w): \"\"12,5,0\"\" was read as 12\"\n"
                               "B,\"3,5,0\",12,2,60,2-lane-2-way,asphalt,yes,32,,Pic1,"
                               "\"Number of Lanes (n): \"\"3,5,0\"\" was read as 3; " +
-                              LaneWarning + "." + BatchGoesOn + "\"\n");
+                              LaneWarning + "." + BatchGoesOn +
+                              "\"\n"
+                              "C,2,12,2,6 0,2-lane-2-way,asphalt,yes,20,35.89044,Pic1,"
+                              "\"Design Speed (Vd): \"\"6 0\"\" was read as 60\"\n");
     EXPECT_EQ(result.status, 0);
 }
 
