@@ -3,13 +3,10 @@
 #include "batch/SelectionNames.h"
 #include "batch/Spelling.h"
 
-void DecimalEvidence::numberField(DecimalMark mark, std::string_view field, std::size_t line, std::size_t position)
+void DecimalEvidence::comma(std::string_view field, std::size_t line, std::size_t position)
 {
-    if (mark == DecimalMark::Point)
-        points_ = true;
     // The columns of a row come in no particular order.
-    else if (mark == DecimalMark::Comma &&
-             (!firstComma_ || (firstComma_->line == line && position < firstComma_->position)))
+    if (!firstComma_ || (firstComma_->line == line && position < firstComma_->position))
         firstComma_ = Place{line, position, std::string(field)};
 }
 

@@ -36,7 +36,15 @@ public:
         std::string field;
     };
 
-    void numberField(DecimalMark mark, std::string_view field, std::size_t line, std::size_t position);
+    // Runs for every number field: most have no mark, or the points of the
+    // rows before.
+    void numberField(DecimalMark mark, std::string_view field, std::size_t line, std::size_t position)
+    {
+        if (mark == DecimalMark::Point)
+            points_ = true;
+        else if (mark == DecimalMark::Comma)
+            comma(field, line, position);
+    }
     void barrier(std::string_view field);
 
     // '.' or ','.
@@ -47,6 +55,8 @@ public:
     std::optional<Place> conflict() const;
 
 private:
+    void comma(std::string_view field, std::size_t line, std::size_t position);
+
     bool points_ = false;
     std::optional<Place> firstComma_;
     bool pointLanguage_ = false;
