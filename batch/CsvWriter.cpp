@@ -98,6 +98,5 @@ void CsvWriter::endRecord()
 void CsvWriter::flush()
 {
     output_.write(buffer_.data(), static_cast<std::streamsize>(used_));
-    handedOver_ += used_;
     used_ = 0;
 }

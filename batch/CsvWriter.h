@@ -27,9 +27,6 @@ public:
     void endRecord();
     void flush();
 
-    // The bytes written so far, those not yet handed over included.
-    std::size_t written() const { return handedOver_ + used_; }
-
 private:
     // Room for count more bytes; a field larger than the buffer grows it.
     char* room(std::size_t count)
@@ -46,7 +43,6 @@ private:
     std::array<bool, 256> special_{};  // the bytes that make a field quoted
     std::vector<char> buffer_;
     std::size_t used_ = 0;
-    std::size_t handedOver_ = 0;
     bool recordStarted_ = false;
     bool started_ = false;  // a field has been written
 };
