@@ -4,6 +4,7 @@
 #include "batch/ClearSpaceColumns.h"
 #include "batch/CsvReader.h"
 #include "batch/CsvWriter.h"
+#include "batch/DecimalEvidence.h"
 #include "batch/OutcomeColumns.h"
 #include "batch/RowBlock.h"
 #include "batch/SelectionNames.h"
@@ -81,28 +82,32 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// A number field as the calculation is to read it, into text: a decimal comma
-// (one comma between digits, and no point) becomes a point, and true is
-// returned. Any other field goes as it stands, to be read as the window reads
-// it.
-bool ReadNumberField(std::string_view field, std::string& text)
+// A number field as the calculation is to read it, into text, and its decimal
+// mark: a decimal comma (one comma between digits, and no point) becomes a
+// point. Any other field goes as it stands, to be read as the window reads
+// it; it has a decimal point where a point comes before a digit and no comma
+// stands anywhere.
+DecimalMark ReadNumberField(std::string_view field, std::string& text)
 {
     text.assign(field);
     std::size_t comma = std::string_view::npos;
+    bool point = false;
     for (std::size_t i = 0; i < field.size(); ++i) {
-        if (field[i] == '.')
-            return false;
-        if (field[i] == ',') {
+        if (field[i] == '.') {
+            point |= i + 1 < field.size() && IsDigit(field[i + 1]);
+        } else if (field[i] == ',') {
             if (comma != std::string_view::npos)
-                return false;
+                return DecimalMark::None;
             comma = i;
         }
     }
-    if (comma == std::string_view::npos || comma == 0 || comma + 1 == field.size() || !IsDigit(field[comma - 1]) ||
-        !IsDigit(field[comma + 1]))
-        return false;
+    if (comma == std::string_view::npos)
+        return point ? DecimalMark::Point : DecimalMark::None;
+    if (field.find('.') != std::string_view::npos || comma == 0 || comma + 1 == field.size() ||
+        !IsDigit(field[comma - 1]) || !IsDigit(field[comma + 1]))
+        return DecimalMark::None;
     text[comma] = '.';
-    return true;
+    return DecimalMark::Comma;
 }
 
 // A row to pass over as a blank line: every field empty or blank.
@@ -121,22 +126,23 @@ BatchCsvError SyntaxError(const CsvSyntaxError& error, const BatchColumns* colum
 
 // The clear space behind the barrier of a row, if it gives one: empty means
 // none; otherwise a number of inches, 0 or more, with a decimal point or
-// comma. Sets comma when it has a decimal comma.
+// comma, which goes into the evidence.
 Result<std::optional<double>, BatchCsvError> ReadSpaceBehind(std::string_view field, const BatchColumns& columns,
-                                                             std::size_t line, bool& comma)
+                                                             std::size_t line, DecimalEvidence& evidence)
 {
     field = WithoutSurroundingBlanks(field);
     if (field.empty())
         return std::optional<double>();
     std::string text;
-    const bool decimalComma = ReadNumberField(field, text);
+    const std::size_t position = columns.position(Input::SpaceBehind);
+    const DecimalMark mark = ReadNumberField(field, text);
     const std::optional<double> space = ClearSpaceFromText(text);
     if (!space) {
-        return Failure{BatchCsvError{line, columns.label(columns.position(Input::SpaceBehind)),
+        return Failure{BatchCsvError{line, columns.label(position),
                                      "unknown space_behind \"" + EscapeControlCharacters(field) +
                                          "\" (expected a number of inches, 0 or more, or empty)"}};
     }
-    comma |= decimalComma;
+    evidence.numberField(mark, field, line, position);
     return space;
 }
 
@@ -193,7 +199,7 @@ void WriteBlock(RowBlock& block, CsvWriter& writer, const BatchReportPages& repo
 // Rows are read, computed and written a block at a time (RowBlock); a CSV
 // reader and writer with bounded buffers keep memory small however long the
 // file.
-Result<BatchDialect, BatchCsvError> BatchCsv(std::istream& input, std::ostream& output,
+Result<BatchDialect, BatchCsvError> BatchCsv(std::istream& input, std::ostream& output, const BatchDecimal& decimal,
                                              const BatchReportPages& reportPages)
 {
     CsvReader reader(input);
@@ -215,27 +221,27 @@ Result<BatchDialect, BatchCsvError> BatchCsv(std::istream& input, std::ostream& 
     dialect.encoding = reader.encoding();
     dialect.byteOrderMark = reader.byteOrderMark();
     dialect.delimiter = reader.delimiter();
-    dialect.decimalComma = dialect.delimiter == ';';
+    // Until the whole file has been read, the numbers are written with the
+    // separator a file of this delimiter most likely wants.
+    const char provisional = decimal.chosen.value_or(dialect.delimiter == ';' ? ',' : '.');
     const bool clearSpace = columns.has(Input::SpaceBehind);
     // total_offset and deflection; spare, max_speed and max_offset.
     dialect.numberFields = {columns.count(), columns.count() + 1};
     if (clearSpace)
         dialect.numberFields.insert(dialect.numberFields.end(),
                                     {columns.count() + 5, columns.count() + 6, columns.count() + 7});
-    CsvWriter writer(output, dialect.delimiter);
+    CsvWriter writer(output, dialect.delimiter, reader.crlf() ? "\r\n" : "\n");
     for (const std::string_view name : fields)
         writer.field(name);
     for (const std::string_view name : OutputColumnNames(clearSpace))
         writer.field(name);
     writer.endRecord();
 
+    DecimalEvidence evidence;
     RowBlock block;
-    // Writes the block with the decimal separator known by now; the output
-    // before the first comma is written keeps its points, to be mended.
-    const auto writeBlock = [&] {
-        if (dialect.decimalComma && dialect.pointPrefix == 0)
-            dialect.pointPrefix = writer.written();
-        WriteBlock(block, writer, reportPages, dialect.decimalComma ? ',' : '.', clearSpace);
+    const auto numberField = [&](Input column, std::string& text, std::size_t line) {
+        const std::size_t position = columns.position(column);
+        evidence.numberField(ReadNumberField(fields[position], text), fields[position], line, position);
     };
     while (reader.next(fields)) {
         if (AllEmpty(fields))
@@ -258,23 +264,33 @@ Result<BatchDialect, BatchCsvError> BatchCsv(std::istream& input, std::ostream& 
         CalculationInputs& inputs = row.inputs;
         if (auto selections = ReadSelections(fields, columns, line, inputs); !selections)
             return Failure{std::move(selections.error())};
-        bool comma = ReadNumberField(fields[columns.position(Input::Lanes)], inputs.laneCountText);
-        comma |= ReadNumberField(fields[columns.position(Input::Width)], inputs.laneWidthText);
-        comma |= ReadNumberField(fields[columns.position(Input::Offset)], inputs.barrierOffsetText);
-        comma |= ReadNumberField(fields[columns.position(Input::Speed)], inputs.designSpeedText);
+        evidence.barrier(fields[columns.position(Input::Barrier)]);
+        numberField(Input::Lanes, inputs.laneCountText, line);
+        numberField(Input::Width, inputs.laneWidthText, line);
+        numberField(Input::Offset, inputs.barrierOffsetText, line);
+        numberField(Input::Speed, inputs.designSpeedText, line);
         if (clearSpace) {
-            auto space = ReadSpaceBehind(fields[columns.position(Input::SpaceBehind)], columns, line, comma);
+            auto space = ReadSpaceBehind(fields[columns.position(Input::SpaceBehind)], columns, line, evidence);
             if (!space)
                 return Failure{std::move(space.error())};
             row.spaceBehind = space.value();
         }
-        dialect.decimalComma |= comma;
         if (block.full())
-            writeBlock();
+            WriteBlock(block, writer, reportPages, provisional, clearSpace);
     }
     if (const CsvSyntaxError* error = reader.error())
         return Failure{SyntaxError(*error, &columns)};
-    writeBlock();
+    WriteBlock(block, writer, reportPages, provisional, clearSpace);
     writer.flush();
+
+    dialect.decimalSeparator = decimal.chosen.value_or(evidence.separator(dialect.delimiter, decimal.locale));
+    dialect.mendNumbers = dialect.decimalSeparator != provisional;
+    if (const auto conflict = evidence.conflict(); conflict && !decimal.chosen) {
+        dialect.decimalNote = BatchCsvErrorText(
+            {conflict->line, columns.label(conflict->position),
+             "\"" + EscapeControlCharacters(conflict->field) +
+                 "\" has a decimal comma, but other numbers of the file have a decimal point; the numbers written "
+                 "have the point"});
+    }
     return dialect;
 }

@@ -27,6 +27,15 @@ struct BatchReportRow
 // Receives the rows of a batch report in input order.
 using BatchReportPages = std::function<void(const BatchReportRow&)>;
 
+// The decimal separator of the numbers a batch writes ('.' or ','): the one
+// the user chose, whatever the file says; else the file's own (see
+// DecimalEvidence), and the locale's where the file tells nothing.
+struct BatchDecimal
+{
+    std::optional<char> chosen;
+    char locale = '.';
+};
+
 // Computes every site of a CSV file independently, as the Calculate action
 // would, and writes the file's columns followed by
 // total_offset,deflection,figure,message, whatever the locale.
@@ -40,10 +49,12 @@ using BatchReportPages = std::function<void(const BatchReportRow&)>;
 // A number field with one comma between digits, and no point, has a decimal
 // comma. Rows whose fields are all empty are skipped like blank lines.
 //
-// The output is UTF-8 with the file's delimiter; its numbers have '.' as the
-// point until the file shows a decimal comma (from its ';' header on, or from
-// the first number field with one), then ','. The dialect found says how to
-// write it out as the file was written (see DialectOutput).
+// The output is UTF-8 with the file's delimiter and the line end of its
+// header (CRLF, else LF). Its numbers have a provisional decimal separator,
+// since the file's own is known only at its end: the chosen one, else the
+// comma after a ';' header and the point after any other. The dialect found
+// says how to write it out as the file was written, its numbers mended where
+// the separator decided differs (see DialectOutput).
 //
 // The output is written as the rows are read, with memory bounded whatever
 // the size of the file. A malformed file is refused with the first fault
@@ -53,4 +64,5 @@ using BatchReportPages = std::function<void(const BatchReportRow&)>;
 // page; a row without one gets no page, and its message says so.
 // Pages handed on before a fault must be thrown away too.
 Result<BatchDialect, BatchCsvError> BatchCsv(std::istream& input, std::ostream& output,
+                                             const BatchDecimal& decimal = {},
                                              const BatchReportPages& reportPages = {});

@@ -130,14 +130,8 @@ CsvReader::Pass CsvReader::skipBlankLine()
         return blanks ? Pass::Blank : Pass::End;
     }
     std::size_t lineEnd = 0;
-    if (buffer_[at] == '\n') {
-        lineEnd = 1;
-    } else if (buffer_[at] == '\r') {
-        if (at + 1 == end_ && !inputEnded_)
-            return Pass::NeedMore;
-        if (at + 1 < end_ && buffer_[at + 1] == '\n')
-            lineEnd = 2;
-    }
+    if (const Pass end = lineEndAt(at, lineEnd); end != Pass::Record)
+        return end;
     if (lineEnd == 0)
         return Pass::Record;
     start_ = at + lineEnd;
@@ -178,7 +172,7 @@ CsvReader::Pass CsvReader::readQuoted(std::vector<std::string_view>& fields, std
             return Pass::NeedMore;
         if (quote == end_)
             return fail(openingLine, fields.size() + 1, "quoted field is not closed");
-        line += static_cast<std::size_t>(std::count(bytes + at, bytes + quote, '\n'));
+        line += static_cast<std::size_t>(std::count(bytes + at, bytes + quote, lineEnd_ == LineEnd::Cr ? '\r' : '\n'));
         const bool doubled = quote + 1 < end_ && bytes[quote + 1] == '"';
         if (doubled && unquoted == nullptr) {
             if (poolUsed_ == pool_.size())
@@ -208,17 +202,16 @@ CsvReader::Pass CsvReader::readAfterField(const std::vector<std::string_view>& f
     if (pos == end_)
         return inputEnded_ ? Pass::Record : Pass::NeedMore;
     const char c = buffer_[pos];
-    if (c == '\n') {
-        ++pos;
-        ++line;
-        return Pass::Record;
-    }
-    if (c == '\r') {
-        if (pos + 1 == end_ && !inputEnded_)
-            return Pass::NeedMore;
-        if (pos + 1 == end_ || buffer_[pos + 1] != '\n')
-            return fail(line, fields.size(), "carriage return not followed by a line feed");
-        pos += 2;
+    if (c == '\n' || c == '\r') {
+        std::size_t length = 0;
+        if (const Pass end = lineEndAt(pos, length); end != Pass::Record)
+            return end;
+        if (length == 0) {
+            return fail(line, fields.size(),
+                        c == '\r' ? "carriage return not followed by a line feed"
+                                  : "line feed in a file whose lines end in a carriage return alone");
+        }
+        pos += length;
         ++line;
         return Pass::Record;
     }
@@ -259,6 +252,39 @@ bool CsvReader::fillBuffer()
     // A short read means the end of the input.
     inputEnded_ = count < wanted;
     return true;
+}
+
+// The length of the line end at pos, and the first decides the file's: 0
+// where there is none, or where it is not the file's kind.
+CsvReader::Pass CsvReader::lineEndAt(std::size_t pos, std::size_t& length)
+{
+    length = 0;
+    const char c = buffer_[pos];
+    if (c == '\n') {
+        if (lineEnd_ == LineEnd::Cr)
+            return Pass::Record;
+        length = 1;
+        if (lineEnd_ == LineEnd::Unknown)
+            lineEnd_ = LineEnd::Lf;
+        return Pass::Record;
+    }
+    if (c != '\r')
+        return Pass::Record;
+    if (lineEnd_ == LineEnd::Cr) {
+        length = 1;
+        return Pass::Record;
+    }
+    if (pos + 1 == end_ && !inputEnded_)
+        return Pass::NeedMore;
+    if (pos + 1 < end_ && buffer_[pos + 1] == '\n') {
+        length = 2;
+        if (lineEnd_ == LineEnd::Unknown)
+            lineEnd_ = LineEnd::Crlf;
+    } else if (lineEnd_ == LineEnd::Unknown) {
+        length = 1;
+        lineEnd_ = LineEnd::Cr;
+    }
+    return Pass::Record;
 }
 
 void CsvReader::decideDelimiter(char delimiter)

@@ -22,12 +22,14 @@ struct CsvSyntaxError
 // Reads RFC 4180 text from a stream one record at a time, as spreadsheets
 // write it: UTF-8, or UTF-16 with a byte order mark ("Unicode text"), read as
 // UTF-8 (see Utf8Input); a byte order mark at the start is skipped; line ends
-// are CRLF or LF, the last line may lack one; blank lines (nothing but spaces
-// or tabs) hold no record; the delimiter is ',', ';' or a tab, whichever the
+// are CRLF or LF, or a lone CR throughout where the first line ends in one
+// (as "CSV (Macintosh)" saves), the last line may lack one; blank lines
+// (nothing but spaces or tabs) hold no record; the delimiter is ',', ';' or a tab, whichever the
 // first record uses first, but in UTF-16 a tab wherever the first record
 // holds one, since "Unicode text" is tab-separated and leaves commas and
-// semicolons in its texts unquoted. A carriage return elsewhere outside
-// quotes is an error, since it is neither data nor a line end.
+// semicolons in its texts unquoted. Outside quotes, a lone carriage return in
+// a file of LF or CRLF line ends, or a line feed in one of CR line ends, is
+// an error, since it is neither data nor a line end.
 //
 // Memory stays bounded whatever the input: the stream is read in chunks, and a
 // field, a record and the number of fields in a record are capped.
@@ -70,6 +72,9 @@ public:
     // one field only.
     char delimiter() const { return delimiter_ == 0 ? ',' : delimiter_; }
 
+    // Whether the first line ends in CRLF; known once the first record is read.
+    bool crlf() const { return lineEnd_ == LineEnd::Crlf; }
+
     // The encoding of the input, and whether it began with a byte order mark;
     // known once the first record is read.
     TextEncoding encoding() const { return text_.encoding(); }
@@ -87,6 +92,14 @@ private:
         Failed,
     };
 
+    enum class LineEnd
+    {
+        Unknown,  // no line has ended yet
+        Lf,       // LF or CRLF from the second line on
+        Crlf,
+        Cr,
+    };
+
     Pass readRecord(std::vector<std::string_view>& fields);
     Pass skipBlankLine();
     Pass preferTab();
@@ -95,6 +108,7 @@ private:
                         bool& recordEnds);
     bool fillBuffer();
     void decideDelimiter(char delimiter);
+    Pass lineEndAt(std::size_t pos, std::size_t& length);
     Pass failFieldTooLong(std::size_t line, std::size_t field);
     Pass fail(std::size_t line, std::size_t field, std::string message);
 
@@ -110,6 +124,7 @@ private:
     std::size_t recordBegin_ = 0;
     std::size_t recordEnd_ = 0;
     bool recordQuoted_ = false;
+    LineEnd lineEnd_ = LineEnd::Unknown;
     char delimiter_ = 0;               // 0 until the first record shows it
     std::array<bool, 256> special_{};  // the bytes that end an unquoted field
     // Fields whose doubled quotes were undone; a deque, so that views into

@@ -9,9 +9,10 @@ constexpr std::size_t WriteSize = std::size_t{64} << 10;
 
 }  // namespace
 
-CsvWriter::CsvWriter(std::ostream& output, char delimiter)
+CsvWriter::CsvWriter(std::ostream& output, char delimiter, std::string_view lineEnd)
     : output_(output)
     , delimiter_(delimiter)
+    , lineEnd_(lineEnd)
     , buffer_(2 * WriteSize)
 {
     // Every byte a reader could take for the delimiter is quoted, a tab too,
@@ -87,8 +88,8 @@ void CsvWriter::number(std::string_view text, char point)
 
 void CsvWriter::endRecord()
 {
-    *room(1) = '\n';
-    ++used_;
+    std::copy(lineEnd_.begin(), lineEnd_.end(), room(lineEnd_.size()));
+    used_ += lineEnd_.size();
     recordStarted_ = false;
     if (used_ >= WriteSize)
         flush();
@@ -97,6 +98,5 @@ void CsvWriter::endRecord()
 void CsvWriter::flush()
 {
     output_.write(buffer_.data(), static_cast<std::streamsize>(used_));
-    handedOver_ += used_;
     used_ = 0;
 }

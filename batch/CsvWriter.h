@@ -6,15 +6,15 @@
 #include <string_view>
 #include <vector>
 
-// Writes CSV text record by record to a stream, each record ending in a line
-// feed. A field holding a comma, a semicolon or the delimiter (a tab) (any may
+// Writes CSV text record by record to a stream, each record ending in the
+// line end given (LF or CRLF). A field holding a comma, a semicolon or the delimiter (a tab) (any may
 // be the delimiter, and a reader that takes the first it meets must meet the
 // right one), a quote or a line break is quoted, its quotes doubled (RFC 4180). Records are
 // gathered into large writes; flush() hands over the rest.
 class CsvWriter
 {
 public:
-    explicit CsvWriter(std::ostream& output, char delimiter = ',');
+    explicit CsvWriter(std::ostream& output, char delimiter = ',', std::string_view lineEnd = "\n");
 
     void field(std::string_view text);
     // Fields already written as CSV with this writer's delimiter, as a
@@ -26,9 +26,6 @@ public:
     void number(std::string_view text, char point);
     void endRecord();
     void flush();
-
-    // The bytes written so far, those not yet handed over included.
-    std::size_t written() const { return handedOver_ + used_; }
 
 private:
     // Room for count more bytes; a field larger than the buffer grows it.
@@ -42,10 +39,10 @@ private:
 
     std::ostream& output_;
     char delimiter_;
+    std::string_view lineEnd_;
     std::array<bool, 256> special_{};  // the bytes that make a field quoted
     std::vector<char> buffer_;
     std::size_t used_ = 0;
-    std::size_t handedOver_ = 0;
     bool recordStarted_ = false;
     bool started_ = false;  // a field has been written
 };

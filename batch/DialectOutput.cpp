@@ -22,16 +22,10 @@ DialectOutput::DialectOutput(std::ostream& target, const BatchDialect& dialect)
 
 std::streamsize DialectOutput::xsputn(const char* text, std::streamsize count)
 {
-    auto left = static_cast<std::size_t>(count);
-    if (dialect_.decimalComma && received_ < dialect_.pointPrefix) {
-        const std::size_t mended = std::min(left, dialect_.pointPrefix - received_);
-        mend(text, mended);
-        received_ += mended;
-        text += mended;
-        left -= mended;
-    }
-    encode(text, left);
-    received_ += left;
+    if (dialect_.mendNumbers)
+        mend(text, static_cast<std::size_t>(count));
+    else
+        encode(text, static_cast<std::size_t>(count));
     return count;
 }
 
@@ -45,15 +39,15 @@ DialectOutput::int_type DialectOutput::overflow(int_type c)
 }
 
 // Follows the records byte by byte, gathering each number field to write it
-// again with the comma.
+// again with the separator decided.
 void DialectOutput::mend(const char* text, std::size_t count)
 {
     const char delimiter = dialect_.delimiter;
     for (std::size_t i = 0; i < count; ++i) {
         const char c = text[i];
         const bool inNumber = std::binary_search(dialect_.numberFields.begin(), dialect_.numberFields.end(), field_);
-        // A number field holds no quote, delimiter or line break.
-        if (inNumber && c != delimiter && c != '\n') {
+        // A number field holds no quote, delimiter or line end.
+        if (inNumber && c != delimiter && c != '\n' && c != '\r') {
             number_ += c;
             continue;
         }
@@ -71,8 +65,9 @@ void DialectOutput::mend(const char* text, std::size_t count)
 
 void DialectOutput::writeNumber()
 {
-    const bool quoted = dialect_.delimiter == ',' && number_.find('.') != std::string::npos;
-    std::replace(number_.begin(), number_.end(), '.', ',');
+    const char separator = dialect_.decimalSeparator;
+    const bool quoted = dialect_.delimiter == separator && number_.find_first_of(".,") != std::string::npos;
+    std::replace(number_.begin(), number_.end(), separator == ',' ? '.' : ',', separator);
     if (quoted)
         number_ = '"' + number_ + '"';
     encode(number_.data(), number_.size());

@@ -8,9 +8,9 @@
 #include <vector>
 
 // A stream buffer that takes the batch's output as BatchCsv writes it and
-// hands it on to target in the file's dialect: the numbers written before the
-// batch knew of a decimal comma get theirs, and the text is encoded as the
-// file was, with its byte order mark.
+// hands it on to target in the file's dialect: the numbers written with a
+// provisional decimal separator get the one decided, and the text is encoded
+// as the file was, with its byte order mark.
 class DialectOutput : public std::streambuf
 {
 public:
@@ -34,7 +34,6 @@ private:
 
     std::ostream& target_;
     BatchDialect dialect_;
-    std::size_t received_ = 0;
     // Where the mending stands: the field of the record, inside quotes or
     // not, and the number field read so far.
     std::size_t field_ = 0;

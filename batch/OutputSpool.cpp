@@ -1,6 +1,8 @@
 #include "batch/OutputSpool.h"
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 
 OutputSpool::~OutputSpool()
 {
@@ -31,9 +33,18 @@ bool OutputSpool::spill()
 {
     if (file_ == nullptr)
         file_ = std::tmpfile();
-    failed_ = file_ == nullptr || std::fwrite(memory_.data(), 1, memory_.size(), file_) != memory_.size();
+    const bool written = file_ != nullptr && std::fwrite(memory_.data(), 1, memory_.size(), file_) == memory_.size();
     memory_.clear();
-    return !failed_;
+    return written || fail();
+}
+
+// Keeps the reason; false.
+bool OutputSpool::fail()
+{
+    if (!failed_)
+        error_ = std::strerror(errno);
+    failed_ = true;
+    return false;
 }
 
 bool OutputSpool::copyTo(std::ostream& output)
@@ -42,13 +53,13 @@ bool OutputSpool::copyTo(std::ostream& output)
         return false;
     if (file_ != nullptr) {
         if (std::fflush(file_) != 0)
-            return false;
+            return fail();
         std::rewind(file_);
         std::array<char, 64 * 1024> chunk;
         for (std::size_t count; (count = std::fread(chunk.data(), 1, chunk.size(), file_)) > 0;)
             output.write(chunk.data(), static_cast<std::streamsize>(count));
         if (std::ferror(file_))
-            return false;
+            return fail();
     }
     output.write(memory_.data(), static_cast<std::streamsize>(memory_.size()));
     return static_cast<bool>(output);

@@ -92,10 +92,10 @@ bool HoldsDecimalDigit(std::string_view text)
     return false;
 }
 
-bool HoldsTabOrLineFeed(std::string_view text)
+bool HoldsBlank(std::string_view text)
 {
     for (const char c : text) {
-        if (c == '\t' || c == '\n')
+        if (IsBlank(c))
             return true;
     }
     return false;
@@ -245,9 +245,11 @@ NumberReading ReadNumberFromText(std::string_view text)
         }
     }
 
-    // Two cells pasted into one box come apart at a tab or a line break.
+    // Two cells pasted into one box come apart at a tab or a line break, and
+    // a blank between digits may as well be a slip: the value is read through
+    // them all, but not without a word.
     const std::string_view betweenDigits = text.substr(digits.first, digits.last - digits.first);
-    const bool readWhole = !HoldsDecimalDigit(text.substr(takenEnd)) && !HoldsTabOrLineFeed(betweenDigits);
+    const bool readWhole = !HoldsDecimalDigit(text.substr(takenEnd)) && !HoldsBlank(betweenDigits);
 
     // Up to 15 digits and 22 decimals, the digits and the power of ten are
     // both exact doubles, and their quotient, rounded once, is the nearest

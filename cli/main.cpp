@@ -13,6 +13,8 @@
 #include "calculation/PavementTableOf.h"
 #include "cli/ChartCommand.h"
 #include "cli/CommandLine.h"
+#include "cli/DescriptorInput.h"
+#include "cli/DescriptorOutput.h"
 #include "cli/ReportFile.h"
 #include "process/RuntimeDirectory.h"
 #include "report/ChartFile.h"
@@ -29,7 +31,6 @@
 #include <QGuiApplication>
 #include <QLocale>
 
-#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <optional>
@@ -74,7 +75,8 @@ struct CalcOptions
 
 struct BatchOptions
 {
-    std::string path;  // empty: standard input
+    std::string path;     // empty: standard input
+    std::string decimal;  // point, comma, or empty for the file's own
     ReportOptions report;
     bool designSheet = false;
 };
@@ -143,26 +145,28 @@ ReportContent ReportOf(const CalculationInputs& inputs, const CalculationFinding
     return BuildReportContent(ReportSourceOf(inputs, findings, QString::fromStdString(projectNumber)));
 }
 
-std::string ReadAll(std::istream& in)
+ExitStatus Refuse(std::string_view command, std::string_view message)
 {
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    Complain(command, message);
+    return ExitStatus::Usage;
+}
+
+// Says why standard output could not take a command's output.
+ExitStatus OutputFailed(std::string_view command, const DescriptorOutput& output)
+{
+    Complain(command, "cannot write to standard output: " + output.error());
+    return ExitStatus::WriteFailed;
 }
 
 // Writes a command's whole output; a full disk or a closed pipe must not pass
 // for success.
 ExitStatus Emit(std::string_view command, const std::string& text)
 {
-    std::cout << text << std::flush;
-    if (std::cout)
+    DescriptorOutput buffer;
+    std::ostream out(&buffer);
+    if (out << text << std::flush)
         return ExitStatus::Success;
-    Complain(command, "cannot write the output");
-    return ExitStatus::WriteFailed;
-}
-
-ExitStatus Refuse(std::string_view command, std::string_view message)
-{
-    Complain(command, message);
-    return ExitStatus::Usage;
+    return OutputFailed(command, buffer);
 }
 
 // The inputs with the selections named on the command line.
@@ -216,12 +220,14 @@ ExitStatus RunBatch(const BatchOptions& options)
 {
     // "-" names standard input, as for most tools.
     const std::string path = options.path == "-" ? std::string() : options.path;
-    std::ifstream file;
-    if (!path.empty()) {
-        file.open(path, std::ios::binary);
-        if (!file.is_open())
-            return Refuse("batch", "cannot read " + EscapeControlCharacters(path));
-    }
+    const std::string inputName = path.empty() ? std::string("standard input") : EscapeControlCharacters(path);
+    std::optional<DescriptorInput> input;
+    if (path.empty())
+        input.emplace();
+    else
+        input.emplace(path);
+    if (!input->error().empty())
+        return Refuse("batch", "cannot read " + inputName + ": " + input->error());
     // A page per computed site, titled after the batch file, drawn into the
     // file as the rows come so that memory stays the same however many there
     // are; it is renamed into place only once the output is out, and left
@@ -246,22 +252,39 @@ ExitStatus RunBatch(const BatchOptions& options)
                                                             QStringLiteral(".")));
         };
     }
+    // The numbers written take the separator asked for, else the file's own,
+    // else the user's, as calc's result does.
+    BatchDecimal decimal;
+    if (!options.decimal.empty())
+        decimal.chosen = options.decimal == "comma" ? ',' : '.';
+    decimal.locale = QLocale::system().decimalPoint() == QStringLiteral(",") ? ',' : '.';
     // Nothing reaches standard output until the whole file has proved well
     // formed; the spool holds the output until then without filling memory.
     OutputSpool spool;
     std::ostream held(&spool);
-    const auto done = BatchCsv(path.empty() ? std::cin : file, held, pages);
+    std::istream in(&*input);
+    const auto done = BatchCsv(in, held, decimal, pages);
+    // A failed read looks like the end of the input to the batch.
+    if (!input->error().empty())
+        return Refuse("batch", "cannot read " + inputName + ": " + input->error());
     if (!done)
         return Refuse("batch", BatchCsvErrorText(done.error()));
     if (!held) {
-        Complain("batch", "no room for the output in a temporary file");
+        Complain("batch", "no room for the output in a temporary file: " + spool.error());
         return ExitStatus::WriteFailed;
     }
+    if (!done.value().decimalNote.empty())
+        std::cerr << "note: " << done.value().decimalNote << '\n';
     // Written as the file was: its encoding, byte order mark and decimal separator.
-    DialectOutput dialect(std::cout, done.value());
+    DescriptorOutput standardOutput;
+    std::ostream target(&standardOutput);
+    DialectOutput dialect(target, done.value());
     std::ostream out(&dialect);
-    if (!spool.copyTo(out) || !dialect.finish()) {
-        Complain("batch", "cannot write the output");
+    const bool copied = spool.copyTo(out);
+    if (!dialect.finish() || !standardOutput.error().empty())
+        return OutputFailed("batch", standardOutput);
+    if (!copied) {
+        Complain("batch", "cannot read the output back from its temporary file: " + spool.error());
         return ExitStatus::WriteFailed;
     }
     if (!reportFile)
@@ -278,7 +301,11 @@ ExitStatus RunBatch(const BatchOptions& options)
 
 ExitStatus RunModel(const std::string& pavement)
 {
-    const auto lines = ModelLines(ReadAll(std::cin), TableOf(pavement));
+    DescriptorInput input;
+    const std::string text{std::istreambuf_iterator<char>(&input), std::istreambuf_iterator<char>()};
+    if (!input.error().empty())
+        return Refuse("model", "cannot read standard input: " + input.error());
+    const auto lines = ModelLines(text, TableOf(pavement));
     if (!lines)
         return Refuse("model", "line " + std::to_string(lines.error().line) + ": " + lines.error().message);
     return Emit("model", lines.value());
@@ -395,6 +422,13 @@ int main(int argc, char** argv)
                      "CSV file whose header names site, lanes, width, offset, speed, config, pavement and barrier, "
                      "and optionally project and space_behind (in)")
         ->check(CLI::Validator(FileOrStandardInput, "FILE", "file or -"));
+    batch
+        ->add_option("--decimal", batchOptions.decimal,
+                     "Decimal separator of the numbers written, whatever the file says. By default the file's own: "
+                     "that of its number fields (the point where they mix, with a note), else the barrier column's "
+                     "TRUE or FALSE for the point, WAHR, VRAI and the like for the comma, else the comma after a ';' "
+                     "delimiter, else the locale's")
+        ->check(CLI::IsMember({"point", "comma"}));
     CLI::Option* batchReport =
         AddReportOptions(*batch, batchOptions.report,
                          "Also write a report page per site to this PDF file, the site (or a project column) as its "

@@ -9,8 +9,14 @@
 // the delimiter, but in UTF-16 a tab anywhere in the first record; the header
 // names its columns in any order, case and surrounding blanks aside; keywords
 // likewise, Ä and Ł in either case; a number field with one comma between
-// digits and no point has a decimal comma, and then, or with ';', the output's
-// numbers have one too.
+// digits and no point has a decimal comma. The output's numbers have the
+// decimal point where a number field has one (a point before a digit, no
+// comma), else the comma where one has a decimal comma, else the separator of
+// the barrier column's upper-case booleans where they are of one language
+// (TRUE and FALSE the point, the others the comma), else the comma with ';'
+// and the point otherwise. Lines end in LF or CRLF, or in a lone CR
+// throughout where the first does; the output's in CRLF where the first line
+// of the file ends so, in LF otherwise.
 #include "batch/BatchCsv.h"
 #include "batch/DialectOutput.h"
 #include "calculation/CalculateMaximumDeflection.h"
@@ -45,6 +51,7 @@ struct Parsed
     bool wellFormed = true;
     std::vector<Record> records;
     char delimiter = ',';
+    bool crlf = false;  // the first line ends in CRLF
 };
 
 bool IsBlank(char c)
@@ -126,8 +133,8 @@ bool FirstLineHasTab(std::string_view text)
     return false;
 }
 
-// RFC 4180 records with CRLF or LF line ends and an optional final line end,
-// as spreadsheets write them.
+// RFC 4180 records with CRLF or LF line ends, or CR alone where the first
+// line ends so, and an optional final line end, as spreadsheets write them.
 Parsed ParseCsv(std::string_view text, bool utf16)
 {
     Parsed parsed;
@@ -139,6 +146,27 @@ Parsed ParseCsv(std::string_view text, bool utf16)
         return delimiter != 0 ? c == delimiter : c == ',' || c == ';' || c == '\t';
     };
     const auto malformed = [] { return Parsed{false, {}}; };
+    enum class Ends
+    {
+        Unknown,
+        Lf,
+        Crlf,
+        Cr,
+    } ends = Ends::Unknown;
+    // The length of the line end at p, 0 where there is none or where it is
+    // not of the file's kind.
+    const auto lineEnd = [&](std::size_t p) -> std::size_t {
+        if (p >= text.size() || (text[p] != '\n' && text[p] != '\r')) {
+            return 0;
+        }
+        if (ends == Ends::Unknown) {
+            ends = text[p] == '\n' ? Ends::Lf : text.compare(p, 2, "\r\n") == 0 ? Ends::Crlf : Ends::Cr;
+        }
+        if (ends == Ends::Cr) {
+            return text[p] == '\r' ? 1 : 0;
+        }
+        return text[p] == '\n' ? 1 : text.compare(p, 2, "\r\n") == 0 ? 2 : 0;
+    };
     std::size_t at = 0;
     while (at < text.size()) {
         std::size_t blank = at;
@@ -148,8 +176,8 @@ Parsed ParseCsv(std::string_view text, bool utf16)
         if (blank == text.size()) {
             break;
         }
-        if (text[blank] == '\n' || text.compare(blank, 2, "\r\n") == 0) {
-            at = blank + (text[blank] == '\n' ? 1 : 2);
+        if (const std::size_t length = lineEnd(blank); length > 0) {
+            at = blank + length;
             continue;
         }
         if (utf16 && delimiter == 0 && FirstLineHasTab(text.substr(at))) {
@@ -175,10 +203,6 @@ Parsed ParseCsv(std::string_view text, bool utf16)
                     }
                     field += text[at++];
                 }
-                if (at < text.size() && !isDelimiter(text[at]) && text[at] != '\n' &&
-                    text.compare(at, 2, "\r\n") != 0) {
-                    return malformed();
-                }
             } else {
                 while (at < text.size() && !isDelimiter(text[at]) && text[at] != '\n' && text[at] != '\r') {
                     if (text[at] == '"') {
@@ -186,16 +210,20 @@ Parsed ParseCsv(std::string_view text, bool utf16)
                     }
                     field += text[at++];
                 }
-                if (at < text.size() && text[at] == '\r' && text.compare(at, 2, "\r\n") != 0) {
-                    return malformed();
-                }
             }
             record.push_back(std::move(field));
             if (at < text.size() && isDelimiter(text[at])) {
                 delimiter = text[at++];
                 continue;
             }
-            at += at == text.size() ? 0 : text[at] == '\n' ? 1 : 2;
+            if (at == text.size()) {
+                break;
+            }
+            const std::size_t length = lineEnd(at);
+            if (length == 0) {
+                return malformed();
+            }
+            at += length;
             break;
         }
         delimiter = delimiter != 0 ? delimiter : ',';
@@ -204,6 +232,7 @@ Parsed ParseCsv(std::string_view text, bool utf16)
         }
     }
     parsed.delimiter = delimiter != 0 ? delimiter : ',';
+    parsed.crlf = ends == Ends::Crlf;
     return parsed;
 }
 
@@ -268,9 +297,29 @@ const Spellings<bool> Barriers = {{"yes", true},       {"no", false},
                                   {"tosi", true},      {"ep\xc3\xa4tosi", false},
                                   {"prawda", true},    {"fa\xc5\x82sz", false}};
 
+// What the file's fields say of its decimal separator.
+struct Marks
+{
+    bool points = false;
+    bool commas = false;
+    bool pointLanguage = false;
+    bool commaLanguage = false;
+
+    char separator(char delimiter) const
+    {
+        if (points || commas) {
+            return points ? '.' : ',';
+        }
+        if (pointLanguage != commaLanguage) {
+            return pointLanguage ? '.' : ',';
+        }
+        return delimiter == ';' ? ',' : '.';
+    }
+};
+
 // A number field as the calculation reads it: a decimal comma (one comma
-// between digits, no point) as a point. Says whether it had one.
-std::string NumberField(const std::string& field, bool& decimalComma)
+// between digits, no point) as a point. Notes a decimal comma or point.
+std::string NumberField(const std::string& field, Marks& marks)
 {
     const auto comma = field.find(',');
     const bool one = comma != std::string::npos && field.find(',', comma + 1) == std::string::npos &&
@@ -278,9 +327,13 @@ std::string NumberField(const std::string& field, bool& decimalComma)
                      std::isdigit(static_cast<unsigned char>(field[comma - 1])) &&
                      std::isdigit(static_cast<unsigned char>(field[comma + 1]));
     if (!one) {
+        for (std::size_t point = field.find('.'); comma == std::string::npos && point != std::string::npos;
+             point = field.find('.', point + 1)) {
+            marks.points |= point + 1 < field.size() && std::isdigit(static_cast<unsigned char>(field[point + 1]));
+        }
         return field;
     }
-    decimalComma = true;
+    marks.commas = true;
     std::string read = field;
     read[comma] = '.';
     return read;
@@ -360,14 +413,14 @@ struct Site
 
 // A space_behind field: empty for none, else digits with at most one point
 // (or decimal comma) and at least one digit; false for any other text.
-bool SpaceBehind(const std::string& field, std::optional<double>& space, bool& decimalComma)
+bool SpaceBehind(const std::string& field, std::optional<double>& space, Marks& marks)
 {
     std::string text = Loosened(field);
     if (text.empty()) {
         return true;
     }
-    bool comma = false;
-    text = NumberField(text, comma);
+    Marks own;
+    text = NumberField(text, own);
     const bool digits = std::all_of(text.begin(), text.end(),
                                     [](char c) { return c == '.' || std::isdigit(static_cast<unsigned char>(c)); }) &&
                         std::count(text.begin(), text.end(), '.') <= 1 &&
@@ -375,14 +428,20 @@ bool SpaceBehind(const std::string& field, std::optional<double>& space, bool& d
     if (!digits) {
         return false;
     }
-    decimalComma |= comma;
+    marks.points |= own.points;
+    marks.commas |= own.commas;
     space = std::strtod(text.c_str(), nullptr);
     return true;
 }
 
+// The upper-case booleans of spreadsheets whose decimal separator is the comma.
+constexpr std::array<std::string_view, 16> CommaBooleans = {
+    "WAHR",   "FALSCH",     "VRAI", "FAUX",   "VERDADERO", "FALSO",          "VERO",   "WAAR",
+    "ONWAAR", "VERDADEIRO", "SANT", "FALSKT", "TOSI",      "EP\xc3\x84TOSI", "PRAWDA", "FA\xc5\x81SZ"};
+
 // The sites of a well-formed file, or nothing for a file the batch must refuse;
-// decimalComma tells whether a number field had one.
-std::optional<std::vector<Site>> Sites(const Parsed& parsed, bool& decimalComma)
+// marks gathers what its fields say of the decimal separator.
+std::optional<std::vector<Site>> Sites(const Parsed& parsed, Marks& marks)
 {
     if (!parsed.wellFormed || parsed.records.empty()) {
         return std::nullopt;
@@ -404,12 +463,21 @@ std::optional<std::vector<Site>> Sites(const Parsed& parsed, bool& decimalComma)
         if (!configuration || !pavement || !barrier) {
             return std::nullopt;
         }
+        const std::string barrierField = field(7);
+        std::string_view spelled = barrierField;
+        while (!spelled.empty() && IsBlank(spelled.front())) {
+            spelled.remove_prefix(1);
+        }
+        while (!spelled.empty() && IsBlank(spelled.back())) {
+            spelled.remove_suffix(1);
+        }
+        marks.pointLanguage |= spelled == "TRUE" || spelled == "FALSE";
+        marks.commaLanguage |= std::find(CommaBooleans.begin(), CommaBooleans.end(), spelled) != CommaBooleans.end();
         Site site{fields,
-                  {NumberField(field(1), decimalComma), NumberField(field(2), decimalComma),
-                   NumberField(field(3), decimalComma), NumberField(field(4), decimalComma), *configuration, *pavement,
-                   *barrier},
+                  {NumberField(field(1), marks), NumberField(field(2), marks), NumberField(field(3), marks),
+                   NumberField(field(4), marks), *configuration, *pavement, *barrier},
                   std::nullopt};
-        if (columns->spaceBehind && !SpaceBehind(fields[*columns->spaceBehind], site.spaceBehind, decimalComma)) {
+        if (columns->spaceBehind && !SpaceBehind(fields[*columns->spaceBehind], site.spaceBehind, marks)) {
             return std::nullopt;
         }
         sites.push_back(std::move(site));
@@ -508,9 +576,12 @@ void CheckClearSpaceColumns(const Site& site, const Record& out, const std::stri
     Require(out[1].find('E') == std::string::npos, "spare is never in exponent form");
 }
 
+// At most: lines may end in CR alone.
 std::size_t LineCount(std::string_view text)
 {
-    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n') +
+                                    std::count(text.begin(), text.end(), '\r')) +
+           1;
 }
 
 }  // namespace
@@ -525,8 +596,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool utf16 = false;
     const std::string decoded = AsUtf8(text, utf16);
     const Parsed parsed = ParseCsv(decoded, utf16);
-    bool decimalComma = false;
-    const std::optional<std::vector<Site>> sites = Sites(parsed, decimalComma);
+    Marks marks;
+    const std::optional<std::vector<Site>> sites = Sites(parsed, marks);
 
     if (error) {
         Require(!sites, "a well-formed file is not refused");
@@ -550,7 +621,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Parsed written = ParseCsv(writtenText, utf16);
     Require(written.wellFormed, "the output is well-formed CSV");
     Require(written.delimiter == parsed.delimiter, "the same delimiter");
-    const char point = decimalComma || parsed.delimiter == ';' ? ',' : '.';
+    Require(written.crlf == parsed.crlf, "the header's line end");
+    const char point = marks.separator(parsed.delimiter);
     Require(written.records.size() == sites->size() + 1, "one output row per input row");
     const Record& header = written.records[0];
     const Record& inputHeader = parsed.records[0];

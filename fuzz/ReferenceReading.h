@@ -3,8 +3,9 @@
 // An independent reading of a text by the number rule: the blanks, tabs and
 // line feeds are dropped (remembering where each kept character stood), the
 // longest prefix of the number's form is scanned, and the text counts as read
-// whole unless a decimal digit of any script follows what was taken, or a tab
-// or line feed stands between two digits taken, or there is text but no number.
+// whole unless a decimal digit of any script follows what was taken, or a
+// blank, tab or line feed stands between two digits taken, or there is text
+// but no number.
 #include "calculation/DecimalDigit.h"
 #include "calculation/Utf8.h"
 
@@ -71,7 +72,7 @@ inline ReferenceReading ReadByRule(std::string_view text)
         }
     }
     for (std::size_t i = firstDigit; i < lastDigit; ++i) {
-        if (text[i] == '\t' || text[i] == '\n') {
+        if (text[i] == ' ' || text[i] == '\t' || text[i] == '\n') {
             reading.readWhole = false;
         }
     }

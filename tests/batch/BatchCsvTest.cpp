@@ -98,10 +98,18 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"ColumnNamedLikeAClearSpaceOne", "fits," + Header + "\nmaybe,A,2,12,2,60,2-lane-2-way,asphalt,yes",
                  "fits," + OutputHeader + "maybe,A,2,12,2,60,2-lane-2-way,asphalt,yes,20,35.89044,Pic1,\n"},
         GoodCase{"HeaderWithoutLineEnd", Header, OutputHeader},
+        // The header's line end is the output's.
         GoodCase{"AsphaltAndConcreteWithCrlf",
-                 Header + "\r\nA,2,12,2,60,2-lane-2-way,asphalt,yes\r\nB,3,12,2,60,multilane-divided,concrete,yes",
+                 Header + "\r\nA,2,12,2,60,2-lane-2-way,asphalt,yes\nB,3,12,2,60,multilane-divided,concrete,yes",
+                 Header + ",total_offset,deflection,figure,message\r\n"
+                          "A,2,12,2,60,2-lane-2-way,asphalt,yes,20,35.89044,Pic1,\r\n"
+                          "B,3,12,2,60,multilane-divided,concrete,yes,32,27.97996,M3,\r\n"},
+        // "CSV (Macintosh)": a lone CR ends every line; LF comes out.
+        GoodCase{"CarriageReturnsAlone",
+                 Header + "\r\rA,2,12,2,60,2-lane-2-way,asphalt,yes\r\"two\rlines\",3,12,2,60,multilane-divided,"
+                          "concrete,yes\r",
                  OutputHeader + "A,2,12,2,60,2-lane-2-way,asphalt,yes,20,35.89044,Pic1,\n"
-                                "B,3,12,2,60,multilane-divided,concrete,yes,32,27.97996,M3,\n"},
+                                "\"two\rlines\",3,12,2,60,multilane-divided,concrete,yes,32,27.97996,M3,\n"},
         // Texts are read as the input window reads them, then echoed as given.
         GoodCase{"TextsAsTyped", Header + "\nC,2.5, 12 ft ,1e0,65,2-lane-2-way,concrete,yes\n",
                  OutputHeader + "C,2.5, 12 ft ,1e0,65,2-lane-2-way,concrete,yes,19,26.18417,Pic1,\n"},
@@ -158,9 +166,9 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"SemicolonsOut",
                  "\xEF\xBB\xBF Site;Lanes;Width;Offset;Speed;Config;Pavement;Barrier\r\n"
                  "\"A;1\";3;12;2;60;2 Lane 2 Way;Asphalt;Yes\r\n",
-                 " Site;Lanes;Width;Offset;Speed;Config;Pavement;Barrier;total_offset;deflection;figure;message\n"
+                 " Site;Lanes;Width;Offset;Speed;Config;Pavement;Barrier;total_offset;deflection;figure;message\r\n"
                  "\"A;1\";3;12;2;60;2 Lane 2 Way;Asphalt;Yes;32;;Pic1;\"" +
-                     LaneWarning + "." + BatchGoesOn + "\"\n"}),
+                     LaneWarning + "." + BatchGoesOn + "\"\r\n"}),
     [](const testing::TestParamInfo<GoodCase>& info) { return info.param.name; });
 
 // A field holding the other delimiter is quoted, so that the output's header
@@ -221,7 +229,7 @@ TEST(BatchCsv, HandsOnTheRowsOfAReport)
     std::vector<Page> pages;
     std::istringstream in(file);
     std::ostringstream out;
-    const auto done = BatchCsv(in, out, [&pages](const BatchReportRow& row) {
+    const auto done = BatchCsv(in, out, {}, [&pages](const BatchReportRow& row) {
         pages.push_back({std::string(row.projectNumber), row.inputs.laneCountText});
     });
     ASSERT_TRUE(done);
@@ -359,13 +367,13 @@ INSTANTIATE_TEST_SUITE_P(
                                   "US 1,North,2,12,\"4,5\",2,60,2-lane-2-way,asphalt,yes,,\n"
                                   "SR 9,South,3,11.5,,4,45,multilane-divided,concrete,yes,\"bridge\ndeck\",x\n"
                                   ",East,4,12,7,2,55,4-lane-undivided,concrete,no,wet,\n"},
-        // A semicolon is written where the comma is the decimal separator.
+        // Semicolons with decimal points: the numbers written have the point too.
         SheetCase{"Semicolons",
                   "site;lanes;width;offset;speed;config;pavement;barrier\n"
                   "North;2;12;2;60;2-lane-2-way;asphalt;yes\n"
                   "South;3;11.5;4;45;multilane-divided;concrete;yes\n"
                   "East;4;12;2;55;4-lane-undivided;concrete;no\n",
-                  ';', true},
+                  ';', false},
         SheetCase{"BlankLines", "\n" + Header +
                                     "\n\n"
                                     "North,2,12,2,60,2-lane-2-way,asphalt,yes\n"
@@ -435,7 +443,7 @@ INSTANTIATE_TEST_SUITE_P(
                   " \r\n"
                   "\"say \"\"hi\"\"\";N;concrete;4 Lane Undivided;55;2;12;4;East;x\r\n"
                   "\r\n",
-                  ';', true, TextEncoding::Utf8, true},
+                  ';', false, TextEncoding::Utf8, true},
         // German settings: semicolons, decimal commas, WAHR and
         // FALSCH, formatted empty rows at the end.
         SheetCase{"GermanSemicolons", GermanSites, ';', true, TextEncoding::Utf8, true},
@@ -465,18 +473,22 @@ INSTANTIATE_TEST_SUITE_P(
                   '\t', false, TextEncoding::Utf16LittleEndian, true}),
     [](const testing::TestParamInfo<SheetCase>& info) { return info.param.name; });
 
-// The numbers written before the first decimal comma came get the comma too,
-// however far into the file it comes.
-TEST(BatchCsv, ALateDecimalCommaReachesTheNumbersBeforeIt)
+// The separator is decided for the whole file: the numbers written before the
+// field that decides it get it too, however far into the file that comes,
+// and whichever separator was written first.
+TEST(BatchCsv, ALateDecimalMarkReachesTheNumbersBeforeIt)
 {
-    for (const char delimiter : {',', '\t'}) {
+    for (const char delimiter : {',', '\t', ';'}) {
         const std::string d(1, delimiter);
-        const std::string width = delimiter == ',' ? "\"11,5\"" : "11,5";
+        const char separator = delimiter == ';' ? '.' : ',';
+        std::string width = delimiter == ';' ? "11.5" : "11,5";
+        if (delimiter == ',')
+            width = "\"" + width + "\"";
         std::string file = "site" + d + "lanes" + d + "width" + d + "offset" + d + "speed" + d + "config" + d +
                            "pavement" + d + "barrier\n";
         const std::size_t count = 3000;
         for (std::size_t r = 0; r < count; ++r) {
-            file += "S" + std::to_string(r) + d + "3" + d + (r + 1 == count ? width : "12") + d + "4.5" + d +
+            file += "S" + std::to_string(r) + d + "3" + d + (r + 1 == count ? width : "12") + d + "4" + d +
                     std::to_string(30 + r % 40) + d + "multilane-divided" + d + "concrete" + d + "yes\n";
         }
         const Batched batched = BatchAsWritten(file);
@@ -487,14 +499,128 @@ TEST(BatchCsv, ALateDecimalCommaReachesTheNumbersBeforeIt)
         for (std::size_t r = 1; r <= count; ++r) {
             const Fields& row = output.records[r];
             const CalculationOutcome outcome =
-                CalculateMaximumDeflection({"3", r == count ? "11.5" : "12", "4.5", std::to_string(30 + (r - 1) % 40),
+                CalculateMaximumDeflection({"3", r == count ? "11.5" : "12", "4", std::to_string(30 + (r - 1) % 40),
                                             Configuration::MultilaneDivided, Pavement::Concrete, true},
-                                           ",");
-            ASSERT_EQ(row.at(8), r == count ? "33,25" : "34,5") << "row " << r;
+                                           std::string(1, separator));
+            ASSERT_EQ(row.at(8), r == count ? std::string("32") + separator + "75" : "34") << "row " << r;
             ASSERT_EQ(row.at(9), outcome.findings.resultText) << "row " << r;
         }
     }
 }
+
+struct DecimalCase
+{
+    const char* name;
+    std::string file;
+    BatchDecimal decimal;
+    char separator;
+    std::string note;
+};
+
+void PrintTo(const DecimalCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class BatchCsvDecides : public testing::TestWithParam<DecimalCase>
+{
+};
+
+// The first rule that applies decides the separator of every number written;
+// only a file whose number fields disagree earns a note.
+TEST_P(BatchCsvDecides, TheDecimalSeparatorOnce)
+{
+    const DecimalCase& c = GetParam();
+    std::istringstream in(c.file);
+    std::ostringstream canonical;
+    const auto done = BatchCsv(in, canonical, c.decimal);
+    ASSERT_TRUE(done) << BatchCsvErrorText(done.error());
+    EXPECT_EQ(done.value().decimalSeparator, c.separator);
+    EXPECT_EQ(done.value().decimalNote, c.note);
+    std::ostringstream out;
+    DialectOutput dialect(out, done.value());
+    std::ostream written(&dialect);
+    written << canonical.str();
+    ASSERT_TRUE(dialect.finish());
+    const Read output = ReadAsASheet(out.str());
+    const Fields& header = output.records.at(0);
+    const auto column = std::find(header.begin(), header.end(), "deflection") - header.begin();
+    std::size_t deflections = 0;
+    for (std::size_t r = 1; r < output.records.size(); ++r) {
+        const std::string& deflection = output.records[r].at(static_cast<std::size_t>(column));
+        if (deflection.empty())
+            continue;
+        ++deflections;
+        EXPECT_EQ(deflection.find(c.separator == ',' ? '.' : ','), std::string::npos) << deflection;
+        EXPECT_NE(deflection.find(c.separator), std::string::npos) << deflection;
+    }
+    EXPECT_GT(deflections, 0u);
+}
+
+// A computed site of the given width and barrier, then one of the later
+// width, if any.
+std::string Sites(char delimiter, const std::string& width, const std::string& barrier, const std::string& later = {})
+{
+    std::string header = Header;
+    std::replace(header.begin(), header.end(), ',', delimiter);
+    const std::string d(1, delimiter);
+    const std::string rest = d + "2" + d + "60" + d + "2-lane-2-way" + d + "asphalt" + d;
+    std::string file = header + "\nA" + d + "2" + d + width + rest + barrier + "\n";
+    if (!later.empty())
+        file += "B" + d + "2" + d + later + rest + "yes\n";
+    return file;
+}
+
+const std::string MixedNote = " has a decimal comma, but other numbers of the file have a decimal point; the "
+                              "numbers written have the point";
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, BatchCsvDecides,
+    testing::Values(
+        // The user's choice, whatever the file says.
+        DecimalCase{"ChosenPoint", Sites(';', "11,5", "WAHR"), {'.', ','}, '.', ""},
+        DecimalCase{"ChosenComma", Sites(',', "11.5", "TRUE"), {',', '.'}, ',', ""},
+        DecimalCase{"ChosenOverAMix", Sites(',', "11.5", "yes", "\"12,5\""), {',', '.'}, ',', ""},
+        // The number fields, where they agree, over the booleans, the delimiter and the locale.
+        DecimalCase{"Points", Sites(';', "11.5", "WAHR"), {std::nullopt, ','}, '.', ""},
+        DecimalCase{"Commas", Sites(',', "\"11,5\"", "TRUE"), {std::nullopt, '.'}, ',', ""},
+        DecimalCase{"CommasWithTabs", Sites('\t', "11,5", "yes"), {std::nullopt, '.'}, ',', ""},
+        // Where they disagree, the point, and a note on the first comma.
+        DecimalCase{"PointThenComma",
+                    Header + "\nA,2,12,2,60,2-lane-2-way,asphalt,TRUE\nB,2,11.5,2,60,2-lane-2-way,asphalt,TRUE\n"
+                             "C,2,\"12,5\",2,60,2-lane-2-way,asphalt,TRUE\n",
+                    {std::nullopt, ','},
+                    '.',
+                    "line 4, column \"width\": \"12,5\"" + MixedNote},
+        DecimalCase{"CommasFirstInTheRow",
+                    "site;lanes;width;offset;speed;config;pavement;barrier\nA;2;12;2,5;60,5;2-lane-2-way;asphalt;yes\n"
+                    "B;2;11.5;2;60;2-lane-2-way;asphalt;yes\n",
+                    {std::nullopt, ','},
+                    '.',
+                    "line 2, column \"offset\": \"2,5\"" + MixedNote},
+        DecimalCase{"CommaInSpaceBehind",
+                    Header + ",space_behind\nA,2,12,2,60,2-lane-2-way,asphalt,yes,\"40,5\"\n"
+                             "B,2,12,2.5,60,2-lane-2-way,asphalt,yes,\n",
+                    {std::nullopt, ','},
+                    '.',
+                    "line 2, column \"space_behind\": \"40,5\"" + MixedNote},
+        // Whole numbers: a spreadsheet's booleans in its language.
+        DecimalCase{"True", Sites(';', "12", "TRUE"), {std::nullopt, ','}, '.', ""},
+        DecimalCase{"False", Sites('\t', "12", "FALSE", "12"), {std::nullopt, ','}, '.', ""},
+        DecimalCase{"Wahr", Sites(',', "12", "WAHR"), {std::nullopt, '.'}, ',', ""},
+        DecimalCase{"Vrai", Sites(',', "12", "VRAI"), {std::nullopt, '.'}, ',', ""},
+        DecimalCase{"Vero", Sites('\t', "12", "VERO"), {std::nullopt, '.'}, ',', ""},
+        DecimalCase{"FalszInCapitals", Sites(',', "12", "FA\xC5\x81SZ", "12"), {std::nullopt, '.'}, ',', ""},
+        // The lower case, yes and the like, or two languages: nothing; then a ';' delimiter.
+        DecimalCase{"LowerCase", Sites(',', "12", "wahr"), {std::nullopt, '.'}, '.', ""},
+        DecimalCase{"LowerCaseTrue", Sites(',', "12", "true"), {std::nullopt, ','}, ',', ""},
+        DecimalCase{
+            "TwoLanguages", Sites(';', "12", "TRUE", "12") + "C;2;12;2;60;;;WAHR\n", {std::nullopt, '.'}, ',', ""},
+        DecimalCase{"SemicolonsAndYes", Sites(';', "12", "yes"), {std::nullopt, '.'}, ',', ""},
+        // Else the locale's.
+        DecimalCase{"CommasAndYes", Sites(',', "12", "yes"), {std::nullopt, ','}, ',', ""},
+        DecimalCase{"TabsAndOne", Sites('\t', "12", "1"), {std::nullopt, '.'}, '.', ""}),
+    [](const testing::TestParamInfo<DecimalCase>& info) { return info.param.name; });
 
 // The clear space's columns say what calc --space-behind says, as numbers.
 TEST(BatchCsv, ClearSpaceColumnsFollowTheScans)
@@ -532,22 +658,20 @@ TEST(BatchCsv, ClearSpaceColumnsFollowTheScans)
     EXPECT_EQ(clearSpace(8), (Fields{"", "yes", "0.000001920166", "60", "2"}));
 }
 
-// spare, max_speed and max_offset are numbers of the file's dialect, a
-// decimal comma in space_behind included, however late it comes.
+// spare, max_speed and max_offset are numbers of the file's dialect, which a
+// decimal comma in space_behind decides, however late it comes.
 TEST(BatchCsv, ClearSpaceNumbersTakeTheFilesDecimalComma)
 {
     const std::string row = ",2,12,2,45,2-lane-2-way,asphalt,yes,";
-    const Batched batched = BatchAsWritten(Header + ",space_behind\nA" + row + "32.5\nB" + row + "\"32,5\"\n");
+    const Batched batched = BatchAsWritten(Header + ",space_behind\nA" + row + "32\nB" + row + "\"32,5\"\n");
     ASSERT_FALSE(batched.error) << BatchCsvErrorText(*batched.error);
     const Read output = ReadAsASheet(batched.output);
     ASSERT_EQ(output.records.size(), 3u);
-    for (std::size_t r = 1; r <= 2; ++r) {
-        const Fields& fields = output.records[r];
-        EXPECT_EQ(Fields(fields.begin() + 9, fields.end()),
-                  (Fields{"20", "31,32983", "Pic1", "Barrier offsets that fit: 0 to 7.9 ft; 8.1 to 8.6 ft", "yes",
-                          "1,170174", "47", "7,9"}))
-            << "row " << r;
-    }
+    EXPECT_EQ(Fields(output.records[1].begin() + 9, output.records[1].end()),
+              (Fields{"20", "31,32983", "Pic1", "", "yes", "0,6701736", "46", "6,1"}));
+    EXPECT_EQ(Fields(output.records[2].begin() + 9, output.records[2].end()),
+              (Fields{"20", "31,32983", "Pic1", "Barrier offsets that fit: 0 to 7.9 ft; 8.1 to 8.6 ft", "yes",
+                      "1,170174", "47", "7,9"}));
 }
 
 struct BadCase

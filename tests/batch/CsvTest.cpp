@@ -101,7 +101,12 @@ INSTANTIATE_TEST_SUITE_P(LineEnds, CsvReaderSplits,
                                          RecordsCase{"a,b,", {{"a", "b", ""}}},
                                          RecordsCase{"a,b,c\nd\n", {{"a", "b", "c"}, {"d"}}},
                                          RecordsCase{"\"\"", {{""}}},
-                                         RecordsCase{"\"a\"\"\",\"\r\n\"\n", {{"a\"", "\r\n"}}}));
+                                         RecordsCase{"\"a\"\"\",\"\r\n\"\n", {{"a\"", "\r\n"}}},
+                                         // Either of LF and CRLF after the first line's.
+                                         RecordsCase{"a\r\nb\nc\r\n", {{"a"}, {"b"}, {"c"}}},
+                                         // A lone CR after the first line: every line's.
+                                         RecordsCase{"a,b\rc,d\r", {{"a", "b"}, {"c", "d"}}},
+                                         RecordsCase{" \ra,\"b\nc\rd\"\r\r\te", {{"a", "b\nc\rd"}, {"\te"}}}));
 
 // What spreadsheets write besides plain RFC 4180.
 INSTANTIATE_TEST_SUITE_P(
@@ -117,6 +122,18 @@ INSTANTIATE_TEST_SUITE_P(
                     RecordsCase{"a,b;c\nd,e;f\n", {{"a", "b;c"}, {"d", "e;f"}}},
                     RecordsCase{"\"a,b\";\"c\"\"\"\nd;\n", {{"a,b", "c\""}, {"d", ""}}},
                     RecordsCase{"a\nb,c;d\n", {{"a"}, {"b", "c;d"}}}));  // a first record of one field: ','
+
+// The first line's end is the output's: CRLF, or LF for any other.
+TEST(CsvReader, TellsWhetherTheFirstLineEndsInCrlf)
+{
+    for (const auto& [text, crlf] : std::vector<std::pair<std::string, bool>>{
+             {"a\r\nb\n", true}, {"\r\na\n", true}, {"a\nb\r\n", false}, {"a\rb\r", false}, {"a", false}}) {
+        std::istringstream stream(text);
+        CsvReader reader(stream);
+        ReadAll(reader);
+        EXPECT_EQ(reader.crlf(), crlf) << testing::PrintToString(text);
+    }
+}
 
 // Records and fields that straddle the reader's chunks, with doubled quotes
 // and quoted line breaks among them, read back as written.
@@ -201,8 +218,12 @@ INSTANTIATE_TEST_SUITE_P(
                     SyntaxErrorCase{"a;b\n\"c\",d\n", 2, 1, "after a closing"},  // the other file's delimiter
                     SyntaxErrorCase{"a\nx,\"b\nc\n", 2, 2, "not closed"},        // never closed: where it opened
                     SyntaxErrorCase{"a\n\"b\nc\"d\n", 3, 1, "after a closing"},  // after a quoted line break
-                    SyntaxErrorCase{"a\rb\n", 1, 1, "carriage return"},          // lone carriage return
-                    SyntaxErrorCase{"a\n\"b\"\r", 2, 1, "carriage return"}));    // the same after a quoted field
+                    SyntaxErrorCase{"a\nb\rc\n", 2, 1, "carriage return"},       // lone carriage return
+                    SyntaxErrorCase{"a\r\nb\rc\n", 2, 1, "carriage return"},     // in a file of CRLF
+                    SyntaxErrorCase{"a\n\"b\"\r", 2, 1, "carriage return"},      // the same after a quoted field
+                    SyntaxErrorCase{"a\rb\nc\r", 2, 1, "line feed"},             // a line feed in a file of CR
+                    SyntaxErrorCase{"a\r\"b\r\"\r\nc", 4, 1, "line feed"},       // or CRLF after its first line
+                    SyntaxErrorCase{"a\r\r\n", 3, 1, "line feed"}));             // or a blank line's
 
 // However long a field, a row or a record's list of fields, the reader holds
 // a bounded part of it.

@@ -102,7 +102,7 @@ TEST_P(ReadWholeCase, TellsWhetherTheTextWasReadWhole)
 INSTANTIATE_TEST_SUITE_P(ReadWhole, ReadWholeCase,
                          testing::Values(WholeCase{"", 0, true}, WholeCase{" \t\n", 0, true}, WholeCase{"12", 12, true},
                                          WholeCase{"12 ft", 12, true}, WholeCase{"12'", 12, true},
-                                         WholeCase{"60mph", 60, true}, WholeCase{"1 200", 1200, true},
+                                         WholeCase{"60mph", 60, true}, WholeCase{" 45 ", 45, true},
                                          WholeCase{" 12.5 ft\n", 12.5, true}, WholeCase{"12\t", 12, true},
                                          WholeCase{"\t12", 12, true}, WholeCase{"1E2", 100, true},
                                          WholeCase{"1E", 1, true}, WholeCase{"2.5E+x", 2.5, true},
@@ -122,6 +122,12 @@ INSTANTIATE_TEST_SUITE_P(DigitLeft, ReadWholeCase,
                                                    "5",
                                                    12, false},                         // Arabic decimal separator
                                          WholeCase{"7 \xf0\x9d\x9f\x8e", 7, false}));  // a mathematical bold 0
+
+// A blank between two digits read: the value reads through it, with a note.
+INSTANTIATE_TEST_SUITE_P(BlankBetweenDigits, ReadWholeCase,
+                         testing::Values(WholeCase{"6 0", 60, false}, WholeCase{"1 200", 1200, false},
+                                         WholeCase{"12. 5", 12.5, false}, WholeCase{"1e 2", 100, false},
+                                         WholeCase{"- 3", -3, true}, WholeCase{"12 e", 12, true}));
 
 // Text but no number.
 INSTANTIATE_TEST_SUITE_P(NoNumber, ReadWholeCase,

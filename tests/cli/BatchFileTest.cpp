@@ -101,12 +101,21 @@ std::string Tabs(std::string text)
     return text;
 }
 
+// The header's line end is the output's.
+std::string Crlf(const std::string& text)
+{
+    std::string crlf;
+    for (const char c : text)
+        crlf += c == '\n' ? "\r\n" : std::string(1, c);
+    return crlf;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Sheets, BatchDialects,
     testing::Values(
         DialectCase{"GermanSemicolons",
                     "\xEF\xBB\xBF" + SheetHeader + "\r\n" + GermanRow + "\r\n;;;;;;;\r\n;;;;;;;\r\n",
-                    "\xEF\xBB\xBF" + SheetOutputHeader + GermanRow + GermanResult},
+                    Crlf("\xEF\xBB\xBF" + SheetOutputHeader + GermanRow + GermanResult)},
         DialectCase{"GermanCommasQuoted",
                     "Site,Lanes,Width,Offset,Speed,Config,Pavement,Barrier\n"
                     "B,3,\"12,5\",\"4,5\",45,Multilane Divided,Concrete,WAHR\n,,,,,,,\n",
@@ -115,18 +124,25 @@ INSTANTIATE_TEST_SUITE_P(
         DialectCase{"UsCommas",
                     "Site,Lanes,Width,Offset,Speed,Config,Pavement,Barrier\r\n"
                     "B,3,12.5,4.5,45,Multilane Divided,Concrete,TRUE\r\n",
+                    "Site,Lanes,Width,Offset,Speed,Config,Pavement,Barrier,total_offset,deflection,figure,message\r\n"
+                    "B,3,12.5,4.5,45,Multilane Divided,Concrete,TRUE,35.75,25.84188,M3,\r\n"},
+        // "CSV (Macintosh)": every line ends in a lone CR; LF comes out.
+        DialectCase{"MacintoshCarriageReturns",
+                    "Site,Lanes,Width,Offset,Speed,Config,Pavement,Barrier\r"
+                    "B,3,12.5,4.5,45,Multilane Divided,Concrete,TRUE\r,,,,,,,\r",
                     "Site,Lanes,Width,Offset,Speed,Config,Pavement,Barrier,total_offset,deflection,figure,message\n"
                     "B,3,12.5,4.5,45,Multilane Divided,Concrete,TRUE,35.75,25.84188,M3,\n"},
         DialectCase{"UnicodeTextLittleEndian",
                     Utf16Text(Utf16Order::Little, Tabs(SheetHeader + "\r\n" + GermanRow + "\r\n")),
-                    Utf16Text(Utf16Order::Little, Tabs(SheetOutputHeader + GermanRow + GermanResult))},
-        DialectCase{"UnicodeTextBigEndianWithAName",
-                    Utf16Text(Utf16Order::Big, Tabs(SheetHeader + "\r\nBr\xC3\xBC"
-                                                                  "cke;3;12.5;4.5;45;Multilane "
-                                                                  "Divided;Concrete;VRAI\r\n")),
-                    Utf16Text(Utf16Order::Big, Tabs(SheetOutputHeader + "Br\xC3\xBC"
-                                                                        "cke;3;12.5;4.5;45;Multilane "
-                                                                        "Divided;Concrete;VRAI;35.75;25.84188;M3;\n"))},
+                    Utf16Text(Utf16Order::Little, Crlf(Tabs(SheetOutputHeader + GermanRow + GermanResult)))},
+        DialectCase{
+            "UnicodeTextBigEndianWithAName",
+            Utf16Text(Utf16Order::Big, Tabs(SheetHeader + "\r\nBr\xC3\xBC"
+                                                          "cke;3;12.5;4.5;45;Multilane "
+                                                          "Divided;Concrete;VRAI\r\n")),
+            Utf16Text(Utf16Order::Big, Crlf(Tabs(SheetOutputHeader + "Br\xC3\xBC"
+                                                                     "cke;3;12.5;4.5;45;Multilane "
+                                                                     "Divided;Concrete;VRAI;35.75;25.84188;M3;\n")))},
         DialectCase{"TabsInUtf8", Tabs(SheetHeader + "\n" + GermanRow + "\n"),
                     Tabs(SheetOutputHeader + GermanRow + GermanResult)}),
     [](const testing::TestParamInfo<DialectCase>& info) { return info.param.name; });
@@ -139,6 +155,114 @@ TEST_F(BatchFile, RefusesUnicodeTextNamingTheLineAndColumn)
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "pcb-deflection-cli batch: line 3, column \"Barrier\": unknown barrier \"ja\" (expected yes, "
                           "no, true, false, 1, 0, y, n, or a spreadsheet's TRUE or FALSE in its language)\n");
+}
+
+// --- the decimal separator ------------------------------------------------
+
+const std::string WholeSites = "site,lanes,width,offset,speed,config,pavement,barrier\n"
+                               "A,2,12,2,60,2-lane-2-way,asphalt,yes\n";
+
+struct SeparatorCase
+{
+    const char* name;
+    std::vector<std::string> args;
+    std::string input;
+    std::vector<std::string> environment;
+    std::string deflection;  // as written
+    std::string err;
+};
+
+void PrintTo(const SeparatorCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class BatchSeparators : public BatchFile, public testing::WithParamInterface<SeparatorCase>
+{
+};
+
+// --decimal wins; else the file; where the file tells nothing, the locale
+// that LC_ALL, LC_NUMERIC or LANG names, as for calc's result.
+TEST_P(BatchSeparators, AsTheOptionTheFileOrTheLocaleSays)
+{
+    const SeparatorCase& c = GetParam();
+    std::vector<std::string> args = {"batch"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const ProgramRun result = RunProgram(file(""), PCB_CLI, args, c.input, c.environment);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_NE(result.out.find(",20," + c.deflection + ",Pic1,"), std::string::npos) << result.out;
+}
+
+const std::string MixedSites = "site,lanes,width,offset,speed,config,pavement,barrier\n"
+                               "A,2,12,2,60,2-lane-2-way,asphalt,TRUE\n"
+                               "B,2,11.5,2,60,2-lane-2-way,asphalt,TRUE\n"
+                               "C,2,\"12,5\",2,60,2-lane-2-way,asphalt,TRUE\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, BatchSeparators,
+    testing::Values(
+        SeparatorCase{"CLocale", {}, WholeSites, {"LC_ALL=C"}, "35.89044", ""},
+        SeparatorCase{"PosixLocale", {}, WholeSites, {"LANG=POSIX"}, "35.89044", ""},
+        SeparatorCase{"GermanLocale", {}, WholeSites, {"LC_ALL=de_DE.UTF-8"}, "\"35,89044\"", ""},
+        SeparatorCase{
+            "FrenchNumbers", {}, WholeSites, {"LANG=en_US.UTF-8", "LC_NUMERIC=fr_FR.UTF-8"}, "\"35,89044\"", ""},
+        SeparatorCase{"UsLanguage", {}, WholeSites, {"LANG=en_US.UTF-8"}, "35.89044", ""},
+        SeparatorCase{"FileOverLocale",
+                      {},
+                      MixedSites.substr(0, MixedSites.find("\nC")) + "\n",
+                      {"LC_ALL=de_DE.UTF-8"},
+                      "35.89044",
+                      ""},
+        SeparatorCase{"ChosenComma", {"--decimal", "comma"}, MixedSites, {"LC_ALL=C"}, "\"35,89044\"", ""},
+        SeparatorCase{"ChosenPoint", {"--decimal", "point"}, WholeSites, {"LC_ALL=de_DE.UTF-8"}, "35.89044", ""},
+        // Decimal points and commas both: the point, and a word on the first comma.
+        SeparatorCase{"Mixed",
+                      {},
+                      MixedSites,
+                      {"LC_ALL=de_DE.UTF-8"},
+                      "35.89044",
+                      "note: line 4, column \"width\": \"12,5\" has a decimal comma, but other numbers of the file "
+                      "have a decimal point; the numbers written have the point\n"}),
+    [](const testing::TestParamInfo<SeparatorCase>& info) { return info.param.name; });
+
+TEST_F(BatchFile, RefusesAnUnknownSeparator)
+{
+    const ProgramRun result = batch({"--decimal", "dot"}, WholeSites);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+}
+
+// --- read and write errors -------------------------------------------------
+
+// What the system said goes with the file it said it of, and the status is
+// that of a malformed input or of an output that could not be written.
+TEST_F(BatchFile, ReadAndWriteErrorsSayWhy)
+{
+    const std::string folder = file("").string();
+    const auto shell = [&](const std::string& command) {
+        return RunProgram(file(""), "sh", {"-c", command, PCB_CLI, folder}, WholeSites, {"LC_ALL=C"});
+    };
+    const ProgramRun folderIn = shell("\"$0\" batch - < \"$1\"");
+    EXPECT_EQ(folderIn.status, 2);
+    EXPECT_EQ(folderIn.err, "pcb-deflection-cli batch: cannot read standard input: Is a directory\n");
+    EXPECT_EQ(folderIn.out, "");
+
+    const ProgramRun modelIn = shell("\"$0\" model --pavement asphalt < \"$1\"");
+    EXPECT_EQ(modelIn.status, 2);
+    EXPECT_EQ(modelIn.err, "pcb-deflection-cli model: cannot read standard input: Is a directory\n");
+
+    for (const std::string command : {"batch",
+                                      "calc --lanes 2 --width 12 --offset 2 --speed 60 --pavement asphalt "
+                                      "--barrier",
+                                      "grid --pavement asphalt --offsets 8:8:1 --speeds 30:30:1"}) {
+        const ProgramRun full = shell("\"$0\" " + command + " > /dev/full");
+        EXPECT_EQ(full.status, 3) << command;
+        EXPECT_EQ(full.err, "pcb-deflection-cli " + command.substr(0, command.find(' ')) +
+                                ": cannot write to standard output: No space left on device\n")
+            << command;
+    }
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
 }
 
 // --- the report, page by page ----------------------------------------------

@@ -191,6 +191,13 @@ TEST_F(Cli, CalcTellsNotesApart)
     EXPECT_EQ(result.err, "note: Lane Width (w): \"12,5\" was read as 12\n");
     EXPECT_EQ(result.status, 0);
 
+    // A blank between two digits is read through, with a note.
+    const Finished spaced = cli({"calc", "--lanes", "2", "--width", "12", "--offset", "2", "--speed", "6 0", "--config",
+                                 "2-lane-2-way", "--pavement", "asphalt", "--barrier"});
+    EXPECT_EQ(spaced.out, "Figure: Pic1\nMaximum deflection: 35.89044 in\n");
+    EXPECT_EQ(spaced.err, "note: Design Speed (Vd): \"6 0\" was read as 60\n");
+    EXPECT_EQ(spaced.status, 0);
+
     const Finished ended = cli({"calc", "--lanes", "3,5", "--config", "2-lane-2-way"});
     EXPECT_EQ(ended.err, "note: Number of Lanes (n): \"3,5\" was read as 3\nmessage: " + LaneWarning + "\n");
     EXPECT_EQ(ended.status, 1);
@@ -267,12 +274,12 @@ TEST_F(Cli, BatchFromAFileOrStandardInput)
                                        "South,3,12,2,60,2-lane-2-way,asphalt,yes\r\n"
                                        "East,3,12,2,60,multilane-divided,concrete,yes";
     const std::string output = Header +
-                               ",total_offset,deflection,figure,message\n"
-                               "\"North, km 4\",2,12,2,60,2-lane-2-way,asphalt,yes,20,35.89044,Pic1,\n"
+                               ",total_offset,deflection,figure,message\r\n"
+                               "\"North, km 4\",2,12,2,60,2-lane-2-way,asphalt,yes,20,35.89044,Pic1,\r\n"
                                "South,3,12,2,60,2-lane-2-way,asphalt,yes,32,,Pic1,\"" +
                                LaneWarning + "." + BatchGoesOn +
-                               "\"\n"
-                               "East,3,12,2,60,multilane-divided,concrete,yes,32,27.97996,M3,\n";
+                               "\"\r\n"
+                               "East,3,12,2,60,multilane-divided,concrete,yes,32,27.97996,M3,\r\n";
     const Finished piped = cli({"batch"}, input);
     EXPECT_EQ(piped.out, output);
     EXPECT_EQ(piped.status, 0);
@@ -316,7 +323,8 @@ TEST_F(Cli, BatchNotesTextsNotReadWhole)
 {
     const std::string input = Header + "\n"
                                        "A,2,\"12,5,0\",2,60,2-lane-2-way,asphalt,yes\n"
-                                       "B,\"3,5,0\",12,2,60,2-lane-2-way,asphalt,yes\n";
+                                       "B,\"3,5,0\",12,2,60,2-lane-2-way,asphalt,yes\n"
+                                       "C,2,12,2,6 0,2-lane-2-way,asphalt,yes\n";
     const Finished result = cli({"batch"}, input);
     EXPECT_EQ(result.out, Header +
                               ",total_offset,deflection,figure,message\n"
@@ -324,28 +332,32 @@ TEST_F(Cli, BatchNotesTextsNotReadWhole)
                               "\"Lane Width (w): \"\"12,5,0\"\" was read as 12\"\n"
                               "B,\"3,5,0\",12,2,60,2-lane-2-way,asphalt,yes,32,,Pic1,"
                               "\"Number of Lanes (n): \"\"3,5,0\"\" was read as 3; " +
-                              LaneWarning + "." + BatchGoesOn + "\"\n");
+                              LaneWarning + "." + BatchGoesOn +
+                              "\"\n"
+                              "C,2,12,2,6 0,2-lane-2-way,asphalt,yes,20,35.89044,Pic1,"
+                              "\"Design Speed (Vd): \"\"6 0\"\" was read as 60\"\n");
     EXPECT_EQ(result.status, 0);
 }
 
 // A sheet as a spreadsheet exports it: byte order mark, semicolons, CRLF, the
 // header capitalised and in its own order, captions, extra columns, a blank
-// line at the end. The output keeps the sheet's columns, byte order mark and
-// delimiter, and its numbers have the decimal comma that goes with ';'.
+// line at the end. The output keeps the sheet's columns, byte order mark,
+// delimiter and line ends, and its numbers have the decimal comma of the
+// sheet's language.
 TEST_F(Cli, BatchReadsASpreadsheetExport)
 {
     const std::string input = "\xEF\xBB\xBFRoute;Site;Lanes;Width;Offset;Speed;Config;Pavement;Barrier;Notes\r\n"
-                              "US 1;North;2;12;2;60;2 Lane 2 Way;Asphalt;TRUE;\r\n"
+                              "US 1;North;2;12;2;60;2 Lane 2 Way;Asphalt;WAHR;\r\n"
                               "US 1;South;3;12;2;60;Multilane Divided;Concrete;Yes;\"wet; in spring\"\r\n"
                               "SR 9;East;4;12;2;55;4 Lane Undivided;;1;\r\n"
                               "\r\n";
     const Finished result = cli({"batch"}, input);
     EXPECT_EQ(result.out,
               "\xEF\xBB\xBFRoute;Site;Lanes;Width;Offset;Speed;Config;Pavement;Barrier;Notes;"
-              "total_offset;deflection;figure;message\n"
-              "US 1;North;2;12;2;60;2 Lane 2 Way;Asphalt;TRUE;;20;35,89044;Pic1;\n"
-              "US 1;South;3;12;2;60;Multilane Divided;Concrete;Yes;\"wet; in spring\";32;27,97996;M3;\n"
-              "SR 9;East;4;12;2;55;4 Lane Undivided;;1;;44;;Pic3;Not computed: no pavement type selected\n");
+              "total_offset;deflection;figure;message\r\n"
+              "US 1;North;2;12;2;60;2 Lane 2 Way;Asphalt;WAHR;;20;35,89044;Pic1;\r\n"
+              "US 1;South;3;12;2;60;Multilane Divided;Concrete;Yes;\"wet; in spring\";32;27,97996;M3;\r\n"
+              "SR 9;East;4;12;2;55;4 Lane Undivided;;1;;44;;Pic3;Not computed: no pavement type selected\r\n");
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.status, 0);
 }

@@ -390,6 +390,14 @@ async function main() {
     assert.equal(await page.$eval('#txtdef', (e) => e.value), '');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'txtLane');
 
+    // A blank between two digits: read through, with a note, as the native calc says.
+    const spaced = { lanes: '2', width: '12', offset: '2', speed: '6 0', config: '2-lane-2-way',
+      pavement: 'asphalt', barrier: true };
+    await open(address(spaced));
+    assert.deepEqual(await dialogTexts(page), ['Design Speed (Vd): "6 0" was read as 60']);
+    assert.deepEqual(nativeCalc(spaced).notes, ['Design Speed (Vd): "6 0" was read as 60']);
+    assert.equal(await page.$eval('#txtdef', (e) => e.value), nativeCalc(spaced).result);
+
     // A computed result, announced; the address reproduces the site.
     const site = { lanes: '3', width: '12', offset: '2', speed: '60', config: 'multilane-divided',
       pavement: 'concrete', barrier: true };
