@@ -18,7 +18,8 @@ std::optional<Figure> ReportFigure(Configuration configuration, std::optional<Fi
     case Configuration::MultilaneDivided:
         break;
     }
-    if (shownFigure && std::ranges::find(DividedFigures, *shownFigure) != DividedFigures.end())
+    // Not std::ranges: the web edition's standard library has no ranges.
+    if (shownFigure && std::find(DividedFigures.begin(), DividedFigures.end(), *shownFigure) != DividedFigures.end())
         return shownFigure;
     return std::nullopt;
 }
