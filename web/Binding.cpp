@@ -66,15 +66,16 @@ EMSCRIPTEN_KEEPALIVE const char* pcb_design_aids(const char* laneCount, const ch
 }
 
 // The site's chart as the page draws it, with the clear space's line where
-// space (in) is a number of inches; "null" where no deflection is shown.
+// space (in) is a number of inches, its words' numbers with the browser
+// language's decimal separator; "null" where no deflection is shown.
 EMSCRIPTEN_KEEPALIVE const char* pcb_chart(const char* laneCount, const char* laneWidth, const char* barrierOffset,
                                            const char* designSpeed, int configuration, int pavement,
-                                           int barrierTypeSelected, const char* space)
+                                           int barrierTypeSelected, const char* decimalSeparator, const char* space)
 {
     static std::string json;
     const CalculationInputs inputs =
         Inputs(laneCount, laneWidth, barrierOffset, designSpeed, configuration, pavement, barrierTypeSelected);
-    json = PageChartJson(inputs, FindMaximumDeflection(inputs, "."), space);
+    json = PageChartJson(inputs, FindMaximumDeflection(inputs, "."), space, decimalSeparator);
     return json.c_str();
 }
 

@@ -2,6 +2,9 @@
 
 #include "web/JsonText.h"
 
+#include <string_view>
+#include <utility>
+
 namespace
 {
 
@@ -38,9 +41,35 @@ void AppendCurve(std::string& json, const ChartCurve& curve)
     json += '}';
 }
 
+// The chart's words as the core writes them, for the page to draw as they are.
+void AppendCaptions(std::string& json, const ChartCaptions& captions)
+{
+    const std::pair<std::string_view, const std::string*> texts[] = {
+        {"speedTitle", &captions.speedTitle},
+        {"offsetTitle", &captions.offsetTitle},
+        {"speedAxis", &captions.speedAxis},
+        {"offsetAxis", &captions.offsetAxis},
+        {"deflectionAxis", &captions.deflectionAxis},
+        {"offsetCurve", &captions.offsetCurve},
+        {"speedSite", &captions.speedSite},
+        {"offsetSite", &captions.offsetSite},
+        {"space", &captions.space},
+        {"extrapolated", &captions.extrapolated},
+    };
+    json += R"({"speedCurves":)";
+    AppendJsonList(json, captions.speedCurves, AppendJsonString);
+    for (const auto& [name, text] : texts) {
+        json += ',';
+        AppendJsonString(json, name);
+        json += ':';
+        AppendJsonString(json, *text);
+    }
+    json += '}';
+}
+
 }  // namespace
 
-std::string ChartJson(const DeflectionChart& chart)
+std::string ChartJson(const DeflectionChart& chart, std::string_view decimalSeparator)
 {
     std::string json = R"({"designSpeed":)";
     AppendJsonNumber(json, chart.designSpeed);
@@ -67,8 +96,8 @@ std::string ChartJson(const DeflectionChart& chart)
     AppendJsonList(json, chart.offsetExtrapolated, AppendRange);
     json += R"(,"siteExtrapolated":)";
     json += chart.siteExtrapolated ? "true" : "false";
-    json += R"(,"extrapolatedLabel":)";
-    AppendJsonString(json, CaptionsOf(chart, ".").extrapolated);
+    json += R"(,"captions":)";
+    AppendCaptions(json, CaptionsOf(chart, decimalSeparator));
     json += '}';
     return json;
 }

@@ -37,9 +37,9 @@ std::string PageDesignAidsText(const CalculationInputs& inputs, const Calculatio
 }
 
 std::string PageChartJson(const CalculationInputs& inputs, const CalculationFindings& findings,
-                          std::string_view spaceText)
+                          std::string_view spaceText, std::string_view decimalSeparator)
 {
     if (!findings.deflectionShown())
         return "null";
-    return ChartJson(SiteChart(inputs, findings, ClearSpaceOf(inputs, findings, spaceText)));
+    return ChartJson(SiteChart(inputs, findings, ClearSpaceOf(inputs, findings, spaceText)), decimalSeparator);
 }

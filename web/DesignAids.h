@@ -15,6 +15,7 @@ std::string PageDesignAidsText(const CalculationInputs& inputs, const Calculatio
                                std::string_view spaceText, bool explain, std::string_view decimalSeparator);
 
 // The site's chart in JSON (ChartJson), with the clear space's line where
-// spaceText is a number of inches; "null" where no deflection is shown.
+// spaceText is a number of inches, its words' numbers with decimalSeparator;
+// "null" where no deflection is shown.
 std::string PageChartJson(const CalculationInputs& inputs, const CalculationFindings& findings,
-                          std::string_view spaceText);
+                          std::string_view spaceText, std::string_view decimalSeparator);

@@ -433,7 +433,7 @@ async function main() {
     const series = await page.evaluate(async () => {
       const core = await PcbCore();
       return JSON.parse(core.ccall('pcb_chart', 'string', ['string', 'string', 'string', 'string', 'number', 'number',
-        'number', 'string'], ['2', '12', '2', '60', 1, 1, 1, '40']));
+        'number', 'string', 'string'], ['2', '12', '2', '60', 1, 1, 1, '.', '40']));
     });
     assert.deepEqual(series.speedCurves.map((curve) => [curve.totalOffset, curve.runs.length]), [[20, 3], [14, 3],
       [26, 3]]);
@@ -452,7 +452,7 @@ async function main() {
     const beyond = await page.evaluate(async () => {
       const core = await PcbCore();
       return JSON.parse(core.ccall('pcb_chart', 'string', ['string', 'string', 'string', 'string', 'number', 'number',
-        'number', 'string'], ['2', '12', '45', '120', 1, 1, 1, '40']));
+        'number', 'string', 'string'], ['2', '12', '45', '120', 1, 1, 1, '.', '40']));
     });
     assert.deepEqual([beyond.speedExtrapolated, beyond.offsetExtrapolated, beyond.siteExtrapolated],
       [[beyond.speedRange], [beyond.offsetRange], true]);

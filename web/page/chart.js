@@ -196,7 +196,7 @@ const PcbChart = (function () {
     text(panel.xTitle, 22 * u, [plot.left + plot.width / 2, plot.bottom + 68 * u], { anchor: 'middle' });
     const turned = element(group, 'g', { transform: `translate(${round(areaLeft + 15 * u)} ${round(plot.top
       + plot.height / 2)}) rotate(-90)` });
-    text('Maximum deflection (in)', 22 * u, [0, 18 * u], { anchor: 'middle', parent: turned });
+    text(panel.yTitle, 22 * u, [0, 18 * u], { anchor: 'middle', parent: turned });
 
     // The legend: the curves' samples and texts in two columns, the
     // extrapolated spans' after them, then the site's point and the clear
@@ -239,8 +239,8 @@ const PcbChart = (function () {
   }
 
   let charts = 0;
-  // The chart in an SVG element of width x height units; number(value) gives a
-  // number's text as the core writes it.
+  // The chart in an SVG element of width x height units, its words as the
+  // core writes them; number(value) gives a tick's number as the core writes it.
   function draw(chart, width, height, number) {
     const u = Math.min(width / 1600, height / 1000);
     const svg = document.createElementNS(svgNs, 'svg');
@@ -253,30 +253,23 @@ const PcbChart = (function () {
     const y = roundAxis(low, high, 8);
     const exact = (range) => ({ from: range[0], to: range[1], step: roundAxis(range[0], range[1], 7).step });
     const space = chart.clearSpace;
-    const spaceLabel = space === null ? '' : `Clear space ${number(space)} in; shaded: fits`;
-    const site = `Site: ${number(chart.deflection)} in`;
+    const words = chart.captions;
     const styles = [[colours.site, 4, null], [colours.below, 3, [4, 2]], [colours.above, 3, [4, 2, 1, 2]]];
     const bySpeed = chart.speedCurves.slice(0, 3).map((curve, k) => ({
-      curve, colour: styles[k][0], width: styles[k][1], dashes: styles[k][2],
-      label: `D = ${number(curve.totalOffset)} ft${k === 0 ? ' (site)' : ''}`,
+      curve, colour: styles[k][0], width: styles[k][1], dashes: styles[k][2], label: words.speedCurves[k],
     }));
     drawPanel(svg, u, number, [0, 0, width / 2, height], {
-      title: `Against design speed, D = ${number(chart.speedCurves[0].totalOffset)} ft`,
-      xTitle: 'Design speed Vd (mph)', x: exact(chart.speedRange), y, series: bySpeed,
-      extrapolated: chart.speedExtrapolated, extrapolatedLabel: chart.extrapolatedLabel,
-      site: { point: [chart.designSpeed, chart.deflection], label: `${site} at ${number(chart.designSpeed)} mph`,
-        hollow: chart.siteExtrapolated },
-      space, spaceLabel,
+      title: words.speedTitle, xTitle: words.speedAxis, yTitle: words.deflectionAxis, x: exact(chart.speedRange), y,
+      series: bySpeed, extrapolated: chart.speedExtrapolated, extrapolatedLabel: words.extrapolated,
+      site: { point: [chart.designSpeed, chart.deflection], label: words.speedSite, hollow: chart.siteExtrapolated },
+      space, spaceLabel: words.space,
     });
     drawPanel(svg, u, number, [width / 2, 0, width / 2, height], {
-      title: `Against barrier offset, Vd = ${number(chart.designSpeed)} mph`,
-      xTitle: 'Barrier offset L (ft)', x: exact(chart.offsetRange), y,
-      series: [{ curve: chart.offsetCurve, colour: colours.site, width: 4, dashes: null,
-        label: `Vd = ${number(chart.designSpeed)} mph` }],
-      extrapolated: chart.offsetExtrapolated, extrapolatedLabel: chart.extrapolatedLabel,
-      site: { point: [chart.barrierOffset, chart.deflection], label: `${site} at L = ${number(chart.barrierOffset)} ft`,
-        hollow: chart.siteExtrapolated },
-      space, spaceLabel,
+      title: words.offsetTitle, xTitle: words.offsetAxis, yTitle: words.deflectionAxis, x: exact(chart.offsetRange), y,
+      series: [{ curve: chart.offsetCurve, colour: colours.site, width: 4, dashes: null, label: words.offsetCurve }],
+      extrapolated: chart.offsetExtrapolated, extrapolatedLabel: words.extrapolated,
+      site: { point: [chart.barrierOffset, chart.deflection], label: words.offsetSite, hollow: chart.siteExtrapolated },
+      space, spaceLabel: words.space,
     });
     return svg;
   }

@@ -349,8 +349,8 @@
   const numberText = (value) => core.ccall('pcb_number_text', 'string', ['number', 'string'], [value, separator]);
   // The site's chart from the core's series, with the clear space's line
   // where the space is a number of inches.
-  const chartOf = () => JSON.parse(core.ccall('pcb_chart', 'string', [...siteTypes, 'string'],
-    [...site(), $('space').value]));
+  const chartOf = () => JSON.parse(core.ccall('pcb_chart', 'string', [...siteTypes, 'string', 'string'],
+    [...site(), separator, $('space').value]));
 
   // Below a result, as calc writes them after it: the clear space's verdict
   // and scans, and the calculation's steps; and the site's chart with them.
