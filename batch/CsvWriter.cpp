@@ -76,13 +76,18 @@ void CsvWriter::number(std::string_view text, char point)
     if (recordStarted_)
         *out++ = delimiter_;
     recordStarted_ = true;
-    const bool quoted = point == delimiter_ && text.find('.') != std::string_view::npos;
-    if (quoted)
-        *out++ = '"';
-    for (const char c : text)
-        *out++ = c == '.' ? point : c;
-    if (quoted)
-        *out++ = '"';
+    // Most numbers keep their point: a plain copy.
+    if (point == '.') {
+        out = std::copy(text.begin(), text.end(), out);
+    } else {
+        const bool quoted = point == delimiter_ && text.find('.') != std::string_view::npos;
+        if (quoted)
+            *out++ = '"';
+        for (const char c : text)
+            *out++ = c == '.' ? point : c;
+        if (quoted)
+            *out++ = '"';
+    }
     used_ += static_cast<std::size_t>(out - start);
 }
 
