@@ -44,8 +44,10 @@ const Value* OptionSpelled(std::string_view field,
                            const std::array<std::pair<std::string_view, Value>, Counts>&... lists)
 {
     static constexpr Value none = Value::None;
-    field = WithoutSurroundingBlanks(field);
-    return field.empty() ? &none : ValueSpelled(field, lists...);
+    // No spelling is blank: the blank field is looked for only after a miss.
+    if (const Value* value = ValueSpelled(field, lists...))
+        return value;
+    return WithoutSurroundingBlanks(field).empty() ? &none : nullptr;
 }
 
 // The selections of a row into inputs, or why they are refused.
