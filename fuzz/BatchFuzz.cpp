@@ -411,8 +411,9 @@ struct Site
     std::optional<double> spaceBehind;
 };
 
-// A space_behind field: empty for none, else digits with at most one point
-// (or decimal comma) and at least one digit; false for any other text.
+// A space_behind field: empty for none, else digits with at most one '.' or
+// ',' as the decimal mark, wherever it stands (",5" too), and at least one
+// digit; false for any other text.
 bool SpaceBehind(const std::string& field, std::optional<double>& space, Marks& marks)
 {
     std::string text = Loosened(field);
@@ -421,15 +422,17 @@ bool SpaceBehind(const std::string& field, std::optional<double>& space, Marks& 
     }
     Marks own;
     text = NumberField(text, own);
-    const bool digits = std::all_of(text.begin(), text.end(),
-                                    [](char c) { return c == '.' || std::isdigit(static_cast<unsigned char>(c)); }) &&
-                        std::count(text.begin(), text.end(), '.') <= 1 &&
-                        text.find_first_of("0123456789") != std::string::npos;
+    const bool digits =
+        std::all_of(text.begin(), text.end(),
+                    [](char c) { return c == '.' || c == ',' || std::isdigit(static_cast<unsigned char>(c)); }) &&
+        std::count(text.begin(), text.end(), '.') + std::count(text.begin(), text.end(), ',') <= 1 &&
+        text.find_first_of("0123456789") != std::string::npos;
     if (!digits) {
         return false;
     }
     marks.points |= own.points;
     marks.commas |= own.commas;
+    std::replace(text.begin(), text.end(), ',', '.');
     space = std::strtod(text.c_str(), nullptr);
     return true;
 }
