@@ -131,9 +131,9 @@ CalculationFindings FindMaximumDeflection(const CalculationInputs& inputs, std::
     if (findings.notComputed())
         return findings;
 
-    if (*d < MinGridOffset || *d > MaxGridOffset)
+    if (OffsetBeyondGrid(*d))
         findings.rangeNotes.push_back({RangeNote::Quantity::TotalOffset, SevenDigitText(*d, decimalSeparator)});
-    if (*vd < MinGridSpeed || *vd > MaxGridSpeed)
+    if (SpeedBeyondGrid(*vd))
         findings.rangeNotes.push_back({RangeNote::Quantity::DesignSpeed, SevenDigitText(*vd, decimalSeparator)});
     const PavementTable& table = PavementTableOf(inputs.pavement);
     const auto deflection = MaxDeflection(*d, *vd, table);

@@ -21,8 +21,7 @@ bool Fits(std::optional<float> deflection, double space)
 
 bool BeyondGrid(float totalOffset, float designSpeed)
 {
-    return totalOffset < MinGridOffset || totalOffset > MaxGridOffset || designSpeed < MinGridSpeed ||
-           designSpeed > MaxGridSpeed;
+    return OffsetBeyondGrid(totalOffset) || SpeedBeyondGrid(designSpeed);
 }
 
 // The offset L of step k: the single nearest k / 10 ft, as the Calculate

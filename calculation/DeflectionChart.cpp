@@ -155,16 +155,6 @@ std::vector<ChartRange> Outside(const ChartRange& range, double low, double high
     return spans;
 }
 
-bool OutsideGridOffsets(float totalOffset)
-{
-    return totalOffset < MinGridOffset || totalOffset > MaxGridOffset;
-}
-
-bool OutsideGridSpeeds(float designSpeed)
-{
-    return designSpeed < MinGridSpeed || designSpeed > MaxGridSpeed;
-}
-
 // The offsets L whose total offset lies outside the grid: D grows with L one
 // for one, from its value at L = 0.
 std::vector<ChartRange> OffsetsOutsideGrid(const SiteNumbers& site, const ChartRange& range)
@@ -216,11 +206,11 @@ DeflectionChart MakeDeflectionChart(const SiteNumbers& site, float totalOffset, 
     chart.offsetRange = Widened(0, offsetEnd, site.barrierOffset);
     chart.offsetCurve = OffsetCurve(site, chart.offsetRange, table);
 
-    chart.speedExtrapolated = OutsideGridOffsets(totalOffset) ? std::vector<ChartRange>{chart.speedRange}
-                                                              : Outside(chart.speedRange, MinGridSpeed, MaxGridSpeed);
-    chart.offsetExtrapolated = OutsideGridSpeeds(site.designSpeed) ? std::vector<ChartRange>{chart.offsetRange}
-                                                                   : OffsetsOutsideGrid(site, chart.offsetRange);
-    chart.siteExtrapolated = OutsideGridOffsets(totalOffset) || OutsideGridSpeeds(site.designSpeed);
+    chart.speedExtrapolated = OffsetBeyondGrid(totalOffset) ? std::vector<ChartRange>{chart.speedRange}
+                                                            : Outside(chart.speedRange, MinGridSpeed, MaxGridSpeed);
+    chart.offsetExtrapolated = SpeedBeyondGrid(site.designSpeed) ? std::vector<ChartRange>{chart.offsetRange}
+                                                                 : OffsetsOutsideGrid(site, chart.offsetRange);
+    chart.siteExtrapolated = OffsetBeyondGrid(totalOffset) || SpeedBeyondGrid(site.designSpeed);
     return chart;
 }
 

@@ -33,6 +33,15 @@ inline constexpr double MaxGridOffset = 62.0;  // ft
 inline constexpr double MinGridSpeed = 30.0;   // mph
 inline constexpr double MaxGridSpeed = 80.0;   // mph
 
+constexpr bool OffsetBeyondGrid(double totalOffset)
+{
+    return totalOffset < MinGridOffset || totalOffset > MaxGridOffset;
+}
+constexpr bool SpeedBeyondGrid(double designSpeed)
+{
+    return designSpeed < MinGridSpeed || designSpeed > MaxGridSpeed;
+}
+
 // The grid's offsets D_i, 6 ft apart, and speeds V_j, 10 mph apart.
 constexpr double GridOffset(std::size_t i)
 {

@@ -3,10 +3,10 @@
 #include "calculation/CalculationFindings.h"
 #include "calculation/CalculationInputs.h"
 #include "calculation/DeflectionChart.h"
+#include "printout/DesignSheetLayout.h"
 
 #include <QDate>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 
@@ -16,12 +16,7 @@
 // site's chart.
 struct DesignSheet
 {
-    QString projectNumber;
-    QString program;  // the program's name and version
-    QDate printed;
-    QString resultText;      // "35.89044"
-    QStringList steps;       // "label = value unit", each value read back exactly
-    QStringList clearSpace;  // the verdict and the two largest fits; empty without a space
+    DesignSheetContent content;  // its texts, as the page description lays them out
     DeflectionChart chart;
     QString decimalSeparator;  // of the result, the clear space and the chart
 };

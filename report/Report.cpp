@@ -35,8 +35,7 @@ ReportPageContent PrintoutOf(const ReportContent& content)
         page.readAs[k] = content.readAs[k].toStdString();
     page.totalOffsetBeyondTables = content.totalOffsetBeyondTables.toStdString();
     page.designSpeedBeyondTables = content.designSpeedBeyondTables;
-    if (content.configuration != Configuration::None)
-        page.figure = content.figure;
+    page.figure = content.figure;
     return page;
 }
 
