@@ -7,7 +7,7 @@
 #include "batch/DecimalEvidence.h"
 #include "batch/OutcomeColumns.h"
 #include "batch/RowBlock.h"
-#include "batch/SelectionNames.h"
+#include "batch/SelectionSpellings.h"
 #include "calculation/CalculateMaximumDeflection.h"
 #include "calculation/ClearSpace.h"
 #include "calculation/EscapedText.h"
@@ -28,28 +28,6 @@ using Input = BatchColumns::Input;
 
 constexpr std::string_view NoReportPage = "It has no page in the report.";
 
-template <typename Value, std::size_t Count>
-std::string Spellings(const std::array<std::pair<std::string_view, Value>, Count>& spellings)
-{
-    std::string text;
-    for (const auto& entry : spellings)
-        text.append(entry.first).append(", ");
-    return text;
-}
-
-// The option a field selects by any of the spellings in the lists; none when
-// it is blank, null when it is none of them.
-template <typename Value, std::size_t... Counts>
-const Value* OptionSpelled(std::string_view field,
-                           const std::array<std::pair<std::string_view, Value>, Counts>&... lists)
-{
-    static constexpr Value none = Value::None;
-    // No spelling is blank: the blank field is looked for only after a miss.
-    if (const Value* value = ValueSpelled(field, lists...))
-        return value;
-    return WithoutSurroundingBlanks(field).empty() ? &none : nullptr;
-}
-
 // The selections of a row into inputs, or why they are refused.
 Result<void, BatchCsvError> ReadSelections(const std::vector<std::string_view>& fields, const BatchColumns& columns,
                                            std::size_t line, CalculationInputs& inputs)
@@ -61,18 +39,14 @@ Result<void, BatchCsvError> ReadSelections(const std::vector<std::string_view>& 
                                          "\" (expected " + expected + ")"}};
     };
     const Configuration* configuration = OptionSpelled(field(Input::Config), ConfigurationNames, ConfigurationCaptions);
-    if (configuration == nullptr) {
-        return unknown(Input::Config, "config",
-                       Spellings(ConfigurationNames) + Spellings(ConfigurationCaptions) + "in any case, or empty");
-    }
+    if (configuration == nullptr)
+        return unknown(Input::Config, "config", ExpectedConfigurationSpellings());
     const Pavement* pavement = OptionSpelled(field(Input::Pavement), PavementNames);
     if (pavement == nullptr)
-        return unknown(Input::Pavement, "pavement", Spellings(PavementNames) + "in any case, or empty");
+        return unknown(Input::Pavement, "pavement", ExpectedPavementSpellings());
     const bool* barrier = ValueSpelled(field(Input::Barrier), BarrierSpellings, SpreadsheetBooleans);
-    if (barrier == nullptr) {
-        return unknown(Input::Barrier, "barrier",
-                       Spellings(BarrierSpellings) + "or a spreadsheet's TRUE or FALSE in its language");
-    }
+    if (barrier == nullptr)
+        return unknown(Input::Barrier, "barrier", ExpectedBarrierSpellings());
     inputs.configuration = *configuration;
     inputs.pavement = *pavement;
     inputs.barrierTypeSelected = *barrier;
