@@ -1,7 +1,9 @@
 // The core as the page calls it: one function per action, texts in and JSON
-// out, through Emscripten's ccall.
+// out, through Emscripten's ccall. The page writes the texts to the heap (a
+// typed text may be a megabyte, far beyond the stack) and frees them after.
 #include "calculation/CalculateMaximumDeflection.h"
 #include "calculation/ResultText.h"
+#include "web/AddressSelection.h"
 #include "web/DesignAids.h"
 #include "web/LayoutJson.h"
 #include "web/OutcomeJson.h"
@@ -106,6 +108,15 @@ EMSCRIPTEN_KEEPALIVE const char* pcb_number_text(double value, const char* decim
     static std::string text;
     text = SevenDigitText(value, decimalSeparator);
     return text.c_str();
+}
+
+// The option an address parameter (config, pavement or barrier) selects, read
+// as batch files read it, or why it selects none (AddressSelectionJson).
+EMSCRIPTEN_KEEPALIVE const char* pcb_address_selection(const char* parameter, const char* value)
+{
+    static std::string json;
+    json = AddressSelectionJson(parameter, value);
+    return json.c_str();
 }
 
 // The release the design sheet names.
