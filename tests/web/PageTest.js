@@ -336,6 +336,172 @@ async function checkChart(page, series) {
   });
 }
 
+// The address read as batch files read their columns: captions, any case and
+// spreadsheets' booleans give calc's result, and the address is written again
+// with the names it read; a value that spells no option is said, naming the
+// parameter and the value, and left out.
+const addressSpellings = [
+  { params: { lanes: '2', config: '2 Lane 2 Way', pavement: 'Asphalt', barrier: 'TRUE' },
+    read: { config: '2-lane-2-way', pavement: 'asphalt', barrier: 'yes' }, messages: [] },
+  { params: { config: ' MULTILANE DIVIDED ', pavement: 'CONCRETE', barrier: 'WAHR' },
+    read: { config: 'multilane-divided', pavement: 'concrete', barrier: 'yes' }, messages: [] },
+  { params: { config: 'multilane-divided', pavement: 'concrete', barrier: '1' },
+    read: { config: 'multilane-divided', pavement: 'concrete', barrier: 'yes' }, messages: [] },
+  { params: { lanes: '2', config: '2-lane-2-way', pavement: 'asphalt', barrier: 'FALSCH' },
+    read: { config: '2-lane-2-way', pavement: 'asphalt', barrier: null }, messages: ['Not computed'] },
+  { params: { config: 'bogus', pavement: 'asphalt', barrier: 'yes' },
+    read: { config: null, pavement: 'asphalt', barrier: 'yes' },
+    messages: ['The address\'s config "bogus" is unknown (expected 2-lane-2-way'] },
+  { params: { lanes: '2', config: '2-lane-2-way', pavement: 'gravel', barrier: 'maybe' },
+    read: { config: '2-lane-2-way', pavement: null, barrier: null },
+    messages: ['The address\'s pavement "gravel" is unknown (expected asphalt, concrete, in any case, or empty)',
+      'The address\'s barrier "maybe" is unknown (expected yes, no, true, false, 1, 0, y, n, or a spreadsheet\'s',
+      'Not computed'] },
+];
+
+async function checkAddressSpellings(page, open) {
+  for (const { params, read, messages } of addressSpellings) {
+    const label = JSON.stringify(params);
+    await open(`${pageUrl}?${new URLSearchParams({ lanes: '3', width: '12', offset: '2', speed: '60', ...params })}`
+      + '&calculate');
+    const said = await dialogTexts(page);
+    assert.equal(said.length, messages.length, `${label}: ${said}`);
+    said.forEach((text, i) => assert.ok(text.startsWith(messages[i]), `${label}: "${text}"`));
+    const site = { lanes: params.lanes || '3', width: '12', offset: '2', speed: '60', config: read.config || '',
+      pavement: read.pavement || '', barrier: read.barrier === 'yes' };
+    assert.equal(await page.$eval('#txtdef', (e) => e.value), nativeCalc(site).result, label);
+    const rewritten = new URL(page.url()).searchParams;
+    for (const name of ['config', 'pavement', 'barrier'])
+      assert.equal(rewritten.get(name), read[name], `${label}: the address's ${name}`);
+  }
+}
+
+// The message box as the desktop's: the program's name as its title, over the
+// window that opened it, OK centred; nothing behind it takes a key or a click
+// while it shows; Enter, OK and Escape close it; the focus goes back. A text
+// longer than a batch file's field is refused, and the page works on.
+async function checkMessageBox(page, open) {
+  await open(`${pageUrl}?lanes=2&width=12&offset=2&speed=60&config=2-lane-2-way&pavement=asphalt&barrier=yes`);
+  await page.click('#Command3');
+  assert.equal(await page.textContent('#dialogTitle'), 'PCB Deflection Calculator');
+  const [box, ok, window] = await Promise.all(['#dialog', '#dialogOk', '#Form1'].map((selector) =>
+    page.$eval(selector, (e) => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; })));
+  const viewport = page.viewportSize();
+  const visible = [Math.max(window[0], 0), Math.max(window[1], 0), Math.min(window[2], viewport.width),
+    Math.min(window[3], viewport.height)];
+  for (const axis of [0, 1])
+    assert.ok(Math.abs(box[axis] + box[axis + 2] - visible[axis] - visible[axis + 2]) <= 2, `centred: ${box}`);
+  assert.ok(Math.abs(ok[0] + ok[2] - box[0] - box[2]) <= 2, `OK centred: ${ok} in ${box}`);
+  assert.ok(box[2] - box[0] <= 482, 'the text wrapped');
+  for (let i = 0; i < 4; ++i) {
+    await page.keyboard.press('Tab');
+    // Out of the document (to the browser's own controls) at most, as the
+    // box's last control passes the focus on.
+    const focused = await page.evaluate(() => document.activeElement.id || document.activeElement.tagName);
+    assert.ok(['dialogOk', 'BODY'].includes(focused), `Tab went to ${focused} behind the message box`);
+  }
+  // A click on Calculate behind the box does nothing.
+  const calculateButton = await page.$eval('#Command1', (e) => { const r = e.getBoundingClientRect(); return [r.x + 5, r.y + 5]; });
+  await page.mouse.click(...calculateButton);
+  await page.keyboard.press('Escape');
+  assert.equal(await page.isVisible('#dialog'), false, 'Escape closes the message');
+  assert.equal(await page.$eval('#txtdef', (e) => e.value), '', 'a click behind the box calculated');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'Command3', 'the focus back');
+  // Two notes in turn: Escape closes each, and the focus goes to the result.
+  await page.fill('#txtWidth', '12,5');
+  await page.fill('#txtVd', '6 0');
+  await page.click('#Command1');
+  assert.equal(await page.isVisible('#dialog'), true);
+  await page.keyboard.press('Escape');
+  assert.equal(await page.isVisible('#dialog'), true, 'the second note');
+  await page.keyboard.press('Escape');
+  assert.equal(await page.isVisible('#dialog'), false);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'txtdef');
+
+  await page.click('#Back');
+  const long = `12${'0'.repeat(2000000)}`;
+  await page.$eval('#txtWidth', (e, text) => { e.value = text; e.dispatchEvent(new Event('input')); }, long);
+  await page.fill('#txtL', '2');
+  await page.fill('#txtVd', '60');
+  await page.click('#Command1');
+  assert.deepEqual(await dialogTexts(page), ['Lane Width (w): the text is 2000002 bytes long, more than the 1048576 '
+    + 'bytes (1 MiB) a box takes. It was not read.']);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'txtWidth');
+  await page.fill('#txtWidth', '12');
+  await page.click('#Command1');
+  assert.equal(await page.$eval('#txtdef', (e) => e.value), '35.89044', 'no result after a long text');
+}
+
+// Calculate, Forward, Back and the report view each add an entry to the
+// history; the browser's Back and Forward show each again, its form and view,
+// calculated again without its messages.
+async function checkHistory(page, open) {
+  await open(`${pageUrl}?lanes=2&width=12,5&offset=2&speed=60&config=2-lane-2-way&pavement=asphalt&barrier=yes`);
+  await page.click('#Command1');
+  assert.equal((await dialogTexts(page)).length, 1, 'the note on 12,5');
+  await page.click('#Back');
+  await page.fill('#txtVd', '45');
+  await page.click('#Command1');
+  await dialogTexts(page);
+  await page.click('#cmdPrinter');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'reportBack', 'the focus after Print');
+  await page.click('#reportBack');
+  const view = async () => ({
+    view: await page.evaluate(() => ['Form1', 'Form2', 'Report'].find((id) => !document.getElementById(id).hidden)),
+    speed: await page.inputValue('#txtVd'),
+    result: await page.$eval('#txtdef', (e) => e.value),
+    said: await page.isVisible('#dialog'),
+  });
+  const result = (speed) => nativeCalc({ lanes: '2', width: '12,5', offset: '2', speed, config: '2-lane-2-way',
+    pavement: 'asphalt', barrier: true }).result;
+  const entry = (shownView, speed, calculated) => ({ view: shownView, speed, result: calculated ? result(speed) : '',
+    said: false });
+  const entries = [entry('Form1', '60', false), entry('Form2', '60', true), entry('Form1', '60', true),
+    entry('Form2', '45', true), entry('Report', '45', true), entry('Form2', '45', true)];
+  assert.deepEqual(await view(), entries[5]);
+  for (let i = 4; i >= 0; --i) {
+    await page.goBack();
+    assert.deepEqual(await view(), entries[i], `Back to entry ${i}`);
+  }
+  for (let i = 1; i <= 5; ++i) {
+    await page.goForward();
+    assert.deepEqual(await view(), entries[i], `Forward to entry ${i}`);
+  }
+  assert.ok(new URL(page.url()).searchParams.has('calculate'));
+  assert.equal(new URL(page.url()).searchParams.get('view'), 'output');
+}
+
+// The browser's own Print: the report wherever there is a result, else the
+// input window as it stands; never a blank page.
+async function checkBrowserPrint(page, open) {
+  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'pcb-web-print-'));
+  const printed = async () => {
+    const file = path.join(scratch, 'print.pdf');
+    await page.pdf({ path: file, preferCSSPageSize: true });
+    return pdfWords(file).map((p) => p.words.map((word) => word.text).join(' '));
+  };
+  try {
+    await open(`${pageUrl}?lanes=2&width=12&offset=2&speed=60`);
+    const input = await printed();
+    assert.equal(input.length, 1);
+    assert.match(input[0], /Input Form/);
+    await open(`${address({ lanes: '2', width: '12', offset: '2', speed: '60', config: '2-lane-2-way',
+      pavement: 'asphalt', barrier: true })}&view=input`);
+    for (const view of ['input', 'output', 'report']) {
+      if (view === 'output') await page.click('#Command2');
+      if (view === 'report') await page.click('#cmdPrinter');
+      const pages = await printed();
+      assert.equal(pages.length, 1, view);
+      assert.match(pages[0], /INPUT PARAMETERS .* 35\.89044/, `the report printed from the ${view} view`);
+    }
+    // Forward without a result: the input window.
+    await open(`${pageUrl}?lanes=2&width=12&offset=2&speed=60&view=output`);
+    assert.match((await printed())[0], /Input Form/);
+  } finally {
+    fs.rmSync(scratch, { recursive: true, force: true });
+  }
+}
+
 async function main() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pcb-web-profile-'));
   const context = await chromium.launchPersistentContext(profile, {
@@ -562,6 +728,11 @@ async function main() {
     } finally {
       fs.rmSync(scratch, { recursive: true, force: true });
     }
+
+    await checkAddressSpellings(page, open);
+    await checkMessageBox(page, open);
+    await checkHistory(page, open);
+    await checkBrowserPrint(page, open);
 
     // Every control is named.
     const unnamed = await page.$$eval('input, button, output, select, [tabindex]', (controls) =>

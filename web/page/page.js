@@ -243,9 +243,11 @@
   };
 
   // One view at a time; a window shown again has the focus where it was left.
+  const views = ['Form1', 'Form2', 'Report'];
   const leftFocus = {};
+  const shownView = () => views.find((view) => !$(view).hidden);
   function showView(id) {
-    for (const view of ['Form1', 'Form2', 'Report']) {
+    for (const view of views) {
       if (!$(view).hidden && $(view).contains(document.activeElement)) leftFocus[view] = document.activeElement;
       $(view).hidden = view !== id;
     }
@@ -253,9 +255,12 @@
     if (leftFocus[id]) leftFocus[id].focus();
   }
 
-  // Messages one after another, each modal, the focus returned after the last.
+  // Messages one after another, each modal (the rest of the page inert while
+  // one shows), centred over the window that opened it; the focus returned
+  // after the last. Enter, OK and Escape close each.
   const pending = [];
   let returnFocus = null;
+  let afterDialog = null;
   function say(text) {
     pending.push(text);
     if (pending.length === 1) {
@@ -264,21 +269,48 @@
     }
   }
   function openDialog() {
+    const dialog = $('dialog');
     $('dialogText').textContent = pending[0];
-    $('dialog').hidden = false;
+    if (!dialog.open) dialog.showModal();
+    const area = $(shownView()).getBoundingClientRect();
+    const centre = (low, high, size, room) => Math.round(Math.min(Math.max((Math.max(low, 0) + Math.min(high, room)
+      - size) / 2, 0), Math.max(room - size, 0)));
+    dialog.style.left = `${centre(area.left, area.right, dialog.offsetWidth, window.innerWidth)}px`;
+    dialog.style.top = `${centre(area.top, area.bottom, dialog.offsetHeight, window.innerHeight)}px`;
     $('dialogOk').focus();
   }
-  $('dialogOk').addEventListener('click', () => {
+  // The message shown is done: the next, or the focus back.
+  function dismiss() {
     pending.shift();
     if (pending.length > 0)
       return openDialog();
-    $('dialog').hidden = true;
+    if ($('dialog').open) $('dialog').close();
     const target = afterDialog || returnFocus;
     afterDialog = null;
-    if (target)
+    returnFocus = null;
+    // Not into a view left meanwhile.
+    if (target && !target.closest('[hidden]'))
       target.focus();
+  }
+  $('dialogOk').addEventListener('click', dismiss);
+  // Escape as OK, at once. Where the browser will not let its own closing be
+  // stopped (Escape again without another key between), the box closed with
+  // messages still to show was closed that way.
+  $('dialog').addEventListener('cancel', (event) => {
+    if (!event.cancelable) return;
+    event.preventDefault();
+    dismiss();
   });
-  let afterDialog = null;
+  $('dialog').addEventListener('close', () => {
+    if (pending.length > 0) dismiss();
+  });
+  // Messages of a view left through the history are not shown on the next.
+  function dropMessages() {
+    pending.length = 0;
+    afterDialog = null;
+    returnFocus = null;
+    if ($('dialog').open) $('dialog').close();
+  }
 
   function showFigure(name) {
     for (const box of document.querySelectorAll('#Form2 .FigureBox'))
@@ -293,25 +325,25 @@
     $('lblNotes').title = text;
   }
 
-  function calculate() {
-    const inputs = numberBoxes.map((id) => $(id).value);
-    const config = selected('Frame1');
-    const pavement = selected('Frame2');
-    const barrier = selected('Frame3');
-    const outcome = JSON.parse(core.ccall('pcb_calculate', 'string',
-      ['string', 'string', 'string', 'string', 'number', 'number', 'number', 'string'],
-      [...inputs, config, pavement, barrier, separator]));
+  // Calculate: the core's actions carried out, its messages said, and an
+  // entry in the history unless the address asked for it; quietly (an entry
+  // shown again) the result alone, where the entry says which view shows it.
+  function calculate(quietly = false, recorded = true) {
+    if (refusedTooLong(numberBoxes, !quietly))
+      return;
+    const outcome = JSON.parse(callCore('pcb_calculate', [...siteTypes, 'string'], [...site(), separator]));
     let shown = false;
     for (const action of outcome.actions) {
       if (action.kind === 'figure') showFigure(action.figure);
       else if (action.kind === 'hide-figures') showFigure('');
       else if (action.kind === 'result') $('txtdef').value = action.text;
-      else if (action.kind === 'note' || action.kind === 'message') say(action.text);
+      else if ((action.kind === 'note' || action.kind === 'message') && !quietly) say(action.text);
       else if (action.kind === 'show') shown = true;
     }
     showNotes(outcome.resultText ? outcome.notesText : '');
-    rememberInAddress(inputs, config, pavement, barrier);
     showDesignAids();
+    if (quietly)
+      return;
     if (shown) {
       showView('Form2');
       if (pending.length === 0) $('txtdef').focus();
@@ -321,24 +353,41 @@
       afterDialog = $(numberBoxes[outcome.boxToCorrect]);
       if (pending.length === 0) afterDialog.focus();
     }
+    if (recorded) record(true);
   }
 
-  function rememberInAddress(inputs, config, pavement, barrier) {
-    const params = new URLSearchParams();
-    ['lanes', 'width', 'offset', 'speed'].forEach((name, i) => params.set(name, inputs[i]));
-    if (config) params.set('config', configNames[config]);
-    if (pavement) params.set('pavement', pavementNames[pavement]);
-    if (barrier) params.set('barrier', 'yes');
-    if ($('txtPro').value) params.set('project', $('txtPro').value);
-    if ($('space').value) params.set('space', $('space').value);
-    if ($('explain').checked) params.set('explain', '');
-    if ($('sheet').checked) params.set('sheet', '');
-    params.set('calculate', '');
+  // The core called with its texts written to the heap, never to the stack:
+  // a typed text may be a megabyte.
+  function callCore(name, types, args) {
+    const texts = [];
     try {
-      history.replaceState(null, '', '?' + params.toString());
-    } catch (e) {
-      // Some browsers refuse a new address for a page opened from a folder.
+      const values = args.map((arg, i) => {
+        if (types[i] !== 'string') return arg;
+        const size = core.lengthBytesUTF8(arg) + 1;
+        texts.push(core._malloc(size));
+        core.stringToUTF8(arg, texts[texts.length - 1], size);
+        return texts[texts.length - 1];
+      });
+      return core.ccall(name, 'string', types.map((type) => (type === 'string' ? 'number' : type)), values);
+    } finally {
+      texts.forEach((text) => core._free(text));
     }
+  }
+
+  // No box's text longer than a batch file's field is read: where one is,
+  // told (unless quietly), the focus goes back to it.
+  const longestText = 1 << 20;
+  function refusedTooLong(ids, tell = true) {
+    const id = ids.find((box) => core.lengthBytesUTF8($(box).value) > longestText);
+    if (id === undefined)
+      return false;
+    if (tell) {
+      const name = $(id).getAttribute('aria-label') || $(id).labels[0].textContent;
+      say(`${name}: the text is ${core.lengthBytesUTF8($(id).value)} bytes long, more than the ${longestText} `
+        + 'bytes (1 MiB) a box takes. It was not read.');
+      afterDialog = $(id);
+    }
+    return true;
   }
 
   // The site as the core's functions take it: the four texts, then the
@@ -346,18 +395,17 @@
   const siteTypes = ['string', 'string', 'string', 'string', 'number', 'number', 'number'];
   const site = () => [...numberBoxes.map((id) => $(id).value), selected('Frame1'), selected('Frame2'),
     selected('Frame3')];
-  const numberText = (value) => core.ccall('pcb_number_text', 'string', ['number', 'string'], [value, separator]);
+  const numberText = (value) => callCore('pcb_number_text', ['number', 'string'], [value, separator]);
   // The site's chart from the core's series, with the clear space's line
   // where the space is a number of inches.
-  const chartOf = () => JSON.parse(core.ccall('pcb_chart', 'string', [...siteTypes, 'string', 'string'],
+  const chartOf = () => JSON.parse(callCore('pcb_chart', [...siteTypes, 'string', 'string'],
     [...site(), separator, $('space').value]));
 
   // Below a result, as calc writes them after it: the clear space's verdict
   // and scans, and the calculation's steps; and the site's chart with them.
   function showDesignAids() {
-    const shown = $('txtdef').value !== '';
-    $('designAids').textContent = shown ? core.ccall('pcb_design_aids', 'string',
-      [...siteTypes, 'string', 'string', 'number'],
+    const shown = $('txtdef').value !== '' && !refusedTooLong(['space']);
+    $('designAids').textContent = shown ? callCore('pcb_design_aids', [...siteTypes, 'string', 'string', 'number'],
       [...site(), separator, $('space').value, $('explain').checked ? 1 : 0]) : '';
     const asked = shown && ($('space').value !== '' || $('explain').checked);
     $('chart').replaceChildren(...(asked ? [PcbChart.draw(chartOf(), 1600, 1000, numberText)] : []));
@@ -384,11 +432,24 @@
   // it is named as the desktop names its own.
   let printoutTitle = '';
   let pageTitle = document.title;
+  // The browser's own Print prints the report wherever there is a result, in
+  // any view, and otherwise the input window as it stands (page.css): never
+  // a blank page.
   window.addEventListener('beforeprint', () => {
     pageTitle = document.title;
-    if (!$('Report').hidden && printoutTitle) document.title = printoutTitle;
+    const report = $('txtdef').value !== '' && !refusedTooLong(['txtPro', 'space'], false);
+    document.body.dataset.printing = report ? 'report' : 'input';
+    if (!report) {
+      $('paperSize').textContent = '';
+      return;
+    }
+    if ($('Report').hidden) showPrintout();
+    if (printoutTitle) document.title = printoutTitle;
   });
-  window.addEventListener('afterprint', () => { document.title = pageTitle; });
+  window.addEventListener('afterprint', () => {
+    delete document.body.dataset.printing;
+    document.title = pageTitle;
+  });
 
   // How far below a run's top its baseline lies, in mm, for each size and
   // weight. A run's line box is as tall as the font's ascent and descent
@@ -462,8 +523,7 @@
     const paper = $('paper').value;
     const orientation = $('orientation').value;
     $('paperSize').textContent = `@page { size: ${paper === 'a4' ? 'A4' : 'letter'} ${orientation}; margin: 0; }`;
-    const printout = JSON.parse(core.ccall('pcb_printout', 'string',
-      [...siteTypes, 'string', 'string', 'string', 'number', 'number', 'number', 'number', 'string', 'string'],
+    const printout = JSON.parse(callCore('pcb_printout', [...siteTypes, 'string', 'string', 'string', 'number', 'number', 'number', 'number', 'string', 'string'],
       [...site(), separator, $('txtPro').value, $('space').value, $('sheet').checked ? 1 : 0, width, height,
         orientation === 'landscape' ? 1 : 0, `PCB Deflection Calculator (web) ${version}`, date]));
     const pages = printout ? printout.pages : [];
@@ -475,9 +535,16 @@
   for (const id of ['paper', 'orientation', 'sheet'])
     $(id).addEventListener('change', showPrintout);
 
+  // The report view, its first control focused; false where a text it would
+  // print is too long to read.
   function showReport() {
+    if (refusedTooLong(['txtPro', 'space']))
+      return false;
     showPrintout();
     showView('Report');
+    if (pending.length > 0) afterDialog = $('reportBack');
+    else $('reportBack').focus();
+    return true;
   }
 
   // A result never stands beside inputs that did not produce it.
@@ -491,35 +558,124 @@
   for (const option of document.querySelectorAll('input[type="radio"]'))
     option.addEventListener('change', clearResult);
 
-  $('Command1').addEventListener('click', calculate);
+  // The form as the address and the history keep it: every box's text, the
+  // options and the choices beside the output window and the report view.
+  const formState = () => ({
+    texts: Object.fromEntries(Object.values(addressBoxes).map((id) => [id, $(id).value])),
+    config: selected('Frame1'),
+    pavement: selected('Frame2'),
+    barrier: selected('Frame3'),
+    explain: $('explain').checked,
+    sheet: $('sheet').checked,
+    paper: $('paper').value,
+    orientation: $('orientation').value,
+  });
+  function restoreForm(form) {
+    for (const [id, text] of Object.entries(form.texts)) $(id).value = text;
+    select('Frame1', form.config);
+    select('Frame2', form.pavement);
+    select('Frame3', form.barrier);
+    for (const id of ['explain', 'sheet']) $(id).checked = form[id];
+    for (const id of ['paper', 'orientation']) $(id).value = form[id];
+  }
+
+  // The address that reproduces an entry: the form, calculate where it has a
+  // result, and its view.
+  const viewNames = { Form1: 'input', Form2: 'output', Report: 'report' };
+  function addressOf(entry) {
+    const params = new URLSearchParams();
+    for (const [name, id] of Object.entries(addressBoxes)) {
+      if (numberBoxes.includes(id) || entry.form.texts[id]) params.set(name, entry.form.texts[id]);
+    }
+    if (entry.form.config) params.set('config', configNames[entry.form.config]);
+    if (entry.form.pavement) params.set('pavement', pavementNames[entry.form.pavement]);
+    if (entry.form.barrier) params.set('barrier', 'yes');
+    if (entry.form.explain) params.set('explain', '');
+    if (entry.form.sheet) params.set('sheet', '');
+    if (entry.calculated) params.set('calculate', '');
+    params.set('view', viewNames[entry.view]);
+    return `?${params}`;
+  }
+
+  // Each step a user may go back to is an entry of the history: Calculate,
+  // Forward, Back and the report view. Where the history cannot be written
+  // (some browsers from a folder), nothing changes.
+  function record(calculated = $('txtdef').value !== '') {
+    const entry = { form: formState(), view: shownView(), calculated };
+    try {
+      history.pushState(entry, '', addressOf(entry));
+    } catch (e) {
+      // The page works on without the entry.
+    }
+  }
+  // An entry shown again: its form, its result calculated again without its
+  // messages, and its view.
+  window.addEventListener('popstate', (event) => {
+    if (!event.state || !core) return;
+    dropMessages();
+    restoreForm(event.state.form);
+    clearResult();
+    if (event.state.calculated) calculate(true);
+    showEntryView(event.state.view);
+  });
+  function showEntryView(view) {
+    if (view !== 'Report' || $('txtdef').value === '' || !showReport()) showView(view === 'Report' ? 'Form2' : view);
+  }
+
+  $('Command1').addEventListener('click', () => calculate());
   $('Command2').addEventListener('click', () => {
     showView('Form2');
     if ($('txtdef').value !== '') $('txtdef').focus();
+    record();
   });
   $('Command3').addEventListener('click', () => say($('explanations').textContent));
-  $('Back').addEventListener('click', () => showView('Form1'));
+  $('Back').addEventListener('click', () => {
+    showView('Form1');
+    record();
+  });
   $('cmdPrinter').addEventListener('click', () => {
     if ($('txtdef').value === '')
       return say('No result to print: press Calculate Maximum Deflection first.');
-    showReport();
+    if (showReport()) record();
   });
   // A page cannot end itself: Exit starts it afresh, as the program starts.
   $('Exit').addEventListener('click', () => { location.search = ''; });
-  $('reportBack').addEventListener('click', () => showView('Form2'));
+  $('reportBack').addEventListener('click', () => {
+    showView('Form2');
+    record();
+  });
   $('reportPrint').addEventListener('click', () => window.print());
 
-  // The address fills the form as if typed; calculate and report act after.
+  // The option an address parameter selects, read as batch files read it; a
+  // value that selects none is said.
+  function addressSelection(params, name) {
+    if (!params.has(name)) return 0;
+    const read = JSON.parse(callCore('pcb_address_selection', ['string', 'string'], [name, params.get(name)]));
+    if (read.message) say(read.message);
+    return read.value;
+  }
+
+  // The address fills the form as if typed; calculate and the view act after,
+  // and the address is written again with what was read.
   function fillFromAddress() {
     const params = new URLSearchParams(location.search);
     for (const [name, id] of Object.entries(addressBoxes))
       if (params.has(name)) $(id).value = params.get(name);
-    select('Frame1', configNames.indexOf(params.get('config') || '-'));
-    select('Frame2', pavementNames.indexOf(params.get('pavement') || '-'));
-    select('Frame3', params.get('barrier') === 'yes' ? 1 : 0);
+    select('Frame1', addressSelection(params, 'config'));
+    select('Frame2', addressSelection(params, 'pavement'));
+    select('Frame3', addressSelection(params, 'barrier'));
     $('explain').checked = params.has('explain');
     $('sheet').checked = params.has('sheet');
-    if (params.has('calculate')) calculate();
-    if (params.has('report') && $('txtdef').value !== '') showReport();
+    if (params.has('calculate')) calculate(false, false);
+    const view = Object.keys(viewNames).find((id) => viewNames[id] === params.get('view'))
+      || (params.has('report') ? 'Report' : null);
+    if (view) showEntryView(view);
+    const entry = { form: formState(), view: shownView(), calculated: params.has('calculate') };
+    try {
+      history.replaceState(entry, '', location.search ? addressOf(entry) : location.href);
+    } catch (e) {
+      // As record's.
+    }
   }
 
   let core = null;
@@ -527,7 +683,7 @@
   Promise.all([PcbCore(), document.fonts.load(`12pt "${PcbChart.font}"`),
     document.fonts.load(`bold 12pt "${PcbChart.font}"`)]).then(([module]) => {
     core = module;
-    version = core.ccall('pcb_version', 'string', [], []);
+    version = callCore('pcb_version', [], []);
     fillFromAddress();
     document.body.dataset.ready = 'yes';
     performance.mark('usable');
