@@ -104,15 +104,16 @@ async function main() {
     // index.html copied alone to a server: it works, and asks for nothing it lacks.
     const alone = await serve(site, ['index.html']);
     servers.push(alone);
+    // Chromium logs the refused worker's fetch itself; the page adds no error.
+    const refusal = /^A bad HTTP response code \(404\) was received when fetching the script/;
+    const refused = page.waitForEvent('console', (message) => refusal.test(message.text()));
     await open(`${origin(alone)}/index.html?${offlineQueries[0]}`);
-    await page.waitForLoadState('load');
     assert.equal(await page.$eval('#txtdef', (e) => e.value), nativeCalc(offlineQueries[0]).result);
-    await page.waitForFunction(() => navigator.serviceWorker.getRegistrations().then((r) => r.length === 0));
+    await refused;
+    assert.equal(await page.evaluate(() => navigator.serviceWorker.getRegistrations().then((r) => r.length)), 0);
     assert.equal(await page.locator('link[rel=manifest]').count(), 0, 'a manifest linked beside no manifest');
     await stop(servers.pop());
-    // Chromium logs the refused worker's fetch itself; the page adds no error.
-    assert.deepEqual(errors.filter((e) => !/^A bad HTTP response code \(404\) was received when fetching the script/
-      .test(e)), [], 'errors with index.html alone');
+    assert.deepEqual(errors.filter((e) => !refusal.test(e)), [], 'errors with index.html alone');
     errors.length = 0;
 
     // The whole site served: the manifest linked, read as Chrome reads it.
