@@ -1,6 +1,6 @@
 // Keeps the installed page working offline: the site's files are cached when
 // the worker installs, under the program's version (scripts/build-web writes
-// it and a digest of the page in), and every request is answered from that
+// it and a digest of the files in), and every request is answered from that
 // cache, whatever its query, so that an address that fills the form works
 // with no network. A new build changes this file, which the browser takes as
 // a new worker: it caches the new files and drops the other versions' caches.
