@@ -142,7 +142,11 @@ async function main() {
     assert.deepEqual(sizes.sort((a, b) => a - b), [192, 512]);
 
     // The worker active, controlling the page once reloaded, its cache named by the core's version.
-    assert.equal(await page.evaluate(() => navigator.serviceWorker.ready.then((r) => r.active.state)), 'activated');
+    // (ready gives the active worker while it may still be activating.)
+    assert.equal(await page.evaluate(() => navigator.serviceWorker.ready.then((r) => (r.active.state === 'activated'
+      ? 'activated' : new Promise((resolve) => r.active.addEventListener('statechange', (event) => {
+        if (event.target.state !== 'activating') resolve(event.target.state);
+      }))))), 'activated');
     await page.reload();
     await page.waitForSelector('body[data-ready=yes]', { state: 'attached' });
     assert.equal(await page.evaluate(() => navigator.serviceWorker.controller !== null), true, 'controlled');
