@@ -1,7 +1,8 @@
 // One Calculate action through the web edition's WebAssembly core under Node,
 // on the typical entries of bench-calculation, beside the native figure of
 // bench-calculation when its program is given: the page's call as the page
-// makes it (the texts passed in and the outcome's JSON out), and, when
+// makes it (the texts passed in through the heap and the outcome's JSON
+// out), the same call on texts of up to a million digits, and, when
 // bench-web-calculation is given, the calculation alone inside WebAssembly.
 // Usage: node bench/WebCoreBenchmark.js build-web/wasm/web/pcb-core.js
 //            [bench-calculation [build-web/wasm/web/bench-web-calculation.js]]
@@ -18,8 +19,18 @@ const typical = [
 ];
 
 require(path.resolve(corePath))().then((core) => {
-  const calculate = core.cwrap('pcb_calculate', 'string',
-    ['string', 'string', 'string', 'string', 'number', 'number', 'number', 'string']);
+  // As the page calls it: each text written to the heap and freed after.
+  const calculate = (...args) => {
+    const texts = args.map((arg) => (typeof arg === 'string' ? core._malloc(core.lengthBytesUTF8(arg) + 1) : arg));
+    args.forEach((arg, i) => {
+      if (typeof arg === 'string') core.stringToUTF8(arg, texts[i], core.lengthBytesUTF8(arg) + 1);
+    });
+    const outcome = core.ccall('pcb_calculate', 'string', args.map(() => 'number'), texts);
+    args.forEach((arg, i) => {
+      if (typeof arg === 'string') core._free(texts[i]);
+    });
+    return outcome;
+  };
   const run = (count) => {
     const start = process.hrtime.bigint();
     for (let i = 0; i < count; ++i)
@@ -30,6 +41,19 @@ require(path.resolve(corePath))().then((core) => {
   const samples = Array.from({ length: 5 }, () => run(200000)).sort((a, b) => a - b);
   const wasm = samples[2];
   console.log(`WebAssembly, the page's call: ${wasm.toFixed(0)} ns a calculation (median of 5)`);
+  // A lane width of n digits, the longest a box takes among them: the time a
+  // byte should not grow with the text.
+  const perByte = [250000, 500000, 1000000].map((digits) => {
+    const width = `12${'0'.repeat(digits - 2)}`;
+    const times = Array.from({ length: 5 }, () => {
+      const start = process.hrtime.bigint();
+      calculate('2', width, '2', '55', 1, 1, 1, '.');
+      return Number(process.hrtime.bigint() - start) / digits;
+    }).sort((a, b) => a - b);
+    console.log(`a lane width of ${digits} digits: ${times[2].toFixed(1)} ns a byte (median of 5)`);
+    return times[2];
+  });
+  console.log(`a byte of 1,000,000 digits / a byte of 250,000 = ${(perByte[2] / perByte[0]).toFixed(2)}`);
   const inside = insideBench ? Number(execFileSync(process.execPath, [insideBench], { encoding: 'utf8' }).split(' ')[0])
     : undefined;
   if (inside !== undefined)
