@@ -11,6 +11,7 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 // Follows the bytes read: a byte that ends an unquoted field, so that a scan
 // need not watch the end.
 constexpr char Sentinel = '\n';
+constexpr std::size_t Tail = 1 + FieldEndFinder::Lookahead;
 
 }  // namespace
 
@@ -18,8 +19,7 @@ CsvReader::CsvReader(std::istream& input)
     : text_(input)
 {
     // Until the first record has shown its delimiter, each may end a field.
-    for (const char c : {'\n', '\r', '"', ',', ';', '\t'})
-        special_[static_cast<unsigned char>(c)] = true;
+    fieldEnds_.find("\n\r\",;\t");
 }
 
 bool CsvReader::next(std::vector<std::string_view>& fields)
@@ -78,9 +78,8 @@ CsvReader::Pass CsvReader::readRecord(std::vector<std::string_view>& fields)
                 return field;
         } else {
             const std::size_t begin = pos;
-            // The sentinel after the bytes read ends the scan at the latest.
-            while (!special_[static_cast<unsigned char>(bytes[pos])])
-                ++pos;
+            // The sentinel after the bytes read ends the search at the latest.
+            pos = fieldEnds_.next(bytes, pos);
             if (pos - begin > MaxFieldLength)
                 return failFieldTooLong(line, fields.size() + 1);
             // Most fields end at the delimiter, which is never the sentinel.
@@ -231,17 +230,18 @@ bool CsvReader::fillBuffer()
         fail(line_, fieldsRead_ + 1, "row longer than " + std::to_string(MaxRecordLength) + " bytes");
         return false;
     }
+    fieldEnds_.forget();
     // Keep the record begun, at the front, and read after it.
     std::copy(buffer_.begin() + static_cast<std::ptrdiff_t>(start_),
               buffer_.begin() + static_cast<std::ptrdiff_t>(end_), buffer_.begin());
     end_ -= start_;
     start_ = 0;
     // Grow only for a record that fills half of it: reads stay large. The
-    // last byte is kept for the sentinel.
-    const std::size_t room = buffer_.empty() ? 0 : buffer_.size() - 1;
+    // sentinel and the finder's lookahead follow the room for bytes read.
+    const std::size_t room = buffer_.empty() ? 0 : buffer_.size() - Tail;
     if (room == 0 || end_ > room / 2)
-        buffer_.resize(std::max(ChunkSize, room * 2) + 1);
-    const std::size_t wanted = buffer_.size() - 1 - end_;
+        buffer_.resize(std::max(ChunkSize, room * 2) + Tail);
+    const std::size_t wanted = buffer_.size() - Tail - end_;
     const std::size_t count = text_.read(buffer_.data() + end_, wanted);
     if (text_.bad()) {
         fail(line_, fieldsRead_ + 1, "cannot read the input");
@@ -290,8 +290,8 @@ CsvReader::Pass CsvReader::lineEndAt(std::size_t pos, std::size_t& length)
 void CsvReader::decideDelimiter(char delimiter)
 {
     delimiter_ = delimiter;
-    for (const char candidate : {',', ';', '\t'})
-        special_[static_cast<unsigned char>(candidate)] = candidate == delimiter;
+    const char ends[] = {'\n', '\r', '"', delimiter};
+    fieldEnds_.find(std::string_view(ends, sizeof ends));
 }
 
 CsvReader::Pass CsvReader::failFieldTooLong(std::size_t line, std::size_t field)

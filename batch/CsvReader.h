@@ -1,9 +1,9 @@
 #pragma once
 
+#include "batch/FieldEndFinder.h"
 #include "batch/TextEncoding.h"
 #include "batch/Utf8Input.h"
 
-#include <array>
 #include <cstddef>
 #include <deque>
 #include <istream>
@@ -125,8 +125,8 @@ private:
     std::size_t recordEnd_ = 0;
     bool recordQuoted_ = false;
     LineEnd lineEnd_ = LineEnd::Unknown;
-    char delimiter_ = 0;               // 0 until the first record shows it
-    std::array<bool, 256> special_{};  // the bytes that end an unquoted field
+    char delimiter_ = 0;        // 0 until the first record shows it
+    FieldEndFinder fieldEnds_;  // the bytes that end an unquoted field
     // Fields whose doubled quotes were undone; a deque, so that views into
     // them stay valid as more are added.
     std::deque<std::string> pool_;

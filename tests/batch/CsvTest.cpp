@@ -123,6 +123,69 @@ INSTANTIATE_TEST_SUITE_P(
                     RecordsCase{"\"a,b\";\"c\"\"\"\nd;\n", {{"a,b", "c\""}, {"d", ""}}},
                     RecordsCase{"a\nb,c;d\n", {{"a"}, {"b", "c;d"}}}));  // a first record of one field: ','
 
+// A field of every length from 0 to 33, so that what ends it (a delimiter,
+// a line end, a quote) falls at every position of the first blocks of 16
+// bytes the reader compares at once; "X" in a case stands for that field.
+struct FieldEndCase
+{
+    std::string text;
+    std::vector<Fields> records;
+};
+
+TEST(CsvReader, EndsFieldsAtEveryPositionOfABlock)
+{
+    const std::vector<FieldEndCase> cases = {
+        {"X,y\n", {{"X", "y"}}},
+        {"X;y\n", {{"X", "y"}}},
+        {"X\ty\n", {{"X", "y"}}},
+        {"X\ny\n", {{"X"}, {"y"}}},
+        {"X\r\ny\r\n", {{"X"}, {"y"}}},
+        {"X\ry\r", {{"X"}, {"y"}}},
+        {"X,", {{"X", ""}}},
+        {"X,\"q,\"\"\",z\n", {{"X", "q,\"", "z"}}},
+        {"\"q\",X,z\n", {{"q", "X", "z"}}},
+        {"a,b\nX,y\n", {{"a", "b"}, {"X", "y"}}},
+        // Once ';' is the delimiter, ',' and a tab are text.
+        {"a;b\nX,y;z\tw\n", {{"a", "b"}, {"X,y", "z\tw"}}},
+        {"a;X\n,;\t\n", {{"a", "X"}, {",", "\t"}}},
+    };
+    for (std::size_t length = 0; length <= 33; ++length) {
+        const std::string field(length, 'x');
+        for (const FieldEndCase& c : cases) {
+            std::string text = c.text;
+            text.replace(text.find('X'), 1, field);
+            std::vector<Fields> records;
+            for (Fields record : c.records) {
+                for (std::string& expected : record) {
+                    if (const std::size_t x = expected.find('X'); x != std::string::npos)
+                        expected.replace(x, 1, field);
+                }
+                // An empty line is blank and holds no record.
+                if (record != Fields{""})
+                    records.push_back(record);
+            }
+            std::istringstream stream(text);
+            CsvReader reader(stream);
+            EXPECT_EQ(ReadAll(reader), records) << testing::PrintToString(text);
+            EXPECT_EQ(reader.error(), nullptr) << testing::PrintToString(text);
+        }
+    }
+}
+
+// A quote inside a bare field, at every position of the first blocks.
+TEST(CsvReader, RefusesAQuoteInsideABareFieldAtEveryPosition)
+{
+    for (std::size_t length = 1; length <= 33; ++length) {
+        std::istringstream stream("a,b\nc," + std::string(length, 'x') + "\"y\n");
+        CsvReader reader(stream);
+        EXPECT_EQ(ReadAll(reader).size(), 1u);
+        ASSERT_NE(reader.error(), nullptr) << length;
+        EXPECT_EQ(reader.error()->line, 2u);
+        EXPECT_EQ(reader.error()->field, 2u);
+        EXPECT_NE(reader.error()->message.find("quote inside"), std::string::npos) << reader.error()->message;
+    }
+}
+
 // The first line's end is the output's: CRLF, or LF for any other.
 TEST(CsvReader, TellsWhetherTheFirstLineEndsInCrlf)
 {
