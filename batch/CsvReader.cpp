@@ -69,6 +69,8 @@ CsvReader::Pass CsvReader::readRecord(std::vector<std::string_view>& fields)
     const char* bytes = buffer_.data();
     bool quoted = false;
     std::size_t textEnd = pos;
+    // Whether the field before ended at a delimiter that the finder found.
+    bool afterDelimiter = false;
     for (;;) {
         if (fields.size() == MaxFields)
             return fail(line, fields.size() + 1, "more than " + std::to_string(MaxFields) + " fields");
@@ -79,13 +81,14 @@ CsvReader::Pass CsvReader::readRecord(std::vector<std::string_view>& fields)
         } else {
             const std::size_t begin = pos;
             // The sentinel after the bytes read ends the search at the latest.
-            pos = fieldEnds_.next(bytes, pos);
+            pos = afterDelimiter ? fieldEnds_.following(bytes) : fieldEnds_.next(bytes, pos);
             if (pos - begin > MaxFieldLength)
                 return failFieldTooLong(line, fields.size() + 1);
             // Most fields end at the delimiter, which is never the sentinel.
             if (bytes[pos] == delimiter_) {
                 fields.emplace_back(bytes + begin, pos - begin);
                 ++pos;
+                afterDelimiter = true;
                 continue;
             }
             if (pos == end_ && !inputEnded_)
@@ -94,6 +97,7 @@ CsvReader::Pass CsvReader::readRecord(std::vector<std::string_view>& fields)
                 return fail(line, fields.size() + 1, "quote inside a field that does not start with a quote");
             fields.emplace_back(bytes + begin, pos - begin);
         }
+        afterDelimiter = false;
         textEnd = pos;
         bool recordEnds = false;
         if (const Pass after = readAfterField(fields, pos, line, recordEnds); after != Pass::Record)

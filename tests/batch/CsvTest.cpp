@@ -123,9 +123,11 @@ INSTANTIATE_TEST_SUITE_P(
                     RecordsCase{"\"a,b\";\"c\"\"\"\nd;\n", {{"a,b", "c\""}, {"d", ""}}},
                     RecordsCase{"a\nb,c;d\n", {{"a"}, {"b", "c;d"}}}));  // a first record of one field: ','
 
-// A field of every length from 0 to 33, so that what ends it (a delimiter,
-// a line end, a quote) falls at every position of the first blocks of 16
-// bytes the reader compares at once; "X" in a case stands for that field.
+// A field of every length up to two blocks and more, so that what ends it (a
+// delimiter, a line end, a quote) falls at every position of the first blocks
+// of bytes the reader compares at once; "X" in a case stands for that field.
+constexpr std::size_t LongestField = 2 * FieldEndFinder::BlockSize + 1;
+
 struct FieldEndCase
 {
     std::string text;
@@ -149,7 +151,7 @@ TEST(CsvReader, EndsFieldsAtEveryPositionOfABlock)
         {"a;b\nX,y;z\tw\n", {{"a", "b"}, {"X,y", "z\tw"}}},
         {"a;X\n,;\t\n", {{"a", "X"}, {",", "\t"}}},
     };
-    for (std::size_t length = 0; length <= 33; ++length) {
+    for (std::size_t length = 0; length <= LongestField; ++length) {
         const std::string field(length, 'x');
         for (const FieldEndCase& c : cases) {
             std::string text = c.text;
@@ -175,7 +177,7 @@ TEST(CsvReader, EndsFieldsAtEveryPositionOfABlock)
 // A quote inside a bare field, at every position of the first blocks.
 TEST(CsvReader, RefusesAQuoteInsideABareFieldAtEveryPosition)
 {
-    for (std::size_t length = 1; length <= 33; ++length) {
+    for (std::size_t length = 1; length <= LongestField; ++length) {
         std::istringstream stream("a,b\nc," + std::string(length, 'x') + "\"y\n");
         CsvReader reader(stream);
         EXPECT_EQ(ReadAll(reader).size(), 1u);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <string_view>
 
@@ -9,7 +11,7 @@ namespace
 {
 
 constexpr std::string_view Undecided = "\n\r\",;\t";
-constexpr std::size_t Span = 34;  // more than two blocks of 16
+constexpr std::size_t Span = 2 * FieldEndFinder::BlockSize + 2;  // more than two blocks
 
 // Span bytes of x with end at each of the positions given, and the readable
 // bytes the finder may look at after them.
@@ -40,22 +42,38 @@ TEST(FieldEndFinder, FindsEachEndAtEveryPosition)
 }
 
 // Consecutive searches share the blocks compared, as the fields of a record
-// do; an end is found again when searched from itself, and the next after it.
+// do: from a position, from an end itself (found again), or the end after the
+// one found last.
 TEST(FieldEndFinder, FindsConsecutiveEndsInAndAcrossBlocks)
 {
     for (std::size_t first = 0; first < Span; ++first) {
         for (std::size_t second = first + 1; second < Span; ++second) {
             const std::string bytes = Bytes({{first, ','}, {second, '"'}});
-            FieldEndFinder finder;
-            finder.find(Undecided);
-            EXPECT_EQ(finder.next(bytes.data(), 0), first);
-            EXPECT_EQ(finder.next(bytes.data(), first), first);
-            EXPECT_EQ(finder.next(bytes.data(), first + 1), second) << first << ", " << second;
-            EXPECT_EQ(finder.next(bytes.data(), second + 1), Span);
-            // Back before the block last compared.
-            EXPECT_EQ(finder.next(bytes.data(), 0), first);
+            FieldEndFinder searched;
+            searched.find(Undecided);
+            EXPECT_EQ(searched.next(bytes.data(), 0), first);
+            EXPECT_EQ(searched.next(bytes.data(), first), first);
+            EXPECT_EQ(searched.next(bytes.data(), first + 1), second) << first << ", " << second;
+            EXPECT_EQ(searched.next(bytes.data(), second + 1), Span);
+            FieldEndFinder followed;
+            followed.find(Undecided);
+            EXPECT_EQ(followed.next(bytes.data(), 0), first);
+            EXPECT_EQ(followed.following(bytes.data()), second) << first << ", " << second;
+            EXPECT_EQ(followed.following(bytes.data()), Span);
         }
     }
+}
+
+// Ends one after another, through several blocks.
+TEST(FieldEndFinder, FollowsEveryEndOfARun)
+{
+    std::string bytes = Bytes({});
+    std::fill(bytes.begin(), bytes.begin() + Span, ';');
+    FieldEndFinder finder;
+    finder.find(Undecided);
+    EXPECT_EQ(finder.next(bytes.data(), 0), 0u);
+    for (std::size_t at = 1; at <= Span; ++at)
+        EXPECT_EQ(finder.following(bytes.data()), at);
 }
 
 // Once the delimiter is known, the others are field text.
