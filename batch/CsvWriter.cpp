@@ -1,5 +1,7 @@
 #include "batch/CsvWriter.h"
 
+#include "batch/ShortCopy.h"
+
 #include <algorithm>
 
 namespace
@@ -64,7 +66,7 @@ void CsvWriter::fields(std::string_view csv)
     if (recordStarted_)
         *out++ = delimiter_;
     recordStarted_ = true;
-    out = std::copy(csv.begin(), csv.end(), out);
+    out = ShortCopy(csv.data(), csv.size(), out);
     used_ += static_cast<std::size_t>(out - start);
 }
 
@@ -78,7 +80,7 @@ void CsvWriter::number(std::string_view text, char point)
     recordStarted_ = true;
     // Most numbers keep their point: a plain copy.
     if (point == '.') {
-        out = std::copy(text.begin(), text.end(), out);
+        out = ShortCopy(text.data(), text.size(), out);
     } else {
         const bool quoted = point == delimiter_ && text.find('.') != std::string_view::npos;
         if (quoted)
@@ -93,7 +95,7 @@ void CsvWriter::number(std::string_view text, char point)
 
 void CsvWriter::endRecord()
 {
-    std::copy(lineEnd_.begin(), lineEnd_.end(), room(lineEnd_.size()));
+    ShortCopy(lineEnd_.data(), lineEnd_.size(), room(lineEnd_.size()));
     used_ += lineEnd_.size();
     recordStarted_ = false;
     if (used_ >= WriteSize)

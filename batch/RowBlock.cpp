@@ -1,5 +1,9 @@
 #include "batch/RowBlock.h"
 
+#include "batch/ShortCopy.h"
+
+#include <algorithm>
+
 RowBlock::Row& RowBlock::add(const CsvReader& reader, const std::vector<std::string_view>& fields)
 {
     if (count_ == rows_.size())
@@ -7,8 +11,12 @@ RowBlock::Row& RowBlock::add(const CsvReader& reader, const std::vector<std::str
     Stored& stored = rows_[count_++];
     stored.firstSpan = spans_.size();
     const auto keep = [this](std::string_view text) {
-        spans_.emplace_back(text_.size(), text.size());
-        text_.append(text);
+        // Grown rarely: the block's storage is reused.
+        if (text_.size() - textUsed_ < text.size())
+            text_.resize(std::max(2 * text_.size(), textUsed_ + text.size()));
+        spans_.emplace_back(textUsed_, text.size());
+        textUsed_ =
+            static_cast<std::size_t>(ShortCopy(text.data(), text.size(), text_.data() + textUsed_) - text_.data());
     };
     // A record without quotes is kept as it stands; one with quotes field by
     // field, to be quoted again as needed.
@@ -28,7 +36,7 @@ void RowBlock::writeFields(std::size_t row, CsvWriter& writer) const
 {
     const Stored& stored = rows_[row];
     for (std::size_t s = stored.firstSpan; s < stored.firstSpan + stored.spanCount; ++s) {
-        const std::string_view text = std::string_view(text_).substr(spans_[s].first, spans_[s].second);
+        const std::string_view text(text_.data() + spans_[s].first, spans_[s].second);
         if (stored.asWritten)
             writer.fields(text);
         else
@@ -39,6 +47,6 @@ void RowBlock::writeFields(std::size_t row, CsvWriter& writer) const
 void RowBlock::clear()
 {
     count_ = 0;
-    text_.clear();
+    textUsed_ = 0;
     spans_.clear();
 }

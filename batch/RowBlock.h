@@ -35,7 +35,7 @@ public:
     // through; its inputs are the caller's to fill.
     Row& add(const CsvReader& reader, const std::vector<std::string_view>& fields);
 
-    bool full() const { return count_ == MaxRows || text_.size() >= MaxText; }
+    bool full() const { return count_ == MaxRows || textUsed_ >= MaxText; }
     std::size_t size() const { return count_; }
     Row& operator[](std::size_t row) { return rows_[row].row; }
 
@@ -55,6 +55,7 @@ private:
 
     std::vector<Stored> rows_;  // grows to MaxRows and is reused, with the texts' storage
     std::size_t count_ = 0;
-    std::string text_;
+    std::vector<char> text_;
+    std::size_t textUsed_ = 0;
     std::vector<std::pair<std::size_t, std::size_t>> spans_;  // offset and length in text_
 };
