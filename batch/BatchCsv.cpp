@@ -157,7 +157,7 @@ void WriteBlock(RowBlock& block, CsvWriter& writer, const BatchReportPages& repo
         block.writeFields(r, writer);
         OutcomeColumns computed =
             ColumnsOfOutcome(row.findings, reportPages && !paged ? NoReportPage : std::string_view());
-        writer.number(computed.totalOffset, point);
+        writer.number(computed.totalOffset(), point);
         writer.number(computed.deflection, point);
         // Figure names: never a byte that needs quotes.
         writer.fields(computed.figure);

@@ -3,9 +3,7 @@
 #include "calculation/NumberText.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -30,8 +28,8 @@ char* ShortDecimalText(float value, char* out)
     const double x = magnitude;
     if (!(x >= 0.001 && x < 10000))
         return nullptr;
-    // The nearest integer; a tie could not read back either way.
-    auto m = static_cast<std::int64_t>(x * 1000 + 0.5);
+    // The nearest integer, below 10^7 here; a tie could not read back either way.
+    auto m = static_cast<std::uint32_t>(x * 1000 + 0.5);
     const auto bits = std::bit_cast<std::uint32_t>(magnitude);
     const double below = (x + static_cast<double>(std::bit_cast<float>(bits - 1))) * 500;
     const double above = (x + static_cast<double>(std::bit_cast<float>(bits + 1))) * 500;
@@ -44,27 +42,33 @@ char* ShortDecimalText(float value, char* out)
         m /= 10;
     if (value < 0)
         *out++ = '-';
-    std::array<char, 16> digits{};
-    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), m).ptr;
-    const auto count = static_cast<int>(end - digits.data());
     // Zeros before the digits of a value below 1: 5 with two decimals is 0.05.
-    const int width = std::max(count, decimals + 1);
-    for (int i = 0; i < width; ++i) {
-        if (width - i == decimals)
-            *out++ = '.';
-        const int digit = i - (width - count);
-        *out++ = digit < 0 ? '0' : digits[static_cast<std::size_t>(digit)];
+    int digits = 1;
+    for (std::uint32_t rest = m / 10; rest != 0; rest /= 10)
+        ++digits;
+    digits = std::max(digits, decimals + 1);
+    // Written from the last digit back, straight into place.
+    char* const end = out + digits + (decimals > 0 ? 1 : 0);
+    char* at = end;
+    for (int place = 0; place < digits; ++place) {
+        if (place == decimals && decimals > 0)
+            *--at = '.';
+        *--at = static_cast<char>('0' + m % 10);
+        m /= 10;
     }
-    return out;
+    return end;
 }
 
 }  // namespace
 
+char* WriteFloatText(float value, NumberTextBuffer& out)
+{
+    char* end = ShortDecimalText(value, out.data());
+    return end != nullptr ? end : NumberText::WriteShortest(value, out);
+}
+
 std::string FloatText(float value)
 {
     NumberTextBuffer buffer{};
-    char* end = ShortDecimalText(value, buffer.data());
-    if (end == nullptr)
-        end = NumberText::WriteShortest(value, buffer);
-    return std::string(buffer.data(), end);
+    return std::string(buffer.data(), WriteFloatText(value, buffer));
 }

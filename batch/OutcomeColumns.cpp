@@ -40,8 +40,10 @@ void EndWith(std::string& messages, std::string_view note)
 OutcomeColumns ColumnsOfOutcome(const CalculationFindings& findings, std::string_view endingNote)
 {
     OutcomeColumns columns;
-    if (findings.totalOffset)
-        columns.totalOffset = FloatText(*findings.totalOffset);
+    if (findings.totalOffset) {
+        const char* end = WriteFloatText(*findings.totalOffset, columns.totalOffsetText);
+        columns.totalOffsetLength = static_cast<std::size_t>(end - columns.totalOffsetText.data());
+    }
     // shownFigure()'s rule read in place: the optional it returns, built in
     // parts and read back whole, stalled every row.
     if (findings.figure && !findings.tooManyLanes)

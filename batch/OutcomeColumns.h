@@ -1,8 +1,10 @@
 #pragma once
 
 #include "calculation/CalculationFindings.h"
+#include "calculation/NumberTextBuffer.h"
 
 #include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,10 +23,16 @@ constexpr std::span<const std::string_view> OutputColumnNames(bool clearSpace)
 // must know about it. The views are into the findings, which must outlive them.
 struct OutcomeColumns
 {
-    std::string totalOffset;      // shortest exact text, '.' as the point; empty when never formed
+    // The total offset's shortest exact text, '.' as the point; empty when
+    // never formed. Held in place: a string of it cost every row a call to
+    // memcpy.
+    NumberTextBuffer totalOffsetText;
+    std::size_t totalOffsetLength = 0;
     std::string_view deflection;  // the result text; empty when the row was not computed
     std::string_view figure;      // the visible figure; empty for none
     std::string message;          // the notes, why the row was not computed, the messages; "; " between
+
+    std::string_view totalOffset() const { return {totalOffsetText.data(), totalOffsetLength}; }
 };
 
 // The columns of a row whose calculation found this (with '.' as the decimal
