@@ -1,15 +1,6 @@
 #include "batch/CsvWriter.h"
 
-#include "batch/ShortCopy.h"
-
 #include <algorithm>
-
-namespace
-{
-
-constexpr std::size_t WriteSize = std::size_t{64} << 10;
-
-}  // namespace
 
 CsvWriter::CsvWriter(std::ostream& output, char delimiter, std::string_view lineEnd)
     : output_(output)
@@ -59,47 +50,16 @@ void CsvWriter::field(std::string_view text)
     used_ += static_cast<std::size_t>(out - start);
 }
 
-void CsvWriter::fields(std::string_view csv)
+char* CsvWriter::withPoint(std::string_view text, char point, char* out) const
 {
-    char* const start = room(csv.size() + 1);
-    char* out = start;
-    if (recordStarted_)
-        *out++ = delimiter_;
-    recordStarted_ = true;
-    out = ShortCopy(csv.data(), csv.size(), out);
-    used_ += static_cast<std::size_t>(out - start);
-}
-
-void CsvWriter::number(std::string_view text, char point)
-{
-    // The delimiter, the number and two quotes.
-    char* const start = room(text.size() + 3);
-    char* out = start;
-    if (recordStarted_)
-        *out++ = delimiter_;
-    recordStarted_ = true;
-    // Most numbers keep their point: a plain copy.
-    if (point == '.') {
-        out = ShortCopy(text.data(), text.size(), out);
-    } else {
-        const bool quoted = point == delimiter_ && text.find('.') != std::string_view::npos;
-        if (quoted)
-            *out++ = '"';
-        for (const char c : text)
-            *out++ = c == '.' ? point : c;
-        if (quoted)
-            *out++ = '"';
-    }
-    used_ += static_cast<std::size_t>(out - start);
-}
-
-void CsvWriter::endRecord()
-{
-    ShortCopy(lineEnd_.data(), lineEnd_.size(), room(lineEnd_.size()));
-    used_ += lineEnd_.size();
-    recordStarted_ = false;
-    if (used_ >= WriteSize)
-        flush();
+    const bool quoted = point == delimiter_ && text.find('.') != std::string_view::npos;
+    if (quoted)
+        *out++ = '"';
+    for (const char c : text)
+        *out++ = c == '.' ? point : c;
+    if (quoted)
+        *out++ = '"';
+    return out;
 }
 
 void CsvWriter::flush()
