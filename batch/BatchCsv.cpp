@@ -8,6 +8,7 @@
 #include "batch/OutcomeColumns.h"
 #include "batch/RowBlock.h"
 #include "batch/SelectionSpellings.h"
+#include "batch/ShortCopy.h"
 #include "calculation/CalculateMaximumDeflection.h"
 #include "calculation/ClearSpace.h"
 #include "calculation/EscapedText.h"
@@ -65,7 +66,11 @@ bool IsDigit(char c)
 // stands anywhere.
 DecimalMark ReadNumberField(std::string_view field, std::string& text)
 {
-    text.assign(field);
+    // Copied inline into the text's own storage, where an assign would call
+    // memcpy for a few bytes; a column's numbers mostly keep their length.
+    if (text.size() != field.size())
+        text.resize(field.size());
+    ShortCopy(field.data(), field.size(), text.data());
     std::size_t comma = std::string_view::npos;
     bool point = false;
     for (std::size_t i = 0; i < field.size(); ++i) {
@@ -86,11 +91,12 @@ DecimalMark ReadNumberField(std::string_view field, std::string& text)
     return DecimalMark::Comma;
 }
 
-// A row to pass over as a blank line: every field empty or blank.
+// A row to pass over as a blank line: every field empty or blank. Its first
+// field mostly starts with text, which settles it.
 bool AllEmpty(const std::vector<std::string_view>& fields)
 {
     return std::all_of(fields.begin(), fields.end(),
-                       [](std::string_view field) { return WithoutSurroundingBlanks(field).empty(); });
+                       [](std::string_view field) { return std::all_of(field.begin(), field.end(), IsBlank); });
 }
 
 // The error of the reader, naming the column where it can.
@@ -264,7 +270,7 @@ Result<BatchDialect, BatchCsvError> BatchCsv(std::istream& input, std::ostream& 
     if (const auto conflict = evidence.conflict(); conflict && !decimal.chosen) {
         dialect.decimalNote = BatchCsvErrorText(
             {conflict->line, columns.label(conflict->position),
-             "\"" + EscapeControlCharacters(conflict->field) +
+             '"' + EscapeControlCharacters(conflict->field) +
                  "\" has a decimal comma, but other numbers of the file have a decimal point; the numbers written "
                  "have the point"});
     }
