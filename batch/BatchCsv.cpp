@@ -8,7 +8,6 @@
 #include "batch/OutcomeColumns.h"
 #include "batch/RowBlock.h"
 #include "batch/SelectionSpellings.h"
-#include "batch/ShortCopy.h"
 #include "calculation/CalculateMaximumDeflection.h"
 #include "calculation/ClearSpace.h"
 #include "calculation/EscapedText.h"
@@ -59,36 +58,41 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// A number field as the calculation is to read it, into text, and its decimal
-// mark: a decimal comma (one comma between digits, and no point) becomes a
-// point. Any other field goes as it stands, to be read as the window reads
-// it; it has a decimal point where a point comes before a digit and no comma
-// stands anywhere.
-DecimalMark ReadNumberField(std::string_view field, std::string& text)
+// The mark of a number field holding a comma, copied into text (already of
+// its length): a decimal comma (one comma between digits, and no point)
+// becomes a point in the text. Apart, as few fields have a comma.
+DecimalMark CommaMark(std::string_view field, std::string& text)
 {
-    // Copied inline into the text's own storage, where an assign would call
-    // memcpy for a few bytes; a column's numbers mostly keep their length.
-    if (text.size() != field.size())
-        text.resize(field.size());
-    ShortCopy(field.data(), field.size(), text.data());
-    std::size_t comma = std::string_view::npos;
-    bool point = false;
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        if (field[i] == '.') {
-            point |= i + 1 < field.size() && IsDigit(field[i + 1]);
-        } else if (field[i] == ',') {
-            if (comma != std::string_view::npos)
-                return DecimalMark::None;
-            comma = i;
-        }
-    }
-    if (comma == std::string_view::npos)
-        return point ? DecimalMark::Point : DecimalMark::None;
-    if (field.find('.') != std::string_view::npos || comma == 0 || comma + 1 == field.size() ||
-        !IsDigit(field[comma - 1]) || !IsDigit(field[comma + 1]))
+    field.copy(text.data(), field.size());
+    const std::size_t comma = field.find(',');
+    if (field.find(',', comma + 1) != std::string_view::npos || field.find('.') != std::string_view::npos ||
+        comma == 0 || comma + 1 == field.size() || !IsDigit(field[comma - 1]) || !IsDigit(field[comma + 1]))
         return DecimalMark::None;
     text[comma] = '.';
     return DecimalMark::Comma;
+}
+
+// A number field as the calculation is to read it, into text, and its decimal
+// mark: a decimal comma becomes a point (see CommaMark). Any other field goes
+// as it stands, to be read as the window reads it; it has a decimal point
+// where a point comes before a digit and no comma stands anywhere.
+DecimalMark ReadNumberField(std::string_view field, std::string& text)
+{
+    // Copied into the text's own storage byte by byte as it is looked at:
+    // numbers are a few bytes, for which an assign's call to memcpy cost
+    // more. A column's numbers mostly keep their length.
+    if (text.size() != field.size())
+        text.resize(field.size());
+    char* const out = text.data();
+    bool point = false;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        const char c = field[i];
+        if (c == ',')
+            return CommaMark(field, text);
+        out[i] = c;
+        point |= c == '.' && i + 1 < field.size() && IsDigit(field[i + 1]);
+    }
+    return point ? DecimalMark::Point : DecimalMark::None;
 }
 
 // A row to pass over as a blank line: every field empty or blank. Its first

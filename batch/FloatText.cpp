@@ -2,7 +2,6 @@
 
 #include "calculation/NumberText.h"
 
-#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -37,26 +36,27 @@ char* ShortDecimalText(float value, char* out)
     const bool even = (bits & 1) == 0;
     if (!(decimal > below || (even && decimal == below)) || !(decimal < above || (even && decimal == above)))
         return nullptr;
-    int decimals = 3;
-    for (; decimals > 0 && m % 10 == 0; --decimals)
-        m /= 10;
     if (value < 0)
         *out++ = '-';
-    // Zeros before the digits of a value below 1: 5 with two decimals is 0.05.
-    int digits = 1;
-    for (std::uint32_t rest = m / 10; rest != 0; rest /= 10)
-        ++digits;
-    digits = std::max(digits, decimals + 1);
-    // Written from the last digit back, straight into place.
-    char* const end = out + digits + (decimals > 0 ? 1 : 0);
-    char* at = end;
-    for (int place = 0; place < digits; ++place) {
-        if (place == decimals && decimals > 0)
-            *--at = '.';
-        *--at = static_cast<char>('0' + m % 10);
-        m /= 10;
-    }
-    return end;
+    // The whole part, below 10^4 here, then the three decimals without their
+    // trailing zeros: a few fixed steps, where a loop per digit divided again
+    // and again. A value below 1 keeps its 0: 5 with two decimals is 0.05.
+    const std::uint32_t whole = m / 1000;
+    const std::uint32_t fraction = m % 1000;
+    if (whole >= 1000)
+        *out++ = static_cast<char>('0' + whole / 1000);
+    if (whole >= 100)
+        *out++ = static_cast<char>('0' + whole / 100 % 10);
+    if (whole >= 10)
+        *out++ = static_cast<char>('0' + whole / 10 % 10);
+    *out++ = static_cast<char>('0' + whole % 10);
+    if (fraction == 0)
+        return out;
+    out[0] = '.';
+    out[1] = static_cast<char>('0' + fraction / 100);
+    out[2] = static_cast<char>('0' + fraction / 10 % 10);
+    out[3] = static_cast<char>('0' + fraction % 10);
+    return out + (fraction % 10 != 0 ? 4 : fraction % 100 != 0 ? 3 : 2);
 }
 
 }  // namespace
