@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,10 +60,18 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// A number field's text made of another length: out of line, so that a field
+// of the same length as the row before saves no registers for it.
+[[gnu::noinline]] void Resize(std::string& text, std::size_t size)
+{
+    text.resize(size);
+}
+
 // The mark of a number field holding a comma, copied into text (already of
 // its length): a decimal comma (one comma between digits, and no point)
-// becomes a point in the text. Apart, as few fields have a comma.
-DecimalMark CommaMark(std::string_view field, std::string& text)
+// becomes a point in the text. Apart, and kept out of line, as few fields
+// have a comma: inlined, it made every field's call save registers.
+[[gnu::noinline]] DecimalMark CommaMark(std::string_view field, std::string& text)
 {
     field.copy(text.data(), field.size());
     const std::size_t comma = field.find(',');
@@ -82,7 +92,7 @@ DecimalMark ReadNumberField(std::string_view field, std::string& text)
     // numbers are a few bytes, for which an assign's call to memcpy cost
     // more. A column's numbers mostly keep their length.
     if (text.size() != field.size())
-        text.resize(field.size());
+        Resize(text, field.size());
     char* const out = text.data();
     bool point = false;
     for (std::size_t i = 0; i < field.size(); ++i) {
@@ -151,14 +161,28 @@ void WriteClearSpace(const RowBlock::Row& row, CsvWriter& writer, std::string me
     writer.number(columns.maxOffset, point);
 }
 
+// What the Calculate action finds for a row (the windows' script of it is not
+// needed), built where the row keeps it: moved in from the value returned, and
+// that value then dropped, it cost as much as reading a field.
+void FindInPlace(RowBlock::Row& row)
+{
+    std::destroy_at(&row.findings);
+    try {
+        ::new (static_cast<void*>(&row.findings)) CalculationFindings(FindMaximumDeflection(row.inputs, "."));
+    } catch (...) {
+        // Whole again, for the row's own end.
+        ::new (static_cast<void*>(&row.findings)) CalculationFindings();
+        throw;
+    }
+}
+
 // Computes the rows of a block, then writes each with its outcome's columns
 // (and the clear space's, where the file has them) and hands it on for its
 // report page.
 void WriteBlock(RowBlock& block, CsvWriter& writer, const BatchReportPages& reportPages, char point, bool clearSpace)
 {
-    // What the Calculate action finds; the windows' script of it is not needed.
     for (std::size_t r = 0; r < block.size(); ++r)
-        block[r].findings = FindMaximumDeflection(block[r].inputs, ".");
+        FindInPlace(block[r]);
     for (std::size_t r = 0; r < block.size(); ++r) {
         const RowBlock::Row& row = block[r];
         const bool paged = reportPages && row.findings.deflectionShown();
