@@ -106,9 +106,12 @@ DecimalMark ReadNumberField(std::string_view field, std::string& text)
 }
 
 // A row to pass over as a blank line: every field empty or blank. Its first
-// field mostly starts with text, which settles it.
+// field mostly starts with text, which settles it, looked at first where the
+// call is inlined; the whole search is not.
 bool AllEmpty(const std::vector<std::string_view>& fields)
 {
+    if (!fields.empty() && !fields[0].empty() && !IsBlank(fields[0][0]))
+        return false;
     return std::all_of(fields.begin(), fields.end(),
                        [](std::string_view field) { return std::all_of(field.begin(), field.end(), IsBlank); });
 }
