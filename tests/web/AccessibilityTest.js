@@ -6,11 +6,9 @@
 // its help and the elements it was found on.
 // Usage: node AccessibilityTest.js SITE_FOLDER
 'use strict';
-const { chromium } = require('playwright-core');
-const fs = require('node:fs');
-const os = require('node:os');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
+const { withChromium, openPage } = require('./Chromium');
 
 const [site] = process.argv.slice(2);
 const pageUrl = pathToFileURL(path.resolve(site, 'index.html')).href;
@@ -37,20 +35,11 @@ const views = [
 ];
 
 async function main() {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pcb-web-axe-'));
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    locale: 'en-US',
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
   const found = [];
-  try {
+  await withChromium(async (context) => {
     const page = await context.newPage();
     for (const view of views) {
-      await page.goto(view.query ? `${pageUrl}?${view.query}` : pageUrl);
-      await page.waitForSelector('body[data-ready=yes]', { state: 'attached' });
+      await openPage(page, view.query ? `${pageUrl}?${view.query}` : pageUrl);
       if (view.act) await view.act(page);
       await page.waitForSelector(view.shows);
       await page.addScriptTag({ path: require.resolve('axe-core') });
@@ -61,10 +50,7 @@ async function main() {
       for (const v of violations)
         found.push(`${view.name}: ${v.id} (${v.help}) on ${v.targets.join(', ')}`);
     }
-  } finally {
-    await context.close();
-    fs.rmSync(profile, { recursive: true, force: true });
-  }
+  });
   if (found.length > 0) {
     console.error(`${found.length} WCAG 2.1 A or AA violations:\n${found.join('\n')}`);
     process.exit(1);

@@ -8,14 +8,13 @@
 // without the files beside it, the page asks for neither and logs no error.
 // Usage: node InstallTest.js SITE_FOLDER PCB_DEFLECTION_CLI SCREENSHOT.png (the page offline)
 'use strict';
-const { chromium } = require('playwright-core');
 const assert = require('node:assert/strict');
 const { spawnSync } = require('node:child_process');
 const fs = require('node:fs');
 const http = require('node:http');
-const os = require('node:os');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
+const { withChromium, openPage, dialogTexts } = require('./Chromium');
 
 const [site, cli, screenshot] = process.argv.slice(2);
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.webmanifest': 'application/manifest+json',
@@ -66,14 +65,10 @@ const offlineQueries = [
 const pngSize = (bytes) => [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
 
 async function main() {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pcb-web-install-'));
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    locale: 'en-US',
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
+  await withChromium(checkInstall);
+}
+
+async function checkInstall(context) {
   const servers = [];
   try {
     const page = await context.newPage();
@@ -82,18 +77,7 @@ async function main() {
     page.on('console', (message) => {
       if (message.type() === 'error') errors.push(`${message.text()} (${message.location().url})`);
     });
-    const open = async (url) => {
-      await page.goto(url);
-      await page.waitForSelector('body[data-ready=yes]', { state: 'attached' });
-    };
-    const messagesShown = async () => {
-      const texts = [];
-      while (await page.isVisible('#dialog')) {
-        texts.push(await page.textContent('#dialogText'));
-        await page.click('#dialogOk');
-      }
-      return texts;
-    };
+    const open = (url) => openPage(page, url);
 
     // From the folder: no manifest, no worker, no error.
     await open(pathToFileURL(path.resolve(site, 'index.html')).href);
@@ -167,7 +151,7 @@ async function main() {
     for (const query of offlineQueries) {
       await open(`${root}index.html?${query}`);
       const native = nativeCalc(query);
-      assert.deepEqual(await messagesShown(), native.messages, query);
+      assert.deepEqual(await dialogTexts(page), native.messages, query);
       assert.equal(await page.$eval('#txtdef', (e) => e.value), native.result, query);
     }
     assert.notEqual(nativeCalc(offlineQueries[0]).result, '');
@@ -180,9 +164,7 @@ async function main() {
     console.log('web install: nothing linked from the folder or beside index.html alone; served, the manifest, its '
       + `icons and the worker's cache pcb-deflection-${version}, installable; offline, addresses as the native calc`);
   } finally {
-    await context.close();
     for (const server of servers) await stop(server);
-    fs.rmSync(profile, { recursive: true, force: true });
   }
 }
 

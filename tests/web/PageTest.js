@@ -8,13 +8,13 @@
 // (the output view with its chart is shot beside SCREENSHOT, as -chart.png,
 // and the report view with shortened texts as -report.png)
 'use strict';
-const { chromium } = require('playwright-core');
 const assert = require('node:assert/strict');
 const { spawnSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
+const { withChromium, openPage, dialogTexts } = require('./Chromium');
 
 const [site, cli, screenshot, layoutFile] = process.argv.slice(2);
 // The windows' layout tables as the core exports them to the page.
@@ -147,15 +147,6 @@ function comparePrintouts(printed, native, paperSize, charts, label) {
         `${where}: "${word.text}" at ${word.box} where calc prints it at ${nativeWords[i].box}`);
     });
   });
-}
-
-async function dialogTexts(page) {
-  const texts = [];
-  while (await page.isVisible('#dialog')) {
-    texts.push(await page.textContent('#dialogText'));
-    await page.click('#dialogOk');
-  }
-  return texts;
 }
 
 // Where a control of window must stand, in pixels: from its panel's inner
@@ -359,11 +350,11 @@ const addressSpellings = [
       'Not computed'] },
 ];
 
-async function checkAddressSpellings(page, open) {
+async function checkAddressSpellings(page) {
   for (const { params, read, messages } of addressSpellings) {
     const label = JSON.stringify(params);
-    await open(`${pageUrl}?${new URLSearchParams({ lanes: '3', width: '12', offset: '2', speed: '60', ...params })}`
-      + '&calculate');
+    const query = new URLSearchParams({ lanes: '3', width: '12', offset: '2', speed: '60', ...params });
+    await openPage(page, `${pageUrl}?${query}&calculate`);
     const said = await dialogTexts(page);
     assert.equal(said.length, messages.length, `${label}: ${said}`);
     said.forEach((text, i) => assert.ok(text.startsWith(messages[i]), `${label}: "${text}"`));
@@ -380,8 +371,9 @@ async function checkAddressSpellings(page, open) {
 // window that opened it, OK centred; nothing behind it takes a key or a click
 // while it shows; Enter, OK and Escape close it; the focus goes back. A text
 // longer than a batch file's field is refused, and the page works on.
-async function checkMessageBox(page, open) {
-  await open(`${pageUrl}?lanes=2&width=12&offset=2&speed=60&config=2-lane-2-way&pavement=asphalt&barrier=yes`);
+async function checkMessageBox(page) {
+  await openPage(page, `${pageUrl}?lanes=2&width=12&offset=2&speed=60&config=2-lane-2-way&pavement=asphalt`
+    + '&barrier=yes');
   await page.click('#Command3');
   assert.equal(await page.textContent('#dialogTitle'), 'PCB Deflection Calculator');
   const [box, ok, window] = await Promise.all(['#dialog', '#dialogOk', '#Form1'].map((selector) =>
@@ -401,7 +393,10 @@ async function checkMessageBox(page, open) {
     assert.ok(['dialogOk', 'BODY'].includes(focused), `Tab went to ${focused} behind the message box`);
   }
   // A click on Calculate behind the box does nothing.
-  const calculateButton = await page.$eval('#Command1', (e) => { const r = e.getBoundingClientRect(); return [r.x + 5, r.y + 5]; });
+  const calculateButton = await page.$eval('#Command1', (e) => {
+    const r = e.getBoundingClientRect();
+    return [r.x + 5, r.y + 5];
+  });
   await page.mouse.click(...calculateButton);
   await page.keyboard.press('Escape');
   assert.equal(await page.isVisible('#dialog'), false, 'Escape closes the message');
@@ -435,8 +430,9 @@ async function checkMessageBox(page, open) {
 // Calculate, Forward, Back and the report view each add an entry to the
 // history; the browser's Back and Forward show each again, its form and view,
 // calculated again without its messages.
-async function checkHistory(page, open) {
-  await open(`${pageUrl}?lanes=2&width=12,5&offset=2&speed=60&config=2-lane-2-way&pavement=asphalt&barrier=yes`);
+async function checkHistory(page) {
+  await openPage(page, `${pageUrl}?lanes=2&width=12,5&offset=2&speed=60&config=2-lane-2-way&pavement=asphalt`
+    + '&barrier=yes');
   await page.click('#Command1');
   assert.equal((await dialogTexts(page)).length, 1, 'the note on 12,5');
   await page.click('#Back');
@@ -473,7 +469,7 @@ async function checkHistory(page, open) {
 
 // The browser's own Print: the report wherever there is a result, else the
 // input window as it stands; never a blank page.
-async function checkBrowserPrint(page, open) {
+async function checkBrowserPrint(page) {
   const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'pcb-web-print-'));
   const printed = async () => {
     const file = path.join(scratch, 'print.pdf');
@@ -481,11 +477,11 @@ async function checkBrowserPrint(page, open) {
     return pdfWords(file).map((p) => p.words.map((word) => word.text).join(' '));
   };
   try {
-    await open(`${pageUrl}?lanes=2&width=12&offset=2&speed=60`);
+    await openPage(page, `${pageUrl}?lanes=2&width=12&offset=2&speed=60`);
     const input = await printed();
     assert.equal(input.length, 1);
     assert.match(input[0], /Input Form/);
-    await open(`${address({ lanes: '2', width: '12', offset: '2', speed: '60', config: '2-lane-2-way',
+    await openPage(page, `${address({ lanes: '2', width: '12', offset: '2', speed: '60', config: '2-lane-2-way',
       pavement: 'asphalt', barrier: true })}&view=input`);
     for (const view of ['input', 'output', 'report']) {
       if (view === 'output') await page.click('#Command2');
@@ -495,7 +491,7 @@ async function checkBrowserPrint(page, open) {
       assert.match(pages[0], /INPUT PARAMETERS .* 35\.89044/, `the report printed from the ${view} view`);
     }
     // Forward without a result: the input window.
-    await open(`${pageUrl}?lanes=2&width=12&offset=2&speed=60&view=output`);
+    await openPage(page, `${pageUrl}?lanes=2&width=12&offset=2&speed=60&view=output`);
     assert.match((await printed())[0], /Input Form/);
   } finally {
     fs.rmSync(scratch, { recursive: true, force: true });
@@ -503,25 +499,14 @@ async function checkBrowserPrint(page, open) {
 }
 
 async function main() {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pcb-web-profile-'));
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    locale: 'en-US',
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
-  try {
+  await withChromium(async (context) => {
     const page = await context.newPage();
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
     // Nothing may be fetched beyond the page itself.
     const requests = [];
     page.on('request', (request) => requests.push(request.url()));
-    const open = async (url) => {
-      await page.goto(url);
-      await page.waitForSelector('body[data-ready=yes]', { state: 'attached' });
-    };
+    const open = (url) => openPage(page, url);
 
     // Random sites through the address: the same result text as the native calc.
     let notesShown = 0;
@@ -729,10 +714,10 @@ async function main() {
       fs.rmSync(scratch, { recursive: true, force: true });
     }
 
-    await checkAddressSpellings(page, open);
-    await checkMessageBox(page, open);
-    await checkHistory(page, open);
-    await checkBrowserPrint(page, open);
+    await checkAddressSpellings(page);
+    await checkMessageBox(page);
+    await checkHistory(page);
+    await checkBrowserPrint(page);
 
     // Every control is named.
     const unnamed = await page.$$eval('input, button, output, select, [tabindex]', (controls) =>
@@ -745,10 +730,7 @@ async function main() {
     console.log('web page: 200 random sites as the native calc; warning, stale result and notes as designed; both '
       + 'windows as laid out, tabbed and panned as on the desktop; the design aids as calc writes them; the report on '
       + 'the paper chosen, with its design sheet, word for word within 1 mm of calc --report');
-  } finally {
-    await context.close();
-    fs.rmSync(profile, { recursive: true, force: true });
-  }
+  });
 }
 
 main().catch((error) => {
