@@ -523,7 +523,8 @@
     const paper = $('paper').value;
     const orientation = $('orientation').value;
     $('paperSize').textContent = `@page { size: ${paper === 'a4' ? 'A4' : 'letter'} ${orientation}; margin: 0; }`;
-    const printout = JSON.parse(callCore('pcb_printout', [...siteTypes, 'string', 'string', 'string', 'number', 'number', 'number', 'number', 'string', 'string'],
+    const printout = JSON.parse(callCore('pcb_printout',
+      [...siteTypes, 'string', 'string', 'string', 'number', 'number', 'number', 'number', 'string', 'string'],
       [...site(), separator, $('txtPro').value, $('space').value, $('sheet').checked ? 1 : 0, width, height,
         orientation === 'landscape' ? 1 : 0, `PCB Deflection Calculator (web) ${version}`, date]));
     const pages = printout ? printout.pages : [];
@@ -598,12 +599,14 @@
   }
 
   // Each step a user may go back to is an entry of the history: Calculate,
-  // Forward, Back and the report view. Where the history cannot be written
-  // (some browsers from a folder), nothing changes.
-  function record(calculated = $('txtdef').value !== '') {
+  // Forward, Back and the report view; the page's first, where it replaces
+  // the entry it was opened as (an empty address left as it is). Where the
+  // history cannot be written (some browsers from a folder), nothing changes.
+  function record(calculated = $('txtdef').value !== '', replace = false) {
     const entry = { form: formState(), view: shownView(), calculated };
     try {
-      history.pushState(entry, '', addressOf(entry));
+      if (replace) history.replaceState(entry, '', location.search ? addressOf(entry) : location.href);
+      else history.pushState(entry, '', addressOf(entry));
     } catch (e) {
       // The page works on without the entry.
     }
@@ -670,12 +673,7 @@
     const view = Object.keys(viewNames).find((id) => viewNames[id] === params.get('view'))
       || (params.has('report') ? 'Report' : null);
     if (view) showEntryView(view);
-    const entry = { form: formState(), view: shownView(), calculated: params.has('calculate') };
-    try {
-      history.replaceState(entry, '', location.search ? addressOf(entry) : location.href);
-    } catch (e) {
-      // As record's.
-    }
+    record(params.has('calculate'), true);
   }
 
   let core = null;
