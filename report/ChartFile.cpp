@@ -1,5 +1,6 @@
 #include "report/ChartFile.h"
 
+#include "printout/ChartSvg.h"
 #include "report/ChartDrawing.h"
 #include "report/CheckedFile.h"
 #include "report/ReportFont.h"
@@ -11,7 +12,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 
 namespace
 {
@@ -28,28 +28,17 @@ bool Paint(QPaintDevice& device, const DeflectionChart& chart, const QFont& font
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    const QRectF area(0, 0, device.width(), device.height());
-    painter.fillRect(area, Qt::white);
-    DrawDeflectionChart(painter, area, chart, font, decimalSeparator);
+    painter.fillRect(QRectF(0, 0, device.width(), device.height()), Qt::white);
+    DrawChart(painter, DescribeChart(chart, device.width(), device.height(), decimalSeparator.toStdString()),
+              QPointF(0, 0), font);
     return painter.end();
 }
 
-Result<void, QString> WriteSvg(const DeflectionChart& chart, const QString& path, const QFont& font,
-                               const QString& decimalSeparator)
+// The SVG is the description's own text, as the page shows it.
+Result<void, QString> WriteSvg(const DeflectionChart& chart, const QString& path, const QString& decimalSeparator)
 {
-    QByteArray svg;
-    QBuffer buffer(&svg);
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(QSize(Width, Height));
-    generator.setViewBox(QRect(0, 0, Width, Height));
-    generator.setResolution(96);
-    generator.setTitle(Title);
-    generator.setDescription(QCoreApplication::applicationName());
-    if (!Paint(generator, chart, font, decimalSeparator))
-        return Failure{QStringLiteral("the drawing could not be made")};
-    return WriteWholeFile(path, svg);
+    return WriteWholeFile(
+        path, QByteArray::fromStdString(ChartSvg(DescribeChart(chart, Width, Height, decimalSeparator.toStdString()))));
 }
 
 Result<void, QString> WritePng(const DeflectionChart& chart, const QString& path, const QFont& font,
@@ -114,7 +103,7 @@ Result<void, QString> WriteChartFile(const DeflectionChart& chart, const QString
     if (ReportFontUsable(font)) {
         switch (format) {
         case ChartFormat::Svg:
-            written = WriteSvg(chart, path, font, decimalSeparator);
+            written = WriteSvg(chart, path, decimalSeparator);
             break;
         case ChartFormat::Png:
             written = WritePng(chart, path, font, decimalSeparator);

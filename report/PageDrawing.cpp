@@ -37,7 +37,12 @@ void DrawPageDescription(QPainter& painter, const PageDescription& page, const Q
     }
     if (page.figure && !figure.isNull())
         painter.drawImage(box(page.figure->box), figure);
-    if (page.chart && chart)
-        DrawDeflectionChart(painter, box(*page.chart), *chart, font, decimalSeparator);
+    if (page.chart && chart) {
+        // Laid out in the device's dots, so that its lines and text are sized
+        // as the chart file's are.
+        const QRectF area = box(*page.chart);
+        DrawChart(painter, DescribeChart(*chart, area.width(), area.height(), decimalSeparator.toStdString()),
+                  area.topLeft(), font);
+    }
     painter.restore();
 }

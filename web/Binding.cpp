@@ -2,7 +2,6 @@
 // out, through Emscripten's ccall. The page writes the texts to the heap (a
 // typed text may be a megabyte, far beyond the stack) and frees them after.
 #include "calculation/CalculateMaximumDeflection.h"
-#include "calculation/ResultText.h"
 #include "web/AddressSelection.h"
 #include "web/DesignAids.h"
 #include "web/LayoutJson.h"
@@ -81,6 +80,21 @@ EMSCRIPTEN_KEEPALIVE const char* pcb_chart(const char* laneCount, const char* la
     return json.c_str();
 }
 
+// The same chart as the page shows it: the SVG that chart --output writes,
+// laid out in a box of width x height units; empty where no deflection is
+// shown.
+EMSCRIPTEN_KEEPALIVE const char* pcb_chart_svg(const char* laneCount, const char* laneWidth, const char* barrierOffset,
+                                               const char* designSpeed, int configuration, int pavement,
+                                               int barrierTypeSelected, const char* decimalSeparator, const char* space,
+                                               double width, double height)
+{
+    static std::string svg;
+    const CalculationInputs inputs =
+        Inputs(laneCount, laneWidth, barrierOffset, designSpeed, configuration, pavement, barrierTypeSelected);
+    svg = PageChartSvg(inputs, FindMaximumDeflection(inputs, "."), space, decimalSeparator, width, height);
+    return svg.c_str();
+}
+
 // The pages Print gives, as the page draws them: the report's page and, where
 // designSheet is not 0, the design sheet, with the clear space of space where
 // it is a number of inches, printed by program on the date printed; laid out
@@ -99,15 +113,6 @@ EMSCRIPTEN_KEEPALIVE const char* pcb_printout(const char* laneCount, const char*
     json = PagePrintoutJson(inputs, FindMaximumDeflection(inputs, decimalSeparator), projectNumber, space,
                             designSheet != 0, {width, height, landscape != 0}, program, printed, decimalSeparator);
     return json.c_str();
-}
-
-// A number as the chart and the design sheet write it: seven significant
-// digits, as the result.
-EMSCRIPTEN_KEEPALIVE const char* pcb_number_text(double value, const char* decimalSeparator)
-{
-    static std::string text;
-    text = SevenDigitText(value, decimalSeparator);
-    return text.c_str();
 }
 
 // The option an address parameter (config, pavement or barrier) selects, read

@@ -3,6 +3,7 @@
 #include "calculation/ClearSpace.h"
 #include "calculation/DesignAidsText.h"
 #include "calculation/SiteDesignAids.h"
+#include "printout/ChartSvg.h"
 #include "web/ChartJson.h"
 
 #include <optional>
@@ -42,4 +43,13 @@ std::string PageChartJson(const CalculationInputs& inputs, const CalculationFind
     if (!findings.deflectionShown())
         return "null";
     return ChartJson(SiteChart(inputs, findings, ClearSpaceOf(inputs, findings, spaceText)), decimalSeparator);
+}
+
+std::string PageChartSvg(const CalculationInputs& inputs, const CalculationFindings& findings,
+                         std::string_view spaceText, std::string_view decimalSeparator, double width, double height)
+{
+    if (!findings.deflectionShown())
+        return {};
+    return ChartSvg(DescribeChart(SiteChart(inputs, findings, ClearSpaceOf(inputs, findings, spaceText)), width, height,
+                                  decimalSeparator));
 }

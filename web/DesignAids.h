@@ -19,3 +19,9 @@ std::string PageDesignAidsText(const CalculationInputs& inputs, const Calculatio
 // "null" where no deflection is shown.
 std::string PageChartJson(const CalculationInputs& inputs, const CalculationFindings& findings,
                           std::string_view spaceText, std::string_view decimalSeparator);
+
+// The site's chart as the SVG that chart --output writes, laid out in a box of
+// width x height units, with the clear space's line where spaceText is a
+// number of inches; empty where no deflection is shown.
+std::string PageChartSvg(const CalculationInputs& inputs, const CalculationFindings& findings,
+                         std::string_view spaceText, std::string_view decimalSeparator, double width, double height);

@@ -130,8 +130,8 @@ const std::vector<std::string> BeyondSite = {"--lanes",    "2",       "--width",
                                              "45",         "--speed", "85",       "--config", "2-lane-2-way",
                                              "--pavement", "asphalt", "--barrier"};
 
-// The extrapolated spans' hatching, drawn in (120, 90, 150): lines of that
-// stroke in the SVG; the site's point, filled in (192, 40, 30) or hollow.
+// The extrapolated spans' hatching: the lines of the groups so named; the
+// site's point, filled in (192, 40, 30) or hollow.
 struct SvgMarks
 {
     int hatchLines = 0;
@@ -143,18 +143,24 @@ SvgMarks MarksOfSvg(const std::string& text)
 {
     SvgMarks marks;
     QXmlStreamReader svg(QByteArray::fromStdString(text));
-    bool inHatch = false;
+    int hatchDepth = 0;
     while (!svg.atEnd()) {
-        if (svg.readNext() != QXmlStreamReader::StartElement)
+        const QXmlStreamReader::TokenType token = svg.readNext();
+        if (token == QXmlStreamReader::EndElement && svg.name() == QLatin1String("g") && hatchDepth > 0)
+            --hatchDepth;
+        if (token != QXmlStreamReader::StartElement)
             continue;
-        if (svg.name() != QLatin1String("g")) {
-            marks.hatchLines += inHatch && svg.name() == QLatin1String("polyline") ? 1 : 0;
+        const auto attributes = svg.attributes();
+        const auto classes = attributes.value(QLatin1String("class")).toString().split(QLatin1Char(' '));
+        if (svg.name() == QLatin1String("g")) {
+            hatchDepth += hatchDepth > 0 || classes.contains(QLatin1String("extrapolated")) ? 1 : 0;
             continue;
         }
-        const auto attributes = svg.attributes();
+        marks.hatchLines += hatchDepth > 0 && svg.name() == QLatin1String("line") ? 1 : 0;
+        if (svg.name() != QLatin1String("circle") || !classes.contains(QLatin1String("site")))
+            continue;
         const auto stroke = attributes.value(QLatin1String("stroke"));
         const auto fill = attributes.value(QLatin1String("fill"));
-        inHatch = stroke == QLatin1String("#785a96");
         marks.filledPoint = marks.filledPoint || fill == QLatin1String("#c0281e");
         marks.hollowPoint = marks.hollowPoint || (stroke == QLatin1String("#c0281e") && fill == QLatin1String("none"));
     }
@@ -251,6 +257,58 @@ TEST_F(Charts, PdfHatchesWhatIsExtrapolated)
         const QImage image(QString::fromStdString(path(name + ".png")));
         ASSERT_FALSE(image.isNull());
         CheckLeftPanel(image, image.width() / 1600.0, beyond);
+    }
+}
+
+// The share of pixels that differ between two images of one size by more than
+// anti-aliasing and text hinting move them.
+double DifferentShare(const QImage& a, const QImage& b)
+{
+    long different = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            const int distance =
+                std::max({std::abs(p.red() - q.red()), std::abs(p.green() - q.green()), std::abs(p.blue() - q.blue())});
+            different += distance > 96 ? 1 : 0;
+        }
+    }
+    return static_cast<double>(different) / (a.width() * a.height());
+}
+
+struct RenderedSite
+{
+    const char* name;
+    std::vector<std::string> args;
+};
+
+// The SVG as another program draws it looks as the PNG that Qt draws: the
+// same marks in the same places, the hatching within the spans beyond the
+// tables only.
+TEST_F(Charts, SvgDrawnByLibrsvgLooksAsThePng)
+{
+    const RenderedSite sites[] = {
+        {"inside the tables", With(Site, {"--space-behind", "40"})},
+        {"beyond in speed",
+         {"--lanes", "2", "--width", "12", "--offset", "2", "--speed", "85", "--config", "2-lane-2-way", "--pavement",
+          "asphalt", "--barrier", "--space-behind", "40"}},
+        {"beyond in offset",
+         {"--lanes", "2", "--width", "12", "--offset", "45", "--speed", "60", "--config", "2-lane-2-way", "--pavement",
+          "concrete", "--barrier"}},
+        {"beyond in both", With(BeyondSite, {"--space-behind", "30"})},
+    };
+    for (const RenderedSite& site : sites) {
+        SCOPED_TRACE(site.name);
+        ASSERT_EQ(cli("chart", With(site.args, {"--output", path("site.svg")})).status, 0);
+        ASSERT_EQ(cli("chart", With(site.args, {"--output", path("site.png")})).status, 0);
+        const ProgramRun rendered = run(
+            "rsvg-convert", {"--width", "1600", "--height", "1000", "--output", path("rsvg.png"), path("site.svg")});
+        ASSERT_EQ(rendered.status, 0) << rendered.err;
+        const QImage qt = QImage(QString::fromStdString(path("site.png"))).convertToFormat(QImage::Format_RGB32);
+        const QImage librsvg = QImage(QString::fromStdString(path("rsvg.png"))).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(librsvg.size(), qt.size());
+        EXPECT_LT(DifferentShare(qt, librsvg), 0.01);
     }
 }
 

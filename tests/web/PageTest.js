@@ -327,6 +327,31 @@ async function checkChart(page, series) {
   });
 }
 
+// The chart shown is the SVG that chart --output writes for the same site,
+// text for text, and the page shows it as it stands.
+async function checkChartIsTheCommandLines(page, siteArgs) {
+  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'pcb-web-chart-'));
+  try {
+    const file = path.join(scratch, 'site.svg');
+    const run = spawnSync(cli, ['chart', ...siteArgs, `--output=${file}`],
+      { env: { ...process.env, LC_ALL: 'C.UTF-8' }, encoding: 'utf8' });
+    assert.equal(run.status, 0, run.stderr);
+    const native = fs.readFileSync(file, 'utf8');
+    const values = Object.fromEntries(siteArgs.map((arg) => arg.slice(2).split('=')));
+    const same = await page.evaluate(async ([text, site]) => {
+      const core = await PcbCore();
+      const svg = core.ccall('pcb_chart_svg', 'string', ['string', 'string', 'string', 'string', 'number', 'number',
+        'number', 'string', 'string', 'number', 'number'], [site.lanes, site.width, site.offset, site.speed, 1,
+        site.pavement === 'asphalt' ? 1 : 2, 1, '.', site['space-behind'], 1600, 1000]);
+      const parsed = new DOMParser().parseFromString(text, 'image/svg+xml').documentElement;
+      return { core: svg === text, shown: document.querySelector('#chart svg').isEqualNode(document.importNode(parsed, true)) };
+    }, [native, values]);
+    assert.deepEqual(same, { core: true, shown: true }, 'the page\'s chart against chart --output');
+  } finally {
+    fs.rmSync(scratch, { recursive: true, force: true });
+  }
+}
+
 // The address read as batch files read their columns: captions, any case and
 // spreadsheets' booleans give calc's result, and the address is written again
 // with the names it read; a value that spells no option is said, naming the
@@ -590,6 +615,8 @@ async function main() {
       [26, 3]]);
     assert.ok(series.offsetCurve.runs.some((run) => run.length === 1));
     await checkChart(page, series);
+    await checkChartIsTheCommandLines(page, ['--lanes=2', '--width=12', '--offset=2', '--speed=60',
+      '--config=2-lane-2-way', '--pavement=asphalt', '--barrier', '--space-behind=40']);
     assert.deepEqual(await page.$$eval('#chart g.legend text', (texts) => texts.map((t) => t.textContent)), [
       'D = 20 ft (site)', 'D = 14 ft', 'D = 26 ft', 'extrapolated beyond the tables', 'Site: 35.89044 in at 60 mph',
       'Clear space 40 in; shaded: fits', 'Vd = 60 mph', 'Site: 35.89044 in at L = 2 ft',
@@ -608,6 +635,8 @@ async function main() {
     assert.deepEqual([beyond.speedExtrapolated, beyond.offsetExtrapolated, beyond.siteExtrapolated],
       [[beyond.speedRange], [beyond.offsetRange], true]);
     await checkChart(page, beyond);
+    await checkChartIsTheCommandLines(page, ['--lanes=2', '--width=12', '--offset=45', '--speed=120',
+      '--config=2-lane-2-way', '--pavement=asphalt', '--barrier', '--space-behind=40']);
     await open(`${address(aided)}&space=40&explain`);
     // A chart only where the design aids are asked for, its clear space only
     // where one is given.

@@ -395,11 +395,14 @@
   const siteTypes = ['string', 'string', 'string', 'string', 'number', 'number', 'number'];
   const site = () => [...numberBoxes.map((id) => $(id).value), selected('Frame1'), selected('Frame2'),
     selected('Frame3')];
-  const numberText = (value) => callCore('pcb_number_text', ['number', 'string'], [value, separator]);
-  // The site's chart from the core's series, with the clear space's line
-  // where the space is a number of inches.
-  const chartOf = () => JSON.parse(callCore('pcb_chart', [...siteTypes, 'string', 'string'],
-    [...site(), separator, $('space').value]));
+  // The site's chart as the core draws it in a box of width x height units,
+  // with the clear space's line where the space is a number of inches.
+  function chartOf(width, height) {
+    const holder = document.createElement('div');
+    holder.innerHTML = callCore('pcb_chart_svg', [...siteTypes, 'string', 'string', 'number', 'number'],
+      [...site(), separator, $('space').value, width, height]);
+    return holder.firstElementChild;
+  }
 
   // Below a result, as calc writes them after it: the clear space's verdict
   // and scans, and the calculation's steps; and the site's chart with them.
@@ -408,7 +411,7 @@
     $('designAids').textContent = shown ? callCore('pcb_design_aids', [...siteTypes, 'string', 'string', 'number'],
       [...site(), separator, $('space').value, $('explain').checked ? 1 : 0]) : '';
     const asked = shown && ($('space').value !== '' || $('explain').checked);
-    $('chart').replaceChildren(...(asked ? [PcbChart.draw(chartOf(), 1600, 1000, numberText)] : []));
+    $('chart').replaceChildren(...(asked ? [chartOf(1600, 1000)] : []));
   }
   $('space').addEventListener('input', showDesignAids);
   $('explain').addEventListener('change', showDesignAids);
@@ -504,8 +507,7 @@
     }
     if (description.chart) {
       // Drawn in hundredths of a millimetre.
-      const chart = PcbChart.draw(chartOf(), description.chart.width * 100, description.chart.height * 100,
-        numberText);
+      const chart = chartOf(description.chart.width * 100, description.chart.height * 100);
       placeIn(chart, description.chart);
       area.append(chart);
     }
@@ -677,9 +679,9 @@
   }
 
   let core = null;
-  // The report's font is loaded before a chart measures its texts in it.
-  Promise.all([PcbCore(), document.fonts.load(`12pt "${PcbChart.font}"`),
-    document.fonts.load(`bold 12pt "${PcbChart.font}"`)]).then(([module]) => {
+  // The report's font is loaded before anything is drawn in it.
+  Promise.all([PcbCore(), document.fonts.load('12pt "DejaVu Sans"'),
+    document.fonts.load('bold 12pt "DejaVu Sans"')]).then(([module]) => {
     core = module;
     version = callCore('pcb_version', [], []);
     fillFromAddress();
