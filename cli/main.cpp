@@ -1,9 +1,7 @@
-#include "batch/BatchCsv.h"
+#include "batch/BatchPipeline.h"
 #include "batch/DeflectionGrid.h"
-#include "batch/DialectOutput.h"
 #include "batch/ModelLines.h"
 #include "batch/OutcomeText.h"
-#include "batch/OutputSpool.h"
 #include "batch/SelectionNames.h"
 #include "calculation/CalculateMaximumDeflection.h"
 #include "calculation/CalculationMessages.h"
@@ -216,6 +214,24 @@ ExitStatus RunCalc(const CalcOptions& options)
     return WriteReport("calc", document, options.report);
 }
 
+// Says why the batch stopped at a stage of its pipeline.
+ExitStatus PipelineFailed(const BatchPipeline::Fault& fault, const DescriptorOutput& output)
+{
+    switch (fault.stage) {
+    case BatchPipeline::Stage::Rows:
+        return Refuse("batch", fault.reason);
+    case BatchPipeline::Stage::Spool:
+        Complain("batch", "no room for the output in a temporary file: " + fault.reason);
+        return ExitStatus::WriteFailed;
+    case BatchPipeline::Stage::Output:
+        return OutputFailed("batch", output);
+    case BatchPipeline::Stage::ReadBack:
+        Complain("batch", "cannot read the output back from its temporary file: " + fault.reason);
+        return ExitStatus::WriteFailed;
+    }
+    return ExitStatus::WriteFailed;
+}
+
 ExitStatus RunBatch(const BatchOptions& options)
 {
     // "-" names standard input, as for most tools.
@@ -258,35 +274,20 @@ ExitStatus RunBatch(const BatchOptions& options)
     if (!options.decimal.empty())
         decimal.chosen = options.decimal == "comma" ? ',' : '.';
     decimal.locale = QLocale::system().decimalPoint() == QStringLiteral(",") ? ',' : '.';
-    // Nothing reaches standard output until the whole file has proved well
-    // formed; the spool holds the output until then without filling memory.
-    OutputSpool spool;
-    std::ostream held(&spool);
     std::istream in(&*input);
-    const auto done = BatchCsv(in, held, decimal, pages);
+    DescriptorOutput standardOutput;
+    std::ostream target(&standardOutput);
+    BatchPipeline pipeline;
+    const auto held = pipeline.hold(in, decimal, pages);
     // A failed read looks like the end of the input to the batch.
     if (!input->error().empty())
         return Refuse("batch", "cannot read " + inputName + ": " + input->error());
-    if (!done)
-        return Refuse("batch", BatchCsvErrorText(done.error()));
-    if (!held) {
-        Complain("batch", "no room for the output in a temporary file: " + spool.error());
-        return ExitStatus::WriteFailed;
-    }
-    if (!done.value().decimalNote.empty())
-        std::cerr << "note: " << done.value().decimalNote << '\n';
-    // Written as the file was: its encoding, byte order mark and decimal separator.
-    DescriptorOutput standardOutput;
-    std::ostream target(&standardOutput);
-    DialectOutput dialect(target, done.value());
-    std::ostream out(&dialect);
-    const bool copied = spool.copyTo(out);
-    if (!dialect.finish() || !standardOutput.error().empty())
-        return OutputFailed("batch", standardOutput);
-    if (!copied) {
-        Complain("batch", "cannot read the output back from its temporary file: " + spool.error());
-        return ExitStatus::WriteFailed;
-    }
+    if (!held)
+        return PipelineFailed(held.error(), standardOutput);
+    if (!held.value().decimalNote.empty())
+        std::cerr << "note: " << held.value().decimalNote << '\n';
+    if (const auto copied = pipeline.writeTo(target, held.value()); !copied)
+        return PipelineFailed(copied.error(), standardOutput);
     if (!reportFile)
         return ExitStatus::Success;
     const PrintResult written = reportFile->finish();
