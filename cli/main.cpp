@@ -2,23 +2,20 @@
 #include "batch/DeflectionGrid.h"
 #include "batch/ModelLines.h"
 #include "batch/OutcomeText.h"
-#include "batch/SelectionNames.h"
 #include "calculation/CalculateMaximumDeflection.h"
-#include "calculation/CalculationMessages.h"
-#include "calculation/ClearSpace.h"
 #include "calculation/DesignAidsText.h"
 #include "calculation/EscapedText.h"
-#include "calculation/PavementTableOf.h"
 #include "cli/ChartCommand.h"
 #include "cli/CommandLine.h"
 #include "cli/DescriptorInput.h"
 #include "cli/DescriptorOutput.h"
 #include "cli/ReportFile.h"
+#include "cli/ReportOptions.h"
+#include "cli/Selections.h"
+#include "cli/SiteOptions.h"
 #include "process/RuntimeDirectory.h"
 #include "report/ChartFile.h"
-#include "report/DefaultPaper.h"
 #include "report/DesignSheet.h"
-#include "report/ReportBuilder.h"
 #include "report/ReportPdfFile.h"
 
 #include <CLI/CLI.hpp>
@@ -36,30 +33,6 @@
 
 namespace
 {
-
-// Where and how a report is written, for calc and batch alike.
-struct ReportOptions
-{
-    std::string path;   // empty: no report
-    std::string paper;  // empty: the user's default
-    bool landscape = false;
-
-    QPageSize::PageSizeId pageSize() const
-    {
-        if (paper.empty())
-            return DefaultPaper();
-        return paper == "letter" ? QPageSize::Letter : QPageSize::A4;
-    }
-};
-
-// A site as the input window holds it, for calc and chart.
-struct SiteOptions
-{
-    CalculationInputs inputs;
-    std::string configuration;
-    std::string pavement;
-    std::optional<std::string> spaceBehind;  // in, as typed; checked by the parser
-};
 
 struct CalcOptions
 {
@@ -79,28 +52,6 @@ struct BatchOptions
     bool designSheet = false;
 };
 
-// --report FILE.pdf, --landscape and --paper; gives the first, which others may need.
-CLI::Option* AddReportOptions(CLI::App& command, ReportOptions& options, const std::string& what)
-{
-    CLI::Option* report = command.add_option("--report", options.path, what)
-                              ->check(CLI::Validator(
-                                  [](const std::string& path) {
-                                      return path.empty() ? std::string("the file name is empty") : std::string();
-                                  },
-                                  "FILE.pdf"));
-    command.add_flag("--landscape", options.landscape, "Lay the report out in landscape (portrait otherwise)")
-        ->needs(report);
-    command
-        .add_option("--paper", options.paper,
-                    "Paper of the report (default: Letter where the locale's country uses it, else A4)")
-        ->check(CLI::IsMember({"letter", "a4"}))
-        ->needs(report);
-    return report;
-}
-
-constexpr std::string_view ShortenedText =
-    "a text too long for the page was shortened on the report, where it ends in \u2026";
-
 // Writes a report, saying why it could not be written.
 ExitStatus WriteReport(std::string_view command, const ReportDocument& document, const ReportOptions& options)
 {
@@ -112,73 +63,6 @@ ExitStatus WriteReport(std::string_view command, const ReportDocument& document,
     if (written.value())
         Complain(command, ShortenedText);
     return ExitStatus::Success;
-}
-
-template <typename Value, std::size_t Count>
-std::vector<std::string> Names(const std::array<std::pair<std::string_view, Value>, Count>& names)
-{
-    std::vector<std::string> list;
-    for (const auto& entry : names)
-        list.emplace_back(entry.first);
-    return list;
-}
-
-// The option parser has already refused unknown names.
-template <typename Value, std::size_t Count>
-Value Selected(const std::array<std::pair<std::string_view, Value>, Count>& names, const std::string& name)
-{
-    return SelectionNamed(names, name).value_or(Value::None);
-}
-
-const PavementTable& TableOf(const std::string& pavement)
-{
-    return PavementTableOf(Selected(PavementNames, pavement));
-}
-
-// The page "Print" would print right after this calculation, in a freshly
-// started program.
-ReportContent ReportOf(const CalculationInputs& inputs, const CalculationFindings& findings,
-                       const std::string& projectNumber)
-{
-    return BuildReportContent(ReportSourceOf(inputs, findings, QString::fromStdString(projectNumber)));
-}
-
-ExitStatus Refuse(std::string_view command, std::string_view message)
-{
-    Complain(command, message);
-    return ExitStatus::Usage;
-}
-
-// Says why standard output could not take a command's output.
-ExitStatus OutputFailed(std::string_view command, const DescriptorOutput& output)
-{
-    Complain(command, "cannot write to standard output: " + output.error());
-    return ExitStatus::WriteFailed;
-}
-
-// Writes a command's whole output; a full disk or a closed pipe must not pass
-// for success.
-ExitStatus Emit(std::string_view command, const std::string& text)
-{
-    DescriptorOutput buffer;
-    std::ostream out(&buffer);
-    if (out << text << std::flush)
-        return ExitStatus::Success;
-    return OutputFailed(command, buffer);
-}
-
-// The inputs with the selections named on the command line.
-CalculationInputs SelectedInputs(const SiteOptions& site)
-{
-    CalculationInputs inputs = site.inputs;
-    inputs.configuration = Selected(ConfigurationNames, site.configuration);
-    inputs.pavement = Selected(PavementNames, site.pavement);
-    return inputs;
-}
-
-std::optional<double> SpaceBehind(const SiteOptions& site)
-{
-    return site.spaceBehind ? ClearSpaceFromText(*site.spaceBehind) : std::nullopt;
 }
 
 ExitStatus RunCalc(const CalcOptions& options)
@@ -319,48 +203,6 @@ ExitStatus RunGrid(const std::string& pavement, const std::string& offsets, cons
         return Refuse("grid", grid.error().message);
     return Emit("grid", grid.value());
 }
-// One of names; an empty value, as "--config=" gives, selects none.
-CLI::Validator NameOrEmpty(const std::vector<std::string>& names)
-{
-    std::string list;
-    for (const std::string& name : names)
-        list += (list.empty() ? "{" : ",") + name;
-    list += "}";
-    return CLI::Validator(
-        [names, list](const std::string& value) {
-            if (value.empty() || std::find(names.begin(), names.end(), value) != names.end())
-                return std::string();
-            return value + " not in " + list + " nor empty";
-        },
-        list, "name or empty");
-}
-
-// The texts and selections of the input window, and the clear space behind
-// the barrier, used as spaceUse says; gives the clear space's option.
-CLI::Option* AddSiteOptions(CLI::App& command, SiteOptions& site, const std::vector<std::string>& configurations,
-                            const std::vector<std::string>& pavements, const std::string& spaceUse)
-{
-    CalculationInputs& inputs = site.inputs;
-    command.add_option("--lanes", inputs.laneCountText, "Number of lanes, as typed");
-    command.add_option("--width", inputs.laneWidthText, "Lane width (ft), as typed");
-    command.add_option("--offset", inputs.barrierOffsetText, "Barrier offset (ft), as typed");
-    command.add_option("--speed", inputs.designSpeedText, "Design speed (mph), as typed");
-    command.add_option("--config", site.configuration, "Highway configuration (none if absent or empty)")
-        ->check(NameOrEmpty(configurations));
-    command.add_option("--pavement", site.pavement, "Pavement type (none if absent or empty)")
-        ->check(NameOrEmpty(pavements));
-    command.add_flag("--barrier", inputs.barrierTypeSelected, "Select the barrier type KELDA F-Type (NJ)");
-    return command
-        .add_option("--space-behind", site.spaceBehind, "Clear space behind the barrier (in), 0 or more: " + spaceUse)
-        ->type_name("IN")
-        ->transform(CLI::Validator(
-            [](std::string& text) {
-                const std::optional<double> space = ClearSpaceFromText(text);
-                return space ? std::string() : "\"" + text + "\" is not a number of inches, 0 or more";
-            },
-            ""));
-}
-
 // A file that exists, or "-" for standard input.
 std::string FileOrStandardInput(const std::string& value)
 {
@@ -375,12 +217,11 @@ int main(int argc, char** argv)
     app.name("pcb-deflection-cli");
     app.require_subcommand(1);
     app.set_version_flag("--version", std::string("pcb-deflection-cli ") + PCB_VERSION);
-    const std::vector<std::string> configurations = Names(ConfigurationNames);
     const std::vector<std::string> pavements = Names(PavementNames);
 
     CalcOptions calcOptions;
     CLI::App* calc = app.add_subcommand("calc", "One calculation, as the Calculate button makes it.");
-    CLI::Option* spaceBehind = AddSiteOptions(*calc, calcOptions.site, configurations, pavements,
+    CLI::Option* spaceBehind = AddSiteOptions(*calc, calcOptions.site,
                                               "after the result, whether the deflection fits, the largest "
                                               "design speed and barrier offset that fit, and every run of them "
                                               "that fits where more fit beyond the largest");
@@ -402,7 +243,7 @@ int main(int argc, char** argv)
     std::string chartOutput;
     CLI::App* chart = app.add_subcommand(
         "chart", "Draw one site's deflection against design speed and against barrier offset, as a chart.");
-    AddSiteOptions(*chart, chartSite, configurations, pavements, "its line on the chart, over the region that fits");
+    AddSiteOptions(*chart, chartSite, "its line on the chart, over the region that fits");
     chart
         ->add_option("--output", chartOutput,
                      "The chart's file: an SVG drawing, a PNG image (1600 x 1000 pixels) or a one-page PDF")
@@ -454,19 +295,7 @@ int main(int argc, char** argv)
     grid->add_option("--offsets", offsets, "Total offsets (ft) FROM:TO:STEP, one row each")->required();
     grid->add_option("--speeds", speeds, "Design speeds (mph) FROM:TO:STEP, one column each")->required();
 
-    // "--speed=" is the empty text, which the parser would otherwise take
-    // from the next argument.
-    std::vector<std::string> spelled(argv, argv + argc);
-    std::vector<std::string> expanded;
-    for (const std::string& argument : spelled) {
-        if (argument.starts_with("--") && argument.size() > 3 && argument.ends_with('=') &&
-            argument.find('=') == argument.size() - 1) {
-            expanded.push_back(argument.substr(0, argument.size() - 1));
-            expanded.emplace_back();
-        } else {
-            expanded.push_back(argument);
-        }
-    }
+    std::vector<std::string> expanded = EmptyValuesApart(argc, argv);
     std::vector<char*> parsed;
     for (std::string& argument : expanded)
         parsed.push_back(argument.data());
