@@ -19,18 +19,16 @@
 class BatchPipeline
 {
 public:
-    // The stage that failed: the file was refused; the spool's temporary file
-    // could not take the output; the output failed; the temporary file could
-    // not be read back.
+    // The stage that failed.
     enum class Stage
     {
-        Rows,
-        Spool,
-        Output,
-        ReadBack,
+        Rows,      // the file was refused
+        Spool,     // the spool's temporary file could not take the output
+        Output,    // the output failed
+        ReadBack,  // the temporary file could not be read back
     };
     // The stage, and what it says: the fault in the file as one line
-    // (BatchCsvErrorText), the system's text for the temporary file, nothing
+    // (BatchCsvErrorText), the system's text for the temporary file; nothing
     // for the output, whose stream buffer may know why.
     struct Fault
     {
