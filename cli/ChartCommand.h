@@ -1,19 +1,21 @@
 #pragma once
 
-#include "calculation/CalculationInputs.h"
 #include "cli/CommandLine.h"
+#include "cli/SiteOptions.h"
 
-#include <optional>
 #include <string>
 
-// What chart takes: the site as calc takes it, the clear space and the file.
+// What chart takes: the site as calc takes it, with its clear space, and the file.
 struct ChartOptions
 {
-    CalculationInputs inputs;
-    std::optional<double> spaceBehind;  // in
-    std::string output;                 // .svg, .png or .pdf
+    SiteOptions site;
+    std::string output;  // .svg, .png or .pdf
 };
 
+// Adds chart and its options, which fill options.
+CLI::App* AddChartCommand(CLI::App& app, ChartOptions& options);
+
 // Calculates the site as calc does, with its notes on standard error, and
-// writes its chart; numbers use decimalSeparator. A QGuiApplication must exist.
-ExitStatus RunChart(const ChartOptions& options, const std::string& decimalSeparator);
+// writes its chart; numbers use the user's decimal separator. A
+// QGuiApplication must exist.
+ExitStatus RunChart(const ChartOptions& options);

@@ -1,372 +1,18 @@
-#include "batch/BatchCsv.h"
-#include "batch/DeflectionGrid.h"
-#include "batch/DialectOutput.h"
-#include "batch/ModelLines.h"
-#include "batch/OutcomeText.h"
-#include "batch/OutputSpool.h"
-#include "batch/SelectionNames.h"
-#include "calculation/CalculateMaximumDeflection.h"
-#include "calculation/CalculationMessages.h"
-#include "calculation/ClearSpace.h"
-#include "calculation/DesignAidsText.h"
-#include "calculation/EscapedText.h"
-#include "calculation/PavementTableOf.h"
+#include "cli/BatchCommand.h"
+#include "cli/CalcCommand.h"
 #include "cli/ChartCommand.h"
 #include "cli/CommandLine.h"
-#include "cli/DescriptorInput.h"
-#include "cli/DescriptorOutput.h"
-#include "cli/ReportFile.h"
+#include "cli/GridCommand.h"
+#include "cli/ModelCommand.h"
 #include "process/RuntimeDirectory.h"
-#include "report/ChartFile.h"
-#include "report/DefaultPaper.h"
-#include "report/DesignSheet.h"
-#include "report/ReportBuilder.h"
-#include "report/ReportPdfFile.h"
 
 #include <CLI/CLI.hpp>
 
-#include <QDate>
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QLocale>
 
-#include <iostream>
-#include <iterator>
 #include <optional>
+#include <string>
 #include <vector>
-
-namespace
-{
-
-// Where and how a report is written, for calc and batch alike.
-struct ReportOptions
-{
-    std::string path;   // empty: no report
-    std::string paper;  // empty: the user's default
-    bool landscape = false;
-
-    QPageSize::PageSizeId pageSize() const
-    {
-        if (paper.empty())
-            return DefaultPaper();
-        return paper == "letter" ? QPageSize::Letter : QPageSize::A4;
-    }
-};
-
-// A site as the input window holds it, for calc and chart.
-struct SiteOptions
-{
-    CalculationInputs inputs;
-    std::string configuration;
-    std::string pavement;
-    std::optional<std::string> spaceBehind;  // in, as typed; checked by the parser
-};
-
-struct CalcOptions
-{
-    SiteOptions site;
-    bool actions = false;
-    bool explain = false;
-    bool designSheet = false;
-    ReportOptions report;
-    std::string projectNumber;
-};
-
-struct BatchOptions
-{
-    std::string path;     // empty: standard input
-    std::string decimal;  // point, comma, or empty for the file's own
-    ReportOptions report;
-    bool designSheet = false;
-};
-
-// --report FILE.pdf, --landscape and --paper; gives the first, which others may need.
-CLI::Option* AddReportOptions(CLI::App& command, ReportOptions& options, const std::string& what)
-{
-    CLI::Option* report = command.add_option("--report", options.path, what)
-                              ->check(CLI::Validator(
-                                  [](const std::string& path) {
-                                      return path.empty() ? std::string("the file name is empty") : std::string();
-                                  },
-                                  "FILE.pdf"));
-    command.add_flag("--landscape", options.landscape, "Lay the report out in landscape (portrait otherwise)")
-        ->needs(report);
-    command
-        .add_option("--paper", options.paper,
-                    "Paper of the report (default: Letter where the locale's country uses it, else A4)")
-        ->check(CLI::IsMember({"letter", "a4"}))
-        ->needs(report);
-    return report;
-}
-
-constexpr std::string_view ShortenedText =
-    "a text too long for the page was shortened on the report, where it ends in \u2026";
-
-// Writes a report, saying why it could not be written.
-ExitStatus WriteReport(std::string_view command, const ReportDocument& document, const ReportOptions& options)
-{
-    const auto written = WriteReportFile(document, options.path, options.pageSize(), options.landscape);
-    if (!written) {
-        Complain(command, written.error());
-        return ExitStatus::WriteFailed;
-    }
-    if (written.value())
-        Complain(command, ShortenedText);
-    return ExitStatus::Success;
-}
-
-template <typename Value, std::size_t Count>
-std::vector<std::string> Names(const std::array<std::pair<std::string_view, Value>, Count>& names)
-{
-    std::vector<std::string> list;
-    for (const auto& entry : names)
-        list.emplace_back(entry.first);
-    return list;
-}
-
-// The option parser has already refused unknown names.
-template <typename Value, std::size_t Count>
-Value Selected(const std::array<std::pair<std::string_view, Value>, Count>& names, const std::string& name)
-{
-    return SelectionNamed(names, name).value_or(Value::None);
-}
-
-const PavementTable& TableOf(const std::string& pavement)
-{
-    return PavementTableOf(Selected(PavementNames, pavement));
-}
-
-// The page "Print" would print right after this calculation, in a freshly
-// started program.
-ReportContent ReportOf(const CalculationInputs& inputs, const CalculationFindings& findings,
-                       const std::string& projectNumber)
-{
-    return BuildReportContent(ReportSourceOf(inputs, findings, QString::fromStdString(projectNumber)));
-}
-
-ExitStatus Refuse(std::string_view command, std::string_view message)
-{
-    Complain(command, message);
-    return ExitStatus::Usage;
-}
-
-// Says why standard output could not take a command's output.
-ExitStatus OutputFailed(std::string_view command, const DescriptorOutput& output)
-{
-    Complain(command, "cannot write to standard output: " + output.error());
-    return ExitStatus::WriteFailed;
-}
-
-// Writes a command's whole output; a full disk or a closed pipe must not pass
-// for success.
-ExitStatus Emit(std::string_view command, const std::string& text)
-{
-    DescriptorOutput buffer;
-    std::ostream out(&buffer);
-    if (out << text << std::flush)
-        return ExitStatus::Success;
-    return OutputFailed(command, buffer);
-}
-
-// The inputs with the selections named on the command line.
-CalculationInputs SelectedInputs(const SiteOptions& site)
-{
-    CalculationInputs inputs = site.inputs;
-    inputs.configuration = Selected(ConfigurationNames, site.configuration);
-    inputs.pavement = Selected(PavementNames, site.pavement);
-    return inputs;
-}
-
-std::optional<double> SpaceBehind(const SiteOptions& site)
-{
-    return site.spaceBehind ? ClearSpaceFromText(*site.spaceBehind) : std::nullopt;
-}
-
-ExitStatus RunCalc(const CalcOptions& options)
-{
-    const CalculationInputs inputs = SelectedInputs(options.site);
-    // The result text uses the user's decimal separator, as the output window does.
-    const std::string separator = QLocale::system().decimalPoint().toStdString();
-    const CalculationOutcome outcome = CalculateMaximumDeflection(inputs, separator);
-
-    // The notes and messages stand among the actions; otherwise they go
-    // apart, so that standard output holds a deflection or nothing.
-    const CalculationFindings& findings = outcome.findings;
-    if (!options.actions)
-        WriteFindingNotes(findings);
-    std::string text = options.actions ? OutcomeActionLines(outcome) : OutcomePersonText(findings);
-    text += DesignAidsText(inputs, findings, SpaceBehind(options.site), options.explain, separator);
-    const ExitStatus status = Emit("calc", text);
-    if (status != ExitStatus::Success)
-        return status;
-    const bool report = !options.report.path.empty();
-    if (!findings.deflectionShown()) {
-        if (report)
-            Complain("calc", "no report: no deflection was computed");
-        return ExitStatus::NoDeflection;
-    }
-    if (!report)
-        return ExitStatus::Success;
-    ReportDocument document = SingleReport(ReportOf(inputs, findings, options.projectNumber));
-    if (options.designSheet)
-        document.designSheet =
-            BuildDesignSheet(inputs, findings, SpaceBehind(options.site), QString::fromStdString(options.projectNumber),
-                             QDate::currentDate(), QString::fromStdString(separator));
-    return WriteReport("calc", document, options.report);
-}
-
-ExitStatus RunBatch(const BatchOptions& options)
-{
-    // "-" names standard input, as for most tools.
-    const std::string path = options.path == "-" ? std::string() : options.path;
-    const std::string inputName = path.empty() ? std::string("standard input") : EscapeControlCharacters(path);
-    std::optional<DescriptorInput> input;
-    if (path.empty())
-        input.emplace();
-    else
-        input.emplace(path);
-    if (!input->error().empty())
-        return Refuse("batch", "cannot read " + inputName + ": " + input->error());
-    // A page per computed site, titled after the batch file, drawn into the
-    // file as the rows come so that memory stays the same however many there
-    // are; it is renamed into place only once the output is out, and left
-    // behind by no failure.
-    std::optional<ReportPdfFile> reportFile;
-    BatchReportPages pages;
-    if (!options.report.path.empty()) {
-        reportFile.emplace(QFile::decodeName(options.report.path.c_str()),
-                           ReportTitle(path.empty() ? QStringLiteral("standard input")
-                                                    : QFileInfo(QFile::decodeName(path.c_str())).fileName()),
-                           ReportPdfLayout(options.report.pageSize(),
-                                           options.report.landscape ? QPageLayout::Landscape : QPageLayout::Portrait));
-        // A design sheet, where asked for, follows its site's page; its
-        // numbers have the point, as the page's result has.
-        const QDate printed = QDate::currentDate();
-        pages = [&reportFile, &options, printed](const BatchReportRow& row) {
-            const std::string project(row.projectNumber);
-            reportFile->addPage(ReportOf(row.inputs, row.findings, project));
-            if (options.designSheet)
-                reportFile->addDesignSheet(BuildDesignSheet(row.inputs, row.findings, row.spaceBehind,
-                                                            QString::fromStdString(project), printed,
-                                                            QStringLiteral(".")));
-        };
-    }
-    // The numbers written take the separator asked for, else the file's own,
-    // else the user's, as calc's result does.
-    BatchDecimal decimal;
-    if (!options.decimal.empty())
-        decimal.chosen = options.decimal == "comma" ? ',' : '.';
-    decimal.locale = QLocale::system().decimalPoint() == QStringLiteral(",") ? ',' : '.';
-    // Nothing reaches standard output until the whole file has proved well
-    // formed; the spool holds the output until then without filling memory.
-    OutputSpool spool;
-    std::ostream held(&spool);
-    std::istream in(&*input);
-    const auto done = BatchCsv(in, held, decimal, pages);
-    // A failed read looks like the end of the input to the batch.
-    if (!input->error().empty())
-        return Refuse("batch", "cannot read " + inputName + ": " + input->error());
-    if (!done)
-        return Refuse("batch", BatchCsvErrorText(done.error()));
-    if (!held) {
-        Complain("batch", "no room for the output in a temporary file: " + spool.error());
-        return ExitStatus::WriteFailed;
-    }
-    if (!done.value().decimalNote.empty())
-        std::cerr << "note: " << done.value().decimalNote << '\n';
-    // Written as the file was: its encoding, byte order mark and decimal separator.
-    DescriptorOutput standardOutput;
-    std::ostream target(&standardOutput);
-    DialectOutput dialect(target, done.value());
-    std::ostream out(&dialect);
-    const bool copied = spool.copyTo(out);
-    if (!dialect.finish() || !standardOutput.error().empty())
-        return OutputFailed("batch", standardOutput);
-    if (!copied) {
-        Complain("batch", "cannot read the output back from its temporary file: " + spool.error());
-        return ExitStatus::WriteFailed;
-    }
-    if (!reportFile)
-        return ExitStatus::Success;
-    const PrintResult written = reportFile->finish();
-    if (written.status == PrintResult::Status::Printed) {
-        if (written.shortened)
-            Complain("batch", ShortenedText);
-        return ExitStatus::Success;
-    }
-    Complain("batch", written.message.toStdString());
-    return ExitStatus::WriteFailed;
-}
-
-ExitStatus RunModel(const std::string& pavement)
-{
-    DescriptorInput input;
-    const std::string text{std::istreambuf_iterator<char>(&input), std::istreambuf_iterator<char>()};
-    if (!input.error().empty())
-        return Refuse("model", "cannot read standard input: " + input.error());
-    const auto lines = ModelLines(text, TableOf(pavement));
-    if (!lines)
-        return Refuse("model", "line " + std::to_string(lines.error().line) + ": " + lines.error().message);
-    return Emit("model", lines.value());
-}
-
-ExitStatus RunGrid(const std::string& pavement, const std::string& offsets, const std::string& speeds)
-{
-    const auto grid = DeflectionGrid(offsets, speeds, TableOf(pavement));
-    if (!grid)
-        return Refuse("grid", grid.error().message);
-    return Emit("grid", grid.value());
-}
-// One of names; an empty value, as "--config=" gives, selects none.
-CLI::Validator NameOrEmpty(const std::vector<std::string>& names)
-{
-    std::string list;
-    for (const std::string& name : names)
-        list += (list.empty() ? "{" : ",") + name;
-    list += "}";
-    return CLI::Validator(
-        [names, list](const std::string& value) {
-            if (value.empty() || std::find(names.begin(), names.end(), value) != names.end())
-                return std::string();
-            return value + " not in " + list + " nor empty";
-        },
-        list, "name or empty");
-}
-
-// The texts and selections of the input window, and the clear space behind
-// the barrier, used as spaceUse says; gives the clear space's option.
-CLI::Option* AddSiteOptions(CLI::App& command, SiteOptions& site, const std::vector<std::string>& configurations,
-                            const std::vector<std::string>& pavements, const std::string& spaceUse)
-{
-    CalculationInputs& inputs = site.inputs;
-    command.add_option("--lanes", inputs.laneCountText, "Number of lanes, as typed");
-    command.add_option("--width", inputs.laneWidthText, "Lane width (ft), as typed");
-    command.add_option("--offset", inputs.barrierOffsetText, "Barrier offset (ft), as typed");
-    command.add_option("--speed", inputs.designSpeedText, "Design speed (mph), as typed");
-    command.add_option("--config", site.configuration, "Highway configuration (none if absent or empty)")
-        ->check(NameOrEmpty(configurations));
-    command.add_option("--pavement", site.pavement, "Pavement type (none if absent or empty)")
-        ->check(NameOrEmpty(pavements));
-    command.add_flag("--barrier", inputs.barrierTypeSelected, "Select the barrier type KELDA F-Type (NJ)");
-    return command
-        .add_option("--space-behind", site.spaceBehind, "Clear space behind the barrier (in), 0 or more: " + spaceUse)
-        ->type_name("IN")
-        ->transform(CLI::Validator(
-            [](std::string& text) {
-                const std::optional<double> space = ClearSpaceFromText(text);
-                return space ? std::string() : "\"" + text + "\" is not a number of inches, 0 or more";
-            },
-            ""));
-}
-
-// A file that exists, or "-" for standard input.
-std::string FileOrStandardInput(const std::string& value)
-{
-    return value == "-" ? std::string() : CLI::ExistingFile(std::string(value));
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -374,98 +20,20 @@ int main(int argc, char** argv)
     app.name("pcb-deflection-cli");
     app.require_subcommand(1);
     app.set_version_flag("--version", std::string("pcb-deflection-cli ") + PCB_VERSION);
-    const std::vector<std::string> configurations = Names(ConfigurationNames);
-    const std::vector<std::string> pavements = Names(PavementNames);
 
+    // In the order the help lists them.
     CalcOptions calcOptions;
-    CLI::App* calc = app.add_subcommand("calc", "One calculation, as the Calculate button makes it.");
-    CLI::Option* spaceBehind = AddSiteOptions(*calc, calcOptions.site, configurations, pavements,
-                                              "after the result, whether the deflection fits, the largest "
-                                              "design speed and barrier offset that fit, and every run of them "
-                                              "that fits where more fit beyond the largest");
-    CLI::Option* actions = calc->add_flag("--actions", calcOptions.actions,
-                                          "Print the outcome's actions, one a line, instead of the result");
-    calc->add_flag("--explain", calcOptions.explain,
-                   "After the result, the calculation's steps, each value in the shortest text that reads back to the "
-                   "same double")
-        ->excludes(actions);
-    spaceBehind->excludes(actions);
-    CLI::Option* report = AddReportOptions(*calc, calcOptions.report, "Also write the printed report to this PDF file");
-    calc->add_option("--project", calcOptions.projectNumber, "Project number printed on the report")->needs(report);
-    calc->add_flag("--design-sheet", calcOptions.designSheet,
-                   "Add a page to the report for the checker: the calculation's steps, the clear space's verdict "
-                   "(with --space-behind) and the chart")
-        ->needs(report);
-
-    SiteOptions chartSite;
-    std::string chartOutput;
-    CLI::App* chart = app.add_subcommand(
-        "chart", "Draw one site's deflection against design speed and against barrier offset, as a chart.");
-    AddSiteOptions(*chart, chartSite, configurations, pavements, "its line on the chart, over the region that fits");
-    chart
-        ->add_option("--output", chartOutput,
-                     "The chart's file: an SVG drawing, a PNG image (1600 x 1000 pixels) or a one-page PDF")
-        ->required()
-        ->check(CLI::Validator(
-            [](const std::string& path) {
-                return ChartFormatOf(QFile::decodeName(path.c_str())) ? std::string()
-                                                                      : std::string("the name ends in neither .svg, "
-                                                                                    ".png nor .pdf");
-            },
-            "FILE.svg|.png|.pdf"));
-
+    CLI::App* calc = AddCalcCommand(app, calcOptions);
+    ChartOptions chartOptions;
+    CLI::App* chart = AddChartCommand(app, chartOptions);
     BatchOptions batchOptions;
-    CLI::App* batch =
-        app.add_subcommand("batch", "Calculate every site of a CSV file (standard input without FILE or with -).");
-    batch
-        ->add_option("FILE", batchOptions.path,
-                     "CSV file whose header names site, lanes, width, offset, speed, config, pavement and barrier, "
-                     "and optionally project and space_behind (in)")
-        ->check(CLI::Validator(FileOrStandardInput, "FILE", "file or -"));
-    batch
-        ->add_option("--decimal", batchOptions.decimal,
-                     "Decimal separator of the numbers written, whatever the file says. By default the file's own: "
-                     "that of its number fields (the point where they mix, with a note), else the barrier column's "
-                     "TRUE or FALSE for the point, WAHR, VRAI and the like for the comma, else the comma after a ';' "
-                     "delimiter, else the locale's")
-        ->check(CLI::IsMember({"point", "comma"}));
-    CLI::Option* batchReport =
-        AddReportOptions(*batch, batchOptions.report,
-                         "Also write a report page per site to this PDF file, the site (or a project column) as its "
-                         "project number");
-    batch
-        ->add_flag("--design-sheet", batchOptions.designSheet,
-                   "Follow each site's report page with its design sheet: the calculation's steps, the clear "
-                   "space's verdict (where the row gives space_behind) and the chart")
-        ->needs(batchReport);
+    CLI::App* batch = AddBatchCommand(app, batchOptions);
+    ModelOptions modelOptions;
+    CLI::App* model = AddModelCommand(app, modelOptions);
+    GridOptions gridOptions;
+    AddGridCommand(app, gridOptions);
 
-    std::string modelPavement;
-    CLI::App* model =
-        app.add_subcommand("model", "Evaluate the deflection model for lines \"D Vd\" read from standard input.");
-    model->add_option("--pavement", modelPavement, "Pavement table")->required()->check(CLI::IsMember(pavements));
-
-    std::string gridPavement;
-    std::string offsets;
-    std::string speeds;
-    CLI::App* grid =
-        app.add_subcommand("grid", "The deflection table over ranges of total offsets and speeds, as CSV.");
-    grid->add_option("--pavement", gridPavement, "Pavement table")->required()->check(CLI::IsMember(pavements));
-    grid->add_option("--offsets", offsets, "Total offsets (ft) FROM:TO:STEP, one row each")->required();
-    grid->add_option("--speeds", speeds, "Design speeds (mph) FROM:TO:STEP, one column each")->required();
-
-    // "--speed=" is the empty text, which the parser would otherwise take
-    // from the next argument.
-    std::vector<std::string> spelled(argv, argv + argc);
-    std::vector<std::string> expanded;
-    for (const std::string& argument : spelled) {
-        if (argument.starts_with("--") && argument.size() > 3 && argument.ends_with('=') &&
-            argument.find('=') == argument.size() - 1) {
-            expanded.push_back(argument.substr(0, argument.size() - 1));
-            expanded.emplace_back();
-        } else {
-            expanded.push_back(argument);
-        }
-    }
+    std::vector<std::string> expanded = EmptyValuesApart(argc, argv);
     std::vector<char*> parsed;
     for (std::string& argument : expanded)
         parsed.push_back(argument.data());
@@ -501,13 +69,12 @@ int main(int argc, char** argv)
     if (*calc)
         status = RunCalc(calcOptions);
     else if (*chart)
-        status = RunChart({SelectedInputs(chartSite), SpaceBehind(chartSite), chartOutput},
-                          QLocale::system().decimalPoint().toStdString());
+        status = RunChart(chartOptions);
     else if (*batch)
         status = RunBatch(batchOptions);
     else if (*model)
-        status = RunModel(modelPavement);
+        status = RunModel(modelOptions);
     else
-        status = RunGrid(gridPavement, offsets, speeds);
+        status = RunGrid(gridOptions);
     return static_cast<int>(status);
 }
