@@ -8,10 +8,6 @@
   const Layout = /*LAYOUT*/null;
   const $ = (id) => document.getElementById(id);
   const numberBoxes = ['txtLane', 'txtWidth', 'txtL', 'txtVd'];
-  // The command line's names of the options, in the core's order (0 is none).
-  const configNames = ['', '2-lane-2-way', '3-lane-undivided', '4-lane-undivided', '5-lane-undivided',
-    'multilane-divided'];
-  const pavementNames = ['', 'asphalt', 'concrete'];
   const addressBoxes = { lanes: 'txtLane', width: 'txtWidth', offset: 'txtL', speed: 'txtVd', project: 'txtPro',
     space: 'space' };
 
@@ -413,11 +409,6 @@
   $('space').addEventListener('input', showDesignAids);
   $('explain').addEventListener('change', showDesignAids);
 
-  // The printed pages as the core lays them out for the paper chosen, Letter
-  // where the browser's locale uses it, else A4, unless the user chooses.
-  const letterRegions = ['US', 'CA', 'MX', 'PH', 'CL', 'CO', 'VE', 'GT', 'CR', 'PR'];
-  $('paper').value = letterRegions.includes(new Intl.Locale(navigator.language).maximize().region) ? 'letter' : 'a4';
-
   // The paper's printable area in millimetres, inside the 10 pt margins.
   function printableArea() {
     const [width, height] = $('paper').value === 'a4' ? [210, 297] : [215.9, 279.4];
@@ -588,8 +579,9 @@
     for (const [name, id] of Object.entries(addressBoxes)) {
       if (numberBoxes.includes(id) || entry.form.texts[id]) params.set(name, entry.form.texts[id]);
     }
-    if (entry.form.config) params.set('config', configNames[entry.form.config]);
-    if (entry.form.pavement) params.set('pavement', pavementNames[entry.form.pavement]);
+    // The options' names as the command line's, in the core's order from 1.
+    if (entry.form.config) params.set('config', Layout.optionNames.config[entry.form.config - 1]);
+    if (entry.form.pavement) params.set('pavement', Layout.optionNames.pavement[entry.form.pavement - 1]);
     if (entry.form.barrier) params.set('barrier', 'yes');
     if (entry.form.explain) params.set('explain', '');
     if (entry.form.sheet) params.set('sheet', '');
@@ -682,6 +674,9 @@
     document.fonts.load(`bold 12pt "${PcbChart.font}"`)]).then(([module]) => {
     core = module;
     version = callCore('pcb_version', [], []);
+    // The paper the desktop would choose for the browser language's region.
+    $('paper').value = callCore('pcb_paper_for_region', ['string'],
+      [new Intl.Locale(navigator.language).maximize().region || '']);
     fillFromAddress();
     document.body.dataset.ready = 'yes';
     performance.mark('usable');
