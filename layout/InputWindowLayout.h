@@ -203,3 +203,10 @@ inline constexpr auto InputWindowLayout = std::to_array<ControlLayout>({
      .width = 1335, .height = 1215, .tabIndex = 38, .accessibleName = "Blank Picture"},
 });
 // clang-format on
+
+// Either scroll bar moves the panel by value × travel / InputPanDivisor
+// twips, the travel less the blank picture (Picture2) measured in the panel's
+// own scale: InputPanelScaleWidth wide and InputPanelScaleHeight high.
+inline constexpr double InputPanelScaleWidth = 1.0;
+inline constexpr double InputPanelScaleHeight = 1.008462;
+inline constexpr double InputPanDivisor = 500.0;

@@ -76,11 +76,25 @@ std::string NamesJson(const std::array<Row, Count>& rows)
     return json;
 }
 
+// What the windows' scroll bars pan their panels by, as the desktop pans them.
+std::string PanningJson()
+{
+    std::string json = R"(,"panning":{"Form1":{"scaleWidth":)";
+    AppendJsonNumber(json, InputPanelScaleWidth);
+    json += R"(,"scaleHeight":)";
+    AppendJsonNumber(json, InputPanelScaleHeight);
+    json += R"(,"divisor":)";
+    AppendJsonNumber(json, InputPanDivisor);
+    json += R"(},"Form2":{"dragDivisor":)";
+    AppendJsonNumber(json, OutputDragDivisor);
+    return json + "}}";
+}
+
 }  // namespace
 
 std::string LayoutJson()
 {
     return R"({"Form1":)" + WindowJson(InputWindowLayout) + R"(,"Form2":)" + WindowJson(OutputWindowLayout) +
            R"(,"optionNames":{"config":)" + NamesJson(ConfigurationOptions) + R"(,"pavement":)" +
-           NamesJson(PavementOptions) + "}}";
+           NamesJson(PavementOptions) + '}' + PanningJson() + '}';
 }

@@ -205,23 +205,25 @@
   const place = (panel, edge, twips) => { panel.style[edge] = `${pixels(Math.fround(twips))}px`; };
   const form1 = buildWindow('Form1');
   const form2 = buildWindow('Form2');
-  // The input window: each bar moves the panel by value × travel / 500, the
-  // blank picture measured in the panel's own scale (1 wide, 1.008462 high).
-  for (const [bar, edge, size, inner, scale] of [['HScroll1', 'left', 'offsetWidth', 'clientWidth', 1],
-    ['VScroll1', 'top', 'offsetHeight', 'clientHeight', 1.008462]]) {
+  // The input window: each bar moves the panel by value × travel / divisor,
+  // the blank picture measured in the panel's own scale; the desktop's numbers.
+  const { Form1: inputPanning, Form2: outputPanning } = Layout.panning;
+  for (const [bar, edge, size, inner, scale] of [
+    ['HScroll1', 'left', 'offsetWidth', 'clientWidth', inputPanning.scaleWidth],
+    ['VScroll1', 'top', 'offsetHeight', 'clientHeight', inputPanning.scaleHeight]]) {
     const panel = form1.Picture1;
     scrollBar(form1[bar], Layout.Form1.find((row) => row.name === bar), (value) => {
       const picture2 = (form1.Picture2[size] * 15) / (panel[inner] * 15) * scale;
-      place(panel, edge, -((value * (panel[size] * 15 - picture2)) / 500));
+      place(panel, edge, -((value * (panel[size] * 15 - picture2)) / inputPanning.divisor));
     });
   }
-  // The output window: a drag by value × travel / 750, any other change by
-  // the value itself in twips.
+  // The output window: a drag by value × travel / its divisor, any other
+  // change by the value itself in twips.
   for (const [bar, edge, size] of [['HScroll2', 'left', 'offsetWidth'], ['VScroll2', 'top', 'offsetHeight']]) {
     const panel = form2.Picture1;
     scrollBar(form2[bar], Layout.Form2.find((row) => row.name === bar), (value, dragging) => {
       const travel = (panel[size] - form2.Picture2[size]) * 15;
-      place(panel, edge, dragging ? -((value * travel) / 750) : -value);
+      place(panel, edge, dragging ? -((value * travel) / outputPanning.dragDivisor) : -value);
     });
   }
 
