@@ -6,6 +6,7 @@
 #include "layout/ControlLayout.h"
 
 #include <array>
+#include <string_view>
 
 // The input window, every control in the order it is built (later controls
 // lie above earlier ones): the window, its panel and scroll bars, then the
@@ -210,3 +211,9 @@ inline constexpr auto InputWindowLayout = std::to_array<ControlLayout>({
 inline constexpr double InputPanelScaleWidth = 1.0;
 inline constexpr double InputPanelScaleHeight = 1.008462;
 inline constexpr double InputPanDivisor = 500.0;
+
+// The note the Explanations button (Command3) shows.
+inline constexpr std::string_view ExplanationsNote =
+    "The program calculates the maximum deflection of the portable concrete barrier (PCB) for any total offset "
+    "(calculated from Lane Width) and design speed value. However the most common values for the Lane Width are "
+    "from 9 to 14 ft and for the speed are 30, 40, 50, 60, 70, 80 Mph.";

@@ -96,5 +96,6 @@ std::string LayoutJson()
 {
     return R"({"Form1":)" + WindowJson(InputWindowLayout) + R"(,"Form2":)" + WindowJson(OutputWindowLayout) +
            R"(,"optionNames":{"config":)" + NamesJson(ConfigurationOptions) + R"(,"pavement":)" +
-           NamesJson(PavementOptions) + '}' + PanningJson() + '}';
+           NamesJson(PavementOptions) + '}' + PanningJson() + R"(,"explanations":)" + JsonString(ExplanationsNote) +
+           '}';
 }

@@ -8,5 +8,6 @@
 // by which the address selects the frames' options ("optionNames": a list
 // for "config" and one for "pavement", in the options' order); and what their
 // scroll bars pan the panels by ("panning": "Form1"'s scale and divisor,
-// "Form2"'s drag divisor).
+// "Form2"'s drag divisor) and the note the Explanations button shows
+// ("explanations").
 std::string LayoutJson();

@@ -376,6 +376,8 @@ async function checkMessageBox(page) {
     + '&barrier=yes');
   await page.click('#Command3');
   assert.equal(await page.textContent('#dialogTitle'), 'PCB Deflection Calculator');
+  // The desktop's note, as the core exports it with the layout.
+  assert.equal(await page.textContent('#dialogText'), layout.explanations);
   const [box, ok, window] = await Promise.all(['#dialog', '#dialogOk', '#Form1'].map((selector) =>
     page.$eval(selector, (e) => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; })));
   const viewport = page.viewportSize();

@@ -19,11 +19,6 @@
 namespace
 {
 
-const QString ExplanationsNote = QStringLiteral(
-    "The program calculates the maximum deflection of the portable concrete barrier (PCB) for any total offset "
-    "(calculated from Lane Width) and design speed value. However the most common values for the Lane Width are "
-    "from 9 to 14 ft and for the speed are 30, 40, 50, 60, 70, 80 Mph.");
-
 void AddSketchControl(QWidget& container, const ControlLayout& row)
 {
     if (row.kind == ControlKind::Line) {
@@ -135,7 +130,7 @@ QString Form1::projectNumber() const
 
 void Form1::explain()
 {
-    services_.showMessage(ExplanationsNote);
+    services_.showMessage(LayoutText(ExplanationsNote));
 }
 
 void Form1::bringToFront()

@@ -625,7 +625,7 @@
     if ($('txtdef').value !== '') $('txtdef').focus();
     record();
   });
-  $('Command3').addEventListener('click', () => say($('explanations').textContent));
+  $('Command3').addEventListener('click', () => say(Layout.explanations));
   $('Back').addEventListener('click', () => {
     showView('Form1');
     record();
