@@ -1,37 +1,35 @@
 #pragma once
 
 #include "batch/Spelling.h"
-#include "calculation/CalculationInputs.h"
+#include "calculation/ConfigurationOption.h"
+#include "calculation/PavementOption.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <utility>
 
+// A spelling and the option it selects for each row of an option table, in
+// the table's order.
+template <typename Row, std::size_t Count>
+constexpr auto SpellingsOf(const std::array<Row, Count>& rows, std::string_view Row::*spelling)
+{
+    std::array<std::pair<std::string_view, decltype(Row::value)>, Count> spellings{};
+    for (std::size_t k = 0; k < Count; ++k)
+        spellings[k] = {rows[k].*spelling, rows[k].value};
+    return spellings;
+}
+
 // The names by which the command line and batch files select the options of
 // the input window; an empty name or an absent option selects none.
-inline constexpr std::array<std::pair<std::string_view, Configuration>, 5> ConfigurationNames = {{
-    {"2-lane-2-way", Configuration::TwoLaneTwoWay},
-    {"3-lane-undivided", Configuration::ThreeLaneUndivided},
-    {"4-lane-undivided", Configuration::FourLaneUndivided},
-    {"5-lane-undivided", Configuration::FiveLaneUndivided},
-    {"multilane-divided", Configuration::MultilaneDivided},
-}};
-
-inline constexpr std::array<std::pair<std::string_view, Pavement>, 2> PavementNames = {{
-    {"asphalt", Pavement::Asphalt},
-    {"concrete", Pavement::Concrete},
-}};
+inline constexpr auto ConfigurationNames = SpellingsOf(ConfigurationOptions, &ConfigurationOption::name);
+inline constexpr auto PavementNames = SpellingsOf(PavementOptions, &PavementOption::name);
 
 // The captions of the input window's configuration options, which batch files
-// accept beside the names. The pavement captions are the names capitalised.
-inline constexpr std::array<std::pair<std::string_view, Configuration>, 5> ConfigurationCaptions = {{
-    {"2 Lane 2 Way", Configuration::TwoLaneTwoWay},
-    {"3 Lane Undivided", Configuration::ThreeLaneUndivided},
-    {"4 Lane Undivided", Configuration::FourLaneUndivided},
-    {"5 Lane Undivided", Configuration::FiveLaneUndivided},
-    {"Multilane Divided", Configuration::MultilaneDivided},
-}};
+// accept beside the names. The pavement captions differ from the names only in
+// case, which batch files ignore.
+inline constexpr auto ConfigurationCaptions = SpellingsOf(ConfigurationOptions, &ConfigurationOption::caption);
 
 // How batch files say whether the barrier type is selected.
 inline constexpr std::array<std::pair<std::string_view, bool>, 8> BarrierSpellings = {{

@@ -1,5 +1,6 @@
 #include "calculation/CalculateMaximumDeflection.h"
 
+#include "calculation/ConfigurationOption.h"
 #include "calculation/NumberFromText.h"
 #include "calculation/PavementTableOf.h"
 #include "calculation/ResultText.h"
@@ -28,46 +29,16 @@ std::optional<std::int16_t> LaneCount(double value)
     return static_cast<std::int16_t>(rounded);
 }
 
-// The lane count a configuration demands; 0 where it demands none. Kept
-// apart from the figure: a record of both, built in parts and read back
-// whole, stalled every calculation on its store forwarding.
-int RequiredLanes(Configuration configuration)
-{
-    switch (configuration) {
-    case Configuration::TwoLaneTwoWay:
-        return 2;
-    case Configuration::ThreeLaneUndivided:
-        return 3;
-    case Configuration::FourLaneUndivided:
-        return 4;
-    case Configuration::FiveLaneUndivided:
-        return 5;
-    case Configuration::MultilaneDivided:
-    case Configuration::None:
-        return 0;
-    }
-    return 0;
-}
-
-// The figure of a configuration and lane count, if any.
+// The figure of a configuration and lane count, if any: the configuration's
+// own, or the divided highway's for its lanes per direction.
 std::optional<Figure> FigureFor(Configuration configuration, int n)
 {
-    switch (configuration) {
-    case Configuration::TwoLaneTwoWay:
-        return Figure::Pic1;
-    case Configuration::ThreeLaneUndivided:
-        return Figure::Pic2;
-    case Configuration::FourLaneUndivided:
-        return Figure::Pic3;
-    case Configuration::FiveLaneUndivided:
-        return Figure::Pic4;
-    case Configuration::MultilaneDivided:
-        if (n >= 1 && n <= 5)
-            return DividedFigures[static_cast<std::size_t>(n - 1)];
+    if (configuration == Configuration::None)
         return std::nullopt;
-    case Configuration::None:
-        return std::nullopt;
-    }
+    if (const std::optional<Figure> figure = OptionOf(configuration).figure)
+        return figure;
+    if (n >= 1 && n <= 5)
+        return DividedFigures[static_cast<std::size_t>(n - 1)];
     return std::nullopt;
 }
 
@@ -120,7 +91,8 @@ CalculationFindings FindMaximumDeflection(const CalculationInputs& inputs, std::
     findings.numbers = SiteNumbers{*n, *w, *l, *vd};
 
     findings.figure = FigureFor(inputs.configuration, *n);
-    if (const int required = RequiredLanes(inputs.configuration); required != 0 && *n != required) {
+    const int required = inputs.configuration == Configuration::None ? 0 : OptionOf(inputs.configuration).requiredLanes;
+    if (required != 0 && *n != required) {
         findings.stop = CalculationStop::LaneCountWarning;
         findings.boxToCorrect = InputBox::LaneCount;
         return findings;

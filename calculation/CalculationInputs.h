@@ -9,11 +9,11 @@
 enum class Configuration
 {
     None,
-    TwoLaneTwoWay,       // optLane1 "2 Lane 2 Way"
-    ThreeLaneUndivided,  // optLane2 "3 Lane Undivided"
-    FourLaneUndivided,   // optLane3 "4 Lane Undivided"
-    FiveLaneUndivided,   // optLane4 "5 Lane Undivided"
-    MultilaneDivided,    // optLane5 "Multilane Divided"
+    TwoLaneTwoWay,       // optLane1
+    ThreeLaneUndivided,  // optLane2
+    FourLaneUndivided,   // optLane3
+    FiveLaneUndivided,   // optLane4
+    MultilaneDivided,    // optLane5
 };
 
 enum class Pavement

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "calculation/BarrierTypeOption.h"
+#include "calculation/ConfigurationOption.h"
+#include "calculation/PavementOption.h"
 #include "layout/ControlLayout.h"
 
 #include <array>
+#include <string_view>
 
 // The input window, every control in the order it is built (later controls
 // lie above earlier ones): the window, its panel and scroll bars, then the
@@ -32,28 +36,30 @@ inline constexpr auto InputWindowLayout = std::to_array<ControlLayout>({
     {.name = "Label2", .kind = ControlKind::Label, .container = "Picture1", .left = 9960, .top = 360, .width = 1575,
      .height = 375, .caption = "Input Form", .font = {12, true}, .tabIndex = 19},
 
+    // The options' captions are the option tables', each frame's in the order
+    // of its enum, by which the window numbers them.
     {.name = "Frame1", .kind = ControlKind::Frame, .container = "Picture1", .left = 1560, .top = 1200, .width = 2655,
      .height = 1695, .caption = " Typical Highway Configurations ", .tabIndex = 15},
     {.name = "optLane1", .kind = ControlKind::Option, .container = "Frame1", .left = 360, .top = 360, .width = 1455,
-     .height = 255, .caption = "2 Lane 2 Way", .tabIndex = 1},
+     .height = 255, .caption = OptionOf(Configuration::TwoLaneTwoWay).caption, .tabIndex = 1},
     {.name = "optLane2", .kind = ControlKind::Option, .container = "Frame1", .left = 360, .top = 600, .width = 2055,
-     .height = 255, .caption = "3 Lane Undivided", .tabIndex = 2},
+     .height = 255, .caption = OptionOf(Configuration::ThreeLaneUndivided).caption, .tabIndex = 2},
     {.name = "optLane3", .kind = ControlKind::Option, .container = "Frame1", .left = 360, .top = 840, .width = 2055,
-     .height = 255, .caption = "4 Lane Undivided", .tabIndex = 3},
+     .height = 255, .caption = OptionOf(Configuration::FourLaneUndivided).caption, .tabIndex = 3},
     {.name = "optLane4", .kind = ControlKind::Option, .container = "Frame1", .left = 360, .top = 1080, .width = 2055,
-     .height = 255, .caption = "5 Lane Undivided", .tabIndex = 4},
+     .height = 255, .caption = OptionOf(Configuration::FiveLaneUndivided).caption, .tabIndex = 4},
     {.name = "optLane5", .kind = ControlKind::Option, .container = "Frame1", .left = 360, .top = 1320, .width = 2055,
-     .height = 255, .caption = "Multilane Divided", .tabIndex = 5},
+     .height = 255, .caption = OptionOf(Configuration::MultilaneDivided).caption, .tabIndex = 5},
     {.name = "Frame2", .kind = ControlKind::Frame, .container = "Picture1", .left = 4680, .top = 1200, .width = 2175,
      .height = 975, .caption = " Type of Pavement ", .tabIndex = 24},
     {.name = "optPav1", .kind = ControlKind::Option, .container = "Frame2", .left = 480, .top = 240, .width = 975,
-     .height = 255, .caption = "Asphalt", .tabIndex = 6},
+     .height = 255, .caption = OptionOf(Pavement::Asphalt).caption, .tabIndex = 6},
     {.name = "optPav2", .kind = ControlKind::Option, .container = "Frame2", .left = 480, .top = 600, .width = 1215,
-     .height = 255, .caption = "Concrete", .tabIndex = 7},
+     .height = 255, .caption = OptionOf(Pavement::Concrete).caption, .tabIndex = 7},
     {.name = "Frame3", .kind = ControlKind::Frame, .container = "Picture1", .left = 7560, .top = 1200, .width = 2295,
      .height = 735, .caption = " Type of PCB", .tabIndex = 25},
     {.name = "optPCB1", .kind = ControlKind::Option, .container = "Frame3", .left = 240, .top = 360, .width = 1815,
-     .height = 255, .caption = "KELDA F-Type (NJ)", .tabIndex = 8},
+     .height = 255, .caption = BarrierTypeOptions[0].caption, .tabIndex = 8},
 
     {.name = "Command3", .kind = ControlKind::Button, .container = "Picture1", .left = 4920, .top = 2400, .width = 3255,
      .height = 495, .caption = "Explanations", .font = {9.75, true}, .tabIndex = 33,
@@ -198,3 +204,16 @@ inline constexpr auto InputWindowLayout = std::to_array<ControlLayout>({
      .width = 1335, .height = 1215, .tabIndex = 38, .accessibleName = "Blank Picture"},
 });
 // clang-format on
+
+// Either scroll bar moves the panel by value × travel / InputPanDivisor
+// twips, the travel less the blank picture (Picture2) measured in the panel's
+// own scale: InputPanelScaleWidth wide and InputPanelScaleHeight high.
+inline constexpr double InputPanelScaleWidth = 1.0;
+inline constexpr double InputPanelScaleHeight = 1.008462;
+inline constexpr double InputPanDivisor = 500.0;
+
+// The note the Explanations button (Command3) shows.
+inline constexpr std::string_view ExplanationsNote =
+    "The program calculates the maximum deflection of the portable concrete barrier (PCB) for any total offset "
+    "(calculated from Lane Width) and design speed value. However the most common values for the Lane Width are "
+    "from 9 to 14 ft and for the speed are 30, 40, 50, 60, 70, 80 Mph.";

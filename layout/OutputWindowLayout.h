@@ -81,3 +81,7 @@ inline constexpr auto OutputWindowLayout = std::to_array<ControlLayout>({
      .description = "Multilane divided highway, 5 lanes per direction"},
 });
 // clang-format on
+
+// A thumb drag moves the panel by value × travel / OutputDragDivisor twips;
+// any other change of a scroll bar by its value itself.
+inline constexpr double OutputDragDivisor = 750.0;

@@ -1,5 +1,8 @@
 #include "printout/ReportPageLayout.h"
 
+#include "calculation/BarrierTypeOption.h"
+#include "calculation/ConfigurationOption.h"
+#include "calculation/PavementOption.h"
 #include "printout/FigureSizes.h"
 #include "printout/PageBuilder.h"
 #include "printout/ReportFigure.h"
@@ -15,38 +18,6 @@ constexpr TextStyle Bold{12, true};
 constexpr TextStyle Regular{12, false};
 constexpr TextStyle Small{9, false};
 constexpr std::string_view ProjectLabel = "Project Number :  ";
-
-std::string_view ConfigurationLine(Configuration configuration)
-{
-    switch (configuration) {
-    case Configuration::None:
-        break;
-    case Configuration::TwoLaneTwoWay:
-        return "Highway Config. = 2 Lane 2 Way";
-    case Configuration::ThreeLaneUndivided:
-        return "Highway Config. = 3 Lane Undivided";
-    case Configuration::FourLaneUndivided:
-        return "Highway Config. = 4 Lane Undivided";
-    case Configuration::FiveLaneUndivided:
-        return "Highway Config. = 5 Lane Undivided";
-    case Configuration::MultilaneDivided:
-        return "Highway Config. = MultiLane Divided";
-    }
-    return {};
-}
-
-// Left edge of the figure for each configuration.
-double FigureLeft(Configuration configuration)
-{
-    switch (configuration) {
-    case Configuration::TwoLaneTwoWay:
-        return 15;
-    case Configuration::MultilaneDivided:
-        return 10;
-    default:
-        return 55;
-    }
-}
 
 // The project number after its label, on as many as two lines at y 5 and 10,
 // each starting where the label ends.
@@ -141,10 +112,11 @@ PageDescription LayOutReportPage(const ReportPageContent& content, const Printab
               60);
 
     if (content.configuration != Configuration::None) {
-        page.text(std::string(ConfigurationLine(content.configuration)), Regular, Left, 70);
+        const ConfigurationOption& option = OptionOf(content.configuration);
+        page.text(std::string(option.reportLine), Regular, Left, 70);
         if (content.figure) {
             const FigurePixels pixels = FigureSize(*content.figure);
-            PageBox box{FigureLeft(content.configuration), 140, pixels.width * MmPerFigurePixel,
+            PageBox box{option.reportFigureLeft, 140, pixels.width * MmPerFigurePixel,
                         pixels.height * MmPerFigurePixel};
             // Landscape leaves less room below the lines than a tall figure needs.
             const double room = area.height - box.y;
@@ -157,13 +129,11 @@ PageDescription LayOutReportPage(const ReportPageContent& content, const Printab
         }
     }
 
-    if (content.pavement == Pavement::Asphalt)
-        page.text("Pavement Type = Asphalt", Regular, Left, 80);
-    else if (content.pavement == Pavement::Concrete)
-        page.text("Pavement Type = Concrete", Regular, Left, 80);
+    if (content.pavement != Pavement::None)
+        page.text(std::string(OptionOf(content.pavement).reportLine), Regular, Left, 80);
 
     if (content.barrierTypeSelected)
-        page.text("PCB Type = KELDA F-Type ", Regular, Left, 90);
+        page.text(std::string(BarrierTypeOptions[0].reportLine), Regular, Left, 90);
 
     page.centred("OUTPUT PARAMETERS", Bold, 110);
     page.text("The maximum PCB deflection = " + content.resultText + " in", Bold, Left, 120);

@@ -1,21 +1,10 @@
 #include "report/DefaultPaper.h"
 
+#include "printout/PaperForRegion.h"
+
 #include <QLocale>
 
-#include <algorithm>
-#include <array>
-
-namespace
-{
-
-// The countries whose paper is US Letter.
-constexpr std::array LetterTerritories = {
-    QLocale::Belize,      QLocale::Canada,     QLocale::Chile,        QLocale::Colombia,  QLocale::CostaRica,
-    QLocale::ElSalvador,  QLocale::Guatemala,  QLocale::Mexico,       QLocale::Nicaragua, QLocale::Panama,
-    QLocale::Philippines, QLocale::PuertoRico, QLocale::UnitedStates, QLocale::Venezuela,
-};
-
-}  // namespace
+#include <string>
 
 QPageSize::PageSizeId DefaultPaper()
 {
@@ -27,7 +16,7 @@ QPageSize::PageSizeId DefaultPaper()
             break;
         }
     }
-    const bool letter =
-        std::find(LetterTerritories.begin(), LetterTerritories.end(), locale.territory()) != LetterTerritories.end();
-    return letter ? QPageSize::Letter : QPageSize::A4;
+    // The core holds the countries, so that the page prints on the same paper.
+    const std::string region = QLocale::territoryToCode(locale.territory()).toStdString();
+    return PaperForRegion(region) == Paper::Letter ? QPageSize::Letter : QPageSize::A4;
 }

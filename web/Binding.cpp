@@ -2,6 +2,7 @@
 // out, through Emscripten's ccall. The page writes the texts to the heap (a
 // typed text may be a megabyte, far beyond the stack) and frees them after.
 #include "calculation/CalculateMaximumDeflection.h"
+#include "printout/PaperForRegion.h"
 #include "web/AddressSelection.h"
 #include "web/DesignAids.h"
 #include "web/LayoutJson.h"
@@ -122,6 +123,13 @@ EMSCRIPTEN_KEEPALIVE const char* pcb_address_selection(const char* parameter, co
     static std::string json;
     json = AddressSelectionJson(parameter, value);
     return json.c_str();
+}
+
+// The paper Print uses by default where the browser language names a region
+// (an ISO 3166 code, "US"): "letter" or "a4", as the desktop chooses it.
+EMSCRIPTEN_KEEPALIVE const char* pcb_paper_for_region(const char* region)
+{
+    return PaperForRegion(region) == Paper::Letter ? "letter" : "a4";
 }
 
 // The release the design sheet names.

@@ -1,5 +1,7 @@
 #include "web/LayoutJson.h"
 
+#include "calculation/ConfigurationOption.h"
+#include "calculation/PavementOption.h"
 #include "layout/InputWindowLayout.h"
 #include "layout/OutputWindowLayout.h"
 #include "web/JsonText.h"
@@ -65,9 +67,35 @@ std::string WindowJson(std::span<const ControlLayout> layout)
     return json + ']';
 }
 
+// The command line's names of a table's options, in the order of their enum.
+template <typename Row, std::size_t Count>
+std::string NamesJson(const std::array<Row, Count>& rows)
+{
+    std::string json;
+    AppendJsonList(json, rows, [](std::string& list, const Row& row) { AppendJsonString(list, row.name); });
+    return json;
+}
+
+// What the windows' scroll bars pan their panels by, as the desktop pans them.
+std::string PanningJson()
+{
+    std::string json = R"(,"panning":{"Form1":{"scaleWidth":)";
+    AppendJsonNumber(json, InputPanelScaleWidth);
+    json += R"(,"scaleHeight":)";
+    AppendJsonNumber(json, InputPanelScaleHeight);
+    json += R"(,"divisor":)";
+    AppendJsonNumber(json, InputPanDivisor);
+    json += R"(},"Form2":{"dragDivisor":)";
+    AppendJsonNumber(json, OutputDragDivisor);
+    return json + "}}";
+}
+
 }  // namespace
 
 std::string LayoutJson()
 {
-    return R"({"Form1":)" + WindowJson(InputWindowLayout) + R"(,"Form2":)" + WindowJson(OutputWindowLayout) + '}';
+    return R"({"Form1":)" + WindowJson(InputWindowLayout) + R"(,"Form2":)" + WindowJson(OutputWindowLayout) +
+           R"(,"optionNames":{"config":)" + NamesJson(ConfigurationOptions) + R"(,"pavement":)" +
+           NamesJson(PavementOptions) + '}' + PanningJson() + R"(,"explanations":)" + JsonString(ExplanationsNote) +
+           '}';
 }

@@ -7,13 +7,14 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 
-// Runs use(context) in a fresh browser, closed and its profile removed after.
-async function withChromium(use) {
+// Runs use(context) in a fresh browser whose language is locale, closed and
+// its profile removed after.
+async function withChromium(use, locale = 'en-US') {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pcb-web-profile-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: '/usr/bin/chromium',
     headless: true,
-    locale: 'en-US',
+    locale,
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync'],
   });

@@ -401,6 +401,8 @@ async function checkMessageBox(page) {
     + '&barrier=yes');
   await page.click('#Command3');
   assert.equal(await page.textContent('#dialogTitle'), 'PCB Deflection Calculator');
+  // The desktop's note, as the core exports it with the layout.
+  assert.equal(await page.textContent('#dialogText'), layout.explanations);
   const [box, ok, window] = await Promise.all(['#dialog', '#dialogOk', '#Form1'].map((selector) =>
     page.$eval(selector, (e) => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; })));
   const viewport = page.viewportSize();
@@ -523,7 +525,23 @@ async function checkBrowserPrint(page) {
   }
 }
 
+// The paper the report view starts on under each browser language: the one
+// the desktop prints on in that language's country, the four that once
+// differed (Panama, El Salvador, Belize, Nicaragua) among them.
+async function checkDefaultPaper() {
+  const papers = { 'es-PA': 'letter', 'es-SV': 'letter', 'en-BZ': 'letter', 'es-NI': 'letter', 'fr-CA': 'letter',
+    'de-DE': 'a4', 'en-GB': 'a4', 'pt-BR': 'a4' };
+  for (const [locale, paper] of Object.entries(papers)) {
+    await withChromium(async (context) => {
+      const page = await context.newPage();
+      await openPage(page, pageUrl);
+      assert.equal(await page.inputValue('#paper'), paper, locale);
+    }, locale);
+  }
+}
+
 async function main() {
+  await checkDefaultPaper();
   await withChromium(async (context) => {
     const page = await context.newPage();
     const errors = [];
@@ -758,7 +776,8 @@ async function main() {
     assert.deepEqual(requests.filter((url) => !url.startsWith(pageUrl) && !url.startsWith('data:')), []);
     console.log('web page: 200 random sites as the native calc; warning, stale result and notes as designed; both '
       + 'windows as laid out, tabbed and panned as on the desktop; the design aids as calc writes them; the report on '
-      + 'the paper chosen, with its design sheet, word for word within 1 mm of calc --report');
+      + 'the paper chosen, with its design sheet, word for word within 1 mm of calc --report; Letter or A4 by default '
+      + 'as on the desktop');
   });
 }
 

@@ -19,17 +19,6 @@
 namespace
 {
 
-// Picture1 measures its inner area in units of its own: 1 wide and this high.
-constexpr double PanelScaleWidth = 1.0;
-constexpr double PanelScaleHeight = 1.008462;
-// Either bar moves the panel by value × travel / 500 twips.
-constexpr double PanDivisor = 500.0;
-
-const QString ExplanationsNote = QStringLiteral(
-    "The program calculates the maximum deflection of the portable concrete barrier (PCB) for any total offset "
-    "(calculated from Lane Width) and design speed value. However the most common values for the Lane Width are "
-    "from 9 to 14 ft and for the speed are 30, 40, 50, 60, 70, 80 Mph.");
-
 void AddSketchControl(QWidget& container, const ControlLayout& row)
 {
     if (row.kind == ControlKind::Line) {
@@ -141,7 +130,7 @@ QString Form1::projectNumber() const
 
 void Form1::explain()
 {
-    services_.showMessage(ExplanationsNote);
+    services_.showMessage(LayoutText(ExplanationsNote));
 }
 
 void Form1::bringToFront()
@@ -162,14 +151,14 @@ void Form1::panHorizontally(int value)
     // Picture2's width counts in the panel's own scale, the panel's in twips.
     const double panelWidth = PixelsToTwips(picture1_->width());
     const double innerWidth = PixelsToTwips(picture1_->contentsRect().width());
-    const double picture2Width = PixelsToTwips(picture2_->width()) / innerWidth * PanelScaleWidth;
-    panned_.setLeft(-(value * (panelWidth - picture2Width) / PanDivisor));
+    const double picture2Width = PixelsToTwips(picture2_->width()) / innerWidth * InputPanelScaleWidth;
+    panned_.setLeft(-(value * (panelWidth - picture2Width) / InputPanDivisor));
 }
 
 void Form1::panVertically(int value)
 {
     const double panelHeight = PixelsToTwips(picture1_->height());
     const double innerHeight = PixelsToTwips(picture1_->contentsRect().height());
-    const double picture2Height = PixelsToTwips(picture2_->height()) / innerHeight * PanelScaleHeight;
-    panned_.setTop(-(value * (panelHeight - picture2Height) / PanDivisor));
+    const double picture2Height = PixelsToTwips(picture2_->height()) / innerHeight * InputPanelScaleHeight;
+    panned_.setTop(-(value * (panelHeight - picture2Height) / InputPanDivisor));
 }

@@ -14,14 +14,6 @@
 
 #include <algorithm>
 
-namespace
-{
-
-// A thumb drag moves the panel by value × travel / 750 twips.
-constexpr double DragDivisor = 750.0;
-
-}  // namespace
-
 Form2::Form2(PlatformServices& services)
     : services_(services)
     , panned_(*this, OutputWindowLayout)
@@ -127,11 +119,11 @@ void Form2::changeVertically()
 void Form2::panHorizontally(int value)
 {
     const double travel = PixelsToTwips(picture1_->width()) - PixelsToTwips(picture2_->width());
-    panned_.setLeft(-(value * travel / DragDivisor));
+    panned_.setLeft(-(value * travel / OutputDragDivisor));
 }
 
 void Form2::panVertically(int value)
 {
     const double travel = PixelsToTwips(picture1_->height()) - PixelsToTwips(picture2_->height());
-    panned_.setTop(-(value * travel / DragDivisor));
+    panned_.setTop(-(value * travel / OutputDragDivisor));
 }

@@ -8,10 +8,6 @@
   const Layout = /*LAYOUT*/null;
   const $ = (id) => document.getElementById(id);
   const numberBoxes = ['txtLane', 'txtWidth', 'txtL', 'txtVd'];
-  // The command line's names of the options, in the core's order (0 is none).
-  const configNames = ['', '2-lane-2-way', '3-lane-undivided', '4-lane-undivided', '5-lane-undivided',
-    'multilane-divided'];
-  const pavementNames = ['', 'asphalt', 'concrete'];
   const addressBoxes = { lanes: 'txtLane', width: 'txtWidth', offset: 'txtL', speed: 'txtVd', project: 'txtPro',
     space: 'space' };
 
@@ -209,23 +205,25 @@
   const place = (panel, edge, twips) => { panel.style[edge] = `${pixels(Math.fround(twips))}px`; };
   const form1 = buildWindow('Form1');
   const form2 = buildWindow('Form2');
-  // The input window: each bar moves the panel by value × travel / 500, the
-  // blank picture measured in the panel's own scale (1 wide, 1.008462 high).
-  for (const [bar, edge, size, inner, scale] of [['HScroll1', 'left', 'offsetWidth', 'clientWidth', 1],
-    ['VScroll1', 'top', 'offsetHeight', 'clientHeight', 1.008462]]) {
+  // The input window: each bar moves the panel by value × travel / divisor,
+  // the blank picture measured in the panel's own scale; the desktop's numbers.
+  const { Form1: inputPanning, Form2: outputPanning } = Layout.panning;
+  for (const [bar, edge, size, inner, scale] of [
+    ['HScroll1', 'left', 'offsetWidth', 'clientWidth', inputPanning.scaleWidth],
+    ['VScroll1', 'top', 'offsetHeight', 'clientHeight', inputPanning.scaleHeight]]) {
     const panel = form1.Picture1;
     scrollBar(form1[bar], Layout.Form1.find((row) => row.name === bar), (value) => {
       const picture2 = (form1.Picture2[size] * 15) / (panel[inner] * 15) * scale;
-      place(panel, edge, -((value * (panel[size] * 15 - picture2)) / 500));
+      place(panel, edge, -((value * (panel[size] * 15 - picture2)) / inputPanning.divisor));
     });
   }
-  // The output window: a drag by value × travel / 750, any other change by
-  // the value itself in twips.
+  // The output window: a drag by value × travel / its divisor, any other
+  // change by the value itself in twips.
   for (const [bar, edge, size] of [['HScroll2', 'left', 'offsetWidth'], ['VScroll2', 'top', 'offsetHeight']]) {
     const panel = form2.Picture1;
     scrollBar(form2[bar], Layout.Form2.find((row) => row.name === bar), (value, dragging) => {
       const travel = (panel[size] - form2.Picture2[size]) * 15;
-      place(panel, edge, dragging ? -((value * travel) / 750) : -value);
+      place(panel, edge, dragging ? -((value * travel) / outputPanning.dragDivisor) : -value);
     });
   }
 
@@ -416,11 +414,6 @@
   $('space').addEventListener('input', showDesignAids);
   $('explain').addEventListener('change', showDesignAids);
 
-  // The printed pages as the core lays them out for the paper chosen, Letter
-  // where the browser's locale uses it, else A4, unless the user chooses.
-  const letterRegions = ['US', 'CA', 'MX', 'PH', 'CL', 'CO', 'VE', 'GT', 'CR', 'PR'];
-  $('paper').value = letterRegions.includes(new Intl.Locale(navigator.language).maximize().region) ? 'letter' : 'a4';
-
   // The paper's printable area in millimetres, inside the 10 pt margins.
   function printableArea() {
     const [width, height] = $('paper').value === 'a4' ? [210, 297] : [215.9, 279.4];
@@ -590,8 +583,9 @@
     for (const [name, id] of Object.entries(addressBoxes)) {
       if (numberBoxes.includes(id) || entry.form.texts[id]) params.set(name, entry.form.texts[id]);
     }
-    if (entry.form.config) params.set('config', configNames[entry.form.config]);
-    if (entry.form.pavement) params.set('pavement', pavementNames[entry.form.pavement]);
+    // The options' names as the command line's, in the core's order from 1.
+    if (entry.form.config) params.set('config', Layout.optionNames.config[entry.form.config - 1]);
+    if (entry.form.pavement) params.set('pavement', Layout.optionNames.pavement[entry.form.pavement - 1]);
     if (entry.form.barrier) params.set('barrier', 'yes');
     if (entry.form.explain) params.set('explain', '');
     if (entry.form.sheet) params.set('sheet', '');
@@ -633,7 +627,7 @@
     if ($('txtdef').value !== '') $('txtdef').focus();
     record();
   });
-  $('Command3').addEventListener('click', () => say($('explanations').textContent));
+  $('Command3').addEventListener('click', () => say(Layout.explanations));
   $('Back').addEventListener('click', () => {
     showView('Form1');
     record();
@@ -684,6 +678,9 @@
     document.fonts.load('bold 12pt "DejaVu Sans"')]).then(([module]) => {
     core = module;
     version = callCore('pcb_version', [], []);
+    // The paper the desktop would choose for the browser language's region.
+    $('paper').value = callCore('pcb_paper_for_region', ['string'],
+      [new Intl.Locale(navigator.language).maximize().region || '']);
     fillFromAddress();
     document.body.dataset.ready = 'yes';
     performance.mark('usable');
