@@ -1,11 +1,13 @@
 #include "cli/SiteOptions.h"
 
+#include "calculation/BarrierTypeOption.h"
 #include "calculation/ClearSpace.h"
 #include "cli/Selections.h"
 
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace
@@ -40,7 +42,8 @@ CLI::Option* AddSiteOptions(CLI::App& command, SiteOptions& site, const std::str
         ->check(NameOrEmpty(Names(ConfigurationNames)));
     command.add_option("--pavement", site.pavement, "Pavement type (none if absent or empty)")
         ->check(NameOrEmpty(Names(PavementNames)));
-    command.add_flag("--barrier", inputs.barrierTypeSelected, "Select the barrier type KELDA F-Type (NJ)");
+    command.add_flag("--barrier", inputs.barrierTypeSelected,
+                     "Select the barrier type " + std::string(BarrierTypeOptions.front().caption));
     return command
         .add_option("--space-behind", site.spaceBehind, "Clear space behind the barrier (in), 0 or more: " + spaceUse)
         ->type_name("IN")
