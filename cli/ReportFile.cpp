@@ -1,15 +1,8 @@
 #include "cli/ReportFile.h"
 
 #include "report/Report.h"
-#include "report/ReportBuilder.h"
 
 #include <QFile>
-
-ReportContent ReportOf(const CalculationInputs& inputs, const CalculationFindings& findings,
-                       const std::string& projectNumber)
-{
-    return BuildReportContent(ReportSourceOf(inputs, findings, QString::fromStdString(projectNumber)));
-}
 
 Result<bool, std::string> WriteReportFile(const ReportDocument& document, const std::string& pdfPath,
                                           QPageSize::PageSizeId paper, bool landscape)

@@ -21,24 +21,6 @@
 namespace
 {
 
-ReportPageContent PrintoutOf(const ReportContent& content)
-{
-    ReportPageContent page;
-    page.projectNumber = content.projectNumber.toStdString();
-    page.texts = {content.laneCountText.toStdString(), content.laneWidthText.toStdString(),
-                  content.barrierOffsetText.toStdString(), content.designSpeedText.toStdString()};
-    page.configuration = content.configuration;
-    page.pavement = content.pavement;
-    page.barrierTypeSelected = content.barrierTypeSelected;
-    page.resultText = content.resultText.toStdString();
-    for (std::size_t k = 0; k < InputBoxCount; ++k)
-        page.readAs[k] = content.readAs[k].toStdString();
-    page.totalOffsetBeyondTables = content.totalOffsetBeyondTables.toStdString();
-    page.designSpeedBeyondTables = content.designSpeedBeyondTables;
-    page.figure = content.figure;
-    return page;
-}
-
 using Figures = std::map<Figure, QImage>;
 
 // Every figure the pages show, loaded before anything is drawn so that a
@@ -46,7 +28,7 @@ using Figures = std::map<Figure, QImage>;
 // many pages embeds a figure once.
 Result<void, QString> LoadFigures(const ReportDocument& document, Figures& figures)
 {
-    for (const ReportContent& content : document.pages) {
+    for (const ReportPageContent& content : document.pages) {
         if (content.configuration == Configuration::None || !content.figure || figures.contains(*content.figure))
             continue;
         const QString path = FigureResourcePath(*content.figure);
@@ -80,7 +62,7 @@ Result<bool, QString> DrawPages(const ReportDocument& document, QPagedPaintDevic
     for (qsizetype i = 0; i < document.pages.size(); ++i) {
         if (i > 0 && !device.newPage())
             return Failure{QStringLiteral("page %1 could not be started").arg(i + 1)};
-        const ReportContent& content = document.pages[i];
+        const ReportPageContent& content = document.pages[i];
         const bool drawsFigure = content.configuration != Configuration::None && content.figure;
         shortened =
             DrawReportPage(content, painter, font, drawsFigure ? figures.at(*content.figure) : QImage()) || shortened;
@@ -98,9 +80,9 @@ Result<bool, QString> DrawPages(const ReportDocument& document, QPagedPaintDevic
 
 }  // namespace
 
-bool DrawReportPage(const ReportContent& content, QPainter& painter, const QFont& font, const QImage& figure)
+bool DrawReportPage(const ReportPageContent& content, QPainter& painter, const QFont& font, const QImage& figure)
 {
-    const PageDescription page = LayOutReportPage(PrintoutOf(content), PrintableAreaOf(*painter.device()));
+    const PageDescription page = LayOutReportPage(content, PrintableAreaOf(*painter.device()));
     DrawPageDescription(painter, page, font, figure, nullptr, QString());
     return !page.shortened.empty();
 }

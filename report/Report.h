@@ -38,7 +38,7 @@ PrintResult DrawReport(const ReportDocument& document, QPagedPaintDevice& device
 // Draws one page of content with a painter begun on a paged device, in font,
 // with the figure given (a null image for none); true when a text had to be
 // shortened to fit it.
-bool DrawReportPage(const ReportContent& content, QPainter& painter, const QFont& font, const QImage& figure);
+bool DrawReportPage(const ReportPageContent& content, QPainter& painter, const QFont& font, const QImage& figure);
 
 // The failure of a print, with the text to show the user.
 PrintResult PrintFailure(const QString& reason);

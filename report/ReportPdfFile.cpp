@@ -35,7 +35,7 @@ ReportPdfFile::ReportPdfFile(const QString& filePath, const QString& title, cons
     started_ = true;
 }
 
-void ReportPdfFile::addPage(const ReportContent& content)
+void ReportPdfFile::addPage(const ReportPageContent& content)
 {
     if (!failure_.isEmpty())
         return;

@@ -3,7 +3,6 @@
 #include "report/CheckedFile.h"
 #include "report/DesignSheet.h"
 #include "report/Report.h"
-#include "report/ReportContent.h"
 
 #include "calculation/Figure.h"
 
@@ -32,7 +31,7 @@ public:
     ReportPdfFile& operator=(const ReportPdfFile&) = delete;
 
     // Draws the next page; after a failure nothing more is drawn.
-    void addPage(const ReportContent& content);
+    void addPage(const ReportPageContent& content);
 
     // Draws a design sheet as the next page, as after its site's page.
     void addDesignSheet(const DesignSheet& sheet);
