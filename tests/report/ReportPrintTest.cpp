@@ -205,7 +205,14 @@ private:
     static PrintResult writePdf(const ReportPageContent& content, const QString& path,
                                 QPageLayout::Orientation orientation = QPageLayout::Portrait)
     {
-        return WriteReportPdf(SingleReport(content), path, ReportPdfLayout(QPageSize::A4, orientation));
+        return writeDocument(SingleReport(content), path, ReportPdfLayout(QPageSize::A4, orientation));
+    }
+
+    static PrintResult writeDocument(const ReportDocument& document, const QString& path, const QPageLayout& layout)
+    {
+        ReportPdfFile file(path, document.title, layout);
+        file.addDocument(document);
+        return file.finish();
     }
 
     static double inputHeadingTop(const QPrinter& printer)
@@ -523,7 +530,7 @@ private slots:
         document.pages[1].configuration = Configuration::MultilaneDivided;
         document.pages[1].figure = Figure::M3;
         const QString path = newPdfPath();
-        QCOMPARE(WriteReportPdf(document, path, ReportPdfLayout(QPageSize::Letter, QPageLayout::Portrait)),
+        QCOMPARE(writeDocument(document, path, ReportPdfLayout(QPageSize::Letter, QPageLayout::Portrait)),
                  PrintResult{});
 
         QCOMPARE(PdfInfo(path, "Pages"), QStringLiteral("3"));

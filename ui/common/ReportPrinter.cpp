@@ -2,6 +2,7 @@
 
 #include "report/DefaultPaper.h"
 #include "report/DesignSheet.h"
+#include "report/ReportPdfFile.h"
 
 #include "services/PlatformServices.h"
 #include "services/PrintDialog.h"
@@ -60,8 +61,11 @@ PrintResult PrintReportWithDialog(const ReportPageContent& content, PrintDialog&
     printer.setCreator(QCoreApplication::applicationName());
     // Qt's own PDF output ignores write errors, so a file goes the checked way,
     // laid out as the dialog left the printer.
-    if (printer.outputFormat() == QPrinter::PdfFormat)
-        return WriteReportPdf(document, printer.outputFileName(), printer.pageLayout(), printer.resolution());
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        ReportPdfFile file(printer.outputFileName(), document.title, printer.pageLayout(), printer.resolution());
+        file.addDocument(document);
+        return file.finish();
+    }
     return PrintOnSystemPrinter(document, service, printer);
 }
 

@@ -5,8 +5,8 @@
 #include "printout/ReportPageLayout.h"
 #include "report/DefaultPaper.h"
 #include "report/DesignSheet.h"
-#include "report/Report.h"
 #include "report/ReportDocument.h"
+#include "report/ReportPdfFile.h"
 #include "tests/support/PdfLines.h"
 #include "tests/support/SmallFileSystem.h"
 
@@ -569,8 +569,9 @@ void PrintFromWindowsTest::designSheetIsTheOneOfTheResultShown()
     fresh.designSheet =
         BuildDesignSheet(inputs, findings, 40.0, QStringLiteral("WZ-9"), SessionDate(), QStringLiteral("."));
     const QString freshPath = dir_.filePath(QStringLiteral("fresh.pdf"));
-    QCOMPARE(WriteReportPdf(fresh, freshPath, ReportPdfLayout(DefaultPaper(), QPageLayout::Portrait)).status,
-             PrintResult::Status::Printed);
+    ReportPdfFile file(freshPath, fresh.title, ReportPdfLayout(DefaultPaper(), QPageLayout::Portrait));
+    file.addDocument(fresh);
+    QCOMPARE(file.finish().status, PrintResult::Status::Printed);
 
     const auto sheet = [](const QString& pdf) {
         QProcess process;
