@@ -5,6 +5,7 @@
 #include "cli/DescriptorInput.h"
 #include "cli/DescriptorOutput.h"
 #include "cli/ReportFile.h"
+#include "printout/ReportPageLayout.h"
 #include "report/DesignSheet.h"
 #include "report/ReportPdfFile.h"
 
@@ -104,7 +105,7 @@ ExitStatus RunBatch(const BatchOptions& options)
         const QDate printed = QDate::currentDate();
         pages = [&reportFile, &options, printed](const BatchReportRow& row) {
             const std::string project(row.projectNumber);
-            reportFile->addPage(ReportOf(row.inputs, row.findings, project));
+            reportFile->addPage(ReportPageOf(row.inputs, row.findings, project));
             if (options.designSheet)
                 reportFile->addDesignSheet(BuildDesignSheet(row.inputs, row.findings, row.spaceBehind,
                                                             QString::fromStdString(project), printed,

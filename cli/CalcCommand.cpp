@@ -4,6 +4,7 @@
 #include "calculation/CalculateMaximumDeflection.h"
 #include "calculation/DesignAidsText.h"
 #include "cli/ReportFile.h"
+#include "printout/ReportPageLayout.h"
 #include "report/DesignSheet.h"
 
 #include <CLI/CLI.hpp>
@@ -77,7 +78,7 @@ ExitStatus RunCalc(const CalcOptions& options)
     }
     if (!report)
         return ExitStatus::Success;
-    ReportDocument document = SingleReport(ReportOf(inputs, findings, options.projectNumber));
+    ReportDocument document = SingleReport(ReportPageOf(inputs, findings, options.projectNumber));
     if (options.designSheet)
         document.designSheet =
             BuildDesignSheet(inputs, findings, SpaceBehind(options.site), QString::fromStdString(options.projectNumber),

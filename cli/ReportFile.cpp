@@ -1,22 +1,16 @@
 #include "cli/ReportFile.h"
 
-#include "report/Report.h"
-#include "report/ReportBuilder.h"
+#include "report/ReportPdfFile.h"
 
 #include <QFile>
-
-ReportContent ReportOf(const CalculationInputs& inputs, const CalculationFindings& findings,
-                       const std::string& projectNumber)
-{
-    return BuildReportContent(ReportSourceOf(inputs, findings, QString::fromStdString(projectNumber)));
-}
 
 Result<bool, std::string> WriteReportFile(const ReportDocument& document, const std::string& pdfPath,
                                           QPageSize::PageSizeId paper, bool landscape)
 {
-    const PrintResult result =
-        WriteReportPdf(document, QFile::decodeName(pdfPath.c_str()),
+    ReportPdfFile file(QFile::decodeName(pdfPath.c_str()), document.title,
                        ReportPdfLayout(paper, landscape ? QPageLayout::Landscape : QPageLayout::Portrait));
+    file.addDocument(document);
+    const PrintResult result = file.finish();
     if (result.status == PrintResult::Status::Printed)
         return result.shortened;
     return Failure{result.message.toStdString()};

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "report/ReportContent.h"
 #include "report/ReportDocument.h"
 
-#include "calculation/CalculationFindings.h"
-#include "calculation/CalculationInputs.h"
 #include "calculation/Result.h"
 #include <QPageSize>
 
@@ -14,11 +11,6 @@
 // What a command says when a report was written with a text shortened.
 inline constexpr std::string_view ShortenedText =
     "a text too long for the page was shortened on the report, where it ends in \u2026";
-
-// The page "Print" would print right after this calculation, in a freshly
-// started program.
-ReportContent ReportOf(const CalculationInputs& inputs, const CalculationFindings& findings,
-                       const std::string& projectNumber);
 
 // Writes the document to a PDF file without a dialog or a display. A
 // QGuiApplication must exist. Gives whether a text too long for the page was

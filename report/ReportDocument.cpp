@@ -1,13 +1,11 @@
 #include "report/ReportDocument.h"
 
-#include "printout/ReportPageLayout.h"
-
 QString ReportTitle(const QString& subject)
 {
     return QString::fromStdString(ReportTitle(subject.trimmed().toStdString()));
 }
 
-ReportDocument SingleReport(const ReportContent& content)
+ReportDocument SingleReport(const ReportPageContent& page)
 {
-    return {ReportTitle(content.projectNumber), {content}};
+    return {ReportTitle(QString::fromStdString(page.projectNumber)), {page}};
 }

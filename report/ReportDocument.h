@@ -1,7 +1,7 @@
 #pragma once
 
+#include "printout/ReportPageLayout.h"
 #include "report/DesignSheet.h"
-#include "report/ReportContent.h"
 
 #include <QList>
 #include <QString>
@@ -14,7 +14,7 @@
 struct ReportDocument
 {
     QString title;
-    QList<ReportContent> pages;
+    QList<ReportPageContent> pages;
     std::optional<DesignSheet> designSheet = std::nullopt;
 };
 
@@ -22,5 +22,5 @@ struct ReportDocument
 // deflection report – subject", or without a subject the bare name.
 QString ReportTitle(const QString& subject);
 
-// The one-page report of content, titled after its project.
-ReportDocument SingleReport(const ReportContent& content);
+// The one-page report of page, titled after its project.
+ReportDocument SingleReport(const ReportPageContent& page);

@@ -3,27 +3,23 @@
 #include "report/CheckedFile.h"
 #include "report/DesignSheet.h"
 #include "report/Report.h"
-#include "report/ReportContent.h"
+#include "report/ReportDocument.h"
+#include "report/ReportPainter.h"
 
-#include "calculation/Figure.h"
-
-#include <QFont>
-#include <QImage>
 #include <QPageLayout>
-#include <QPainter>
 #include <QPdfWriter>
 #include <QString>
 
-#include <map>
 #include <optional>
 
 // A PDF report written page by page as the pages come, so that memory stays
 // the same however many there are: each page goes to the file once drawn,
-// through a CheckedFile. The file is renamed into place by finish() only when
-// every write went through; on a failure, or when the object goes without
-// finish(), nothing is left behind and a report already there stays as it
-// was. A QGuiApplication must exist for the fonts (the offscreen platform
-// will do).
+// through a CheckedFile, since Qt's PDF writer ignores write errors. The file
+// is renamed into place by finish() only when every write went through; on a
+// failure, or when the object goes without finish(), nothing is left behind
+// and a report already there stays as it was. Every PDF the programs write
+// goes this way. A QGuiApplication must exist for the fonts (the offscreen
+// platform will do).
 class ReportPdfFile
 {
 public:
@@ -32,10 +28,13 @@ public:
     ReportPdfFile& operator=(const ReportPdfFile&) = delete;
 
     // Draws the next page; after a failure nothing more is drawn.
-    void addPage(const ReportContent& content);
+    void addPage(const ReportPageContent& page);
 
     // Draws a design sheet as the next page, as after its site's page.
     void addDesignSheet(const DesignSheet& sheet);
+
+    // Draws the document's pages, then its design sheet.
+    void addDocument(const ReportDocument& document);
 
     // Ends the document and renames the file into place, saying whether a
     // text had to be shortened to fit its page; a failure names the file and
@@ -43,19 +42,10 @@ public:
     PrintResult finish();
 
 private:
-    bool startPage();
     void pageDone();
-    void fail(const QString& reason);
-    const QImage* figure(Figure figure);
 
     QString filePath_;
     CheckedFile file_;
     std::optional<QPdfWriter> writer_;
-    QPainter painter_;
-    QFont font_;
-    std::map<Figure, QImage> figures_;  // one image each, so that a figure is embedded once
-    bool started_ = false;
-    bool pageDrawn_ = false;
-    bool shortened_ = false;
-    QString failure_;
+    ReportPainter painter_;
 };

@@ -1,9 +1,9 @@
 #include "assets/FigureResource.h"
 #include "calculation/CalculateMaximumDeflection.h"
 #include "printout/ReportFigure.h"
+#include "printout/ReportPageLayout.h"
 #include "report/DesignSheet.h"
 #include "report/Report.h"
-#include "report/ReportBuilder.h"
 #include "report/ReportFont.h"
 #include "report/ReportPdfFile.h"
 #include "services/PrintDialog.h"
@@ -146,20 +146,22 @@ QImage FigureImage(Figure figure)
     return image;
 }
 
-ReportContent FullContent()
+ReportPageContent FullContent()
 {
-    ReportContent content;
-    content.projectNumber = QStringLiteral("WZ-2024/17");
-    content.laneCountText = QStringLiteral("2");
-    content.laneWidthText = QStringLiteral("12");
-    content.barrierOffsetText = QStringLiteral("3.5");
-    content.designSpeedText = QStringLiteral("55");
+    ReportPageContent content;
+    content.projectNumber = "WZ-2024/17";
+    content.texts = {"2", "12", "3.5", "55"};
     content.configuration = Configuration::TwoLaneTwoWay;
     content.pavement = Pavement::Asphalt;
     content.barrierTypeSelected = true;
-    content.resultText = QStringLiteral("21.34567");
+    content.resultText = "21.34567";
     content.figure = Figure::Pic1;
     return content;
+}
+
+QString Text(const ReportPageContent& content, InputBox box)
+{
+    return QString::fromStdString(content.texts[static_cast<std::size_t>(box)]);
 }
 
 // What one line must read and where it must stand: x < 0 means centred.
@@ -173,7 +175,7 @@ struct ExpectedLine
 
 }  // namespace
 
-Q_DECLARE_METATYPE(ReportContent)
+Q_DECLARE_METATYPE(ReportPageContent)
 Q_DECLARE_METATYPE(QList<ExpectedLine>)
 
 class ReportPrintTest : public QObject
@@ -194,16 +196,23 @@ private:
     }
 
     // The Print button's work on a file, where the print service has no say.
-    static PrintResult print(const ReportContent& content, PrintDialog& dialog, QPrinter* printer)
+    static PrintResult print(const ReportPageContent& content, PrintDialog& dialog, QPrinter* printer)
     {
         SilentPrintService service;
         return PrintReportWithDialog(content, dialog, service, *printer);
     }
 
-    static PrintResult writePdf(const ReportContent& content, const QString& path,
+    static PrintResult writePdf(const ReportPageContent& content, const QString& path,
                                 QPageLayout::Orientation orientation = QPageLayout::Portrait)
     {
-        return WriteReportPdf(SingleReport(content), path, ReportPdfLayout(QPageSize::A4, orientation));
+        return writeDocument(SingleReport(content), path, ReportPdfLayout(QPageSize::A4, orientation));
+    }
+
+    static PrintResult writeDocument(const ReportDocument& document, const QString& path, const QPageLayout& layout)
+    {
+        ReportPdfFile file(path, document.title, layout);
+        file.addDocument(document);
+        return file.finish();
     }
 
     static double inputHeadingTop(const QPrinter& printer)
@@ -272,32 +281,32 @@ private slots:
 
     void printsLayout_data()
     {
-        QTest::addColumn<ReportContent>("content");
+        QTest::addColumn<ReportPageContent>("content");
         QTest::addColumn<QList<ExpectedLine>>("lines");
 
         // Heading y is filled in per printer: one line height below 15 mm.
-        const auto lines = [](const ReportContent& c, QList<ExpectedLine> middle) {
+        const auto lines = [](const ReportPageContent& c, QList<ExpectedLine> middle) {
             QList<ExpectedLine> all = {
-                {"Project Number :  " + c.projectNumber, 20, 5, true},
+                {"Project Number :  " + QString::fromStdString(c.projectNumber), 20, 5, true},
                 {"INPUT PARAMETERS", -1, -1, true},
-                {"Number of Lanes = " + c.laneCountText, 20, 30, false},
-                {"Lane Width (w)= " + c.laneWidthText + " ft", 20, 40, false},
-                {"Barrier Offset (L2) = " + c.barrierOffsetText + " ft", 20, 50, false},
-                {"Design Speed = " + c.designSpeedText + " Mph", 20, 60, false},
+                {"Number of Lanes = " + Text(c, InputBox::LaneCount), 20, 30, false},
+                {"Lane Width (w)= " + Text(c, InputBox::LaneWidth) + " ft", 20, 40, false},
+                {"Barrier Offset (L2) = " + Text(c, InputBox::BarrierOffset) + " ft", 20, 50, false},
+                {"Design Speed = " + Text(c, InputBox::DesignSpeed) + " Mph", 20, 60, false},
             };
             all += middle;
             all += {{"OUTPUT PARAMETERS", -1, 110, true},
-                    {"The maximum PCB deflection = " + c.resultText + " in", 20, 120, true}};
+                    {"The maximum PCB deflection = " + QString::fromStdString(c.resultText) + " in", 20, 120, true}};
             return all;
         };
 
-        ReportContent full = FullContent();
+        ReportPageContent full = FullContent();
         QTest::newRow("full report") << full
                                      << lines(full, {{"Highway Config. = 2 Lane 2 Way", 20, 70, false},
                                                      {"Pavement Type = Asphalt", 20, 80, false},
                                                      {"PCB Type = KELDA F-Type ", 20, 90, false}});
 
-        ReportContent noConfiguration = FullContent();
+        ReportPageContent noConfiguration = FullContent();
         noConfiguration.configuration = Configuration::None;
         noConfiguration.figure.reset();
         noConfiguration.pavement = Pavement::Concrete;
@@ -305,7 +314,7 @@ private slots:
                                           << lines(noConfiguration, {{"Pavement Type = Concrete", 20, 80, false},
                                                                      {"PCB Type = KELDA F-Type ", 20, 90, false}});
 
-        ReportContent divided = FullContent();
+        ReportPageContent divided = FullContent();
         divided.configuration = Configuration::MultilaneDivided;
         divided.figure = ReportFigure(divided.configuration, {});
         QTest::newRow("divided, no figure shown")
@@ -314,33 +323,33 @@ private slots:
                                {"Pavement Type = Asphalt", 20, 80, false},
                                {"PCB Type = KELDA F-Type ", 20, 90, false}});
 
-        ReportContent nothingSelected = FullContent();
+        ReportPageContent nothingSelected = FullContent();
         nothingSelected.configuration = Configuration::None;
         nothingSelected.figure.reset();
         nothingSelected.pavement = Pavement::None;
         nothingSelected.barrierTypeSelected = false;
         QTest::newRow("no option selected") << nothingSelected << lines(nothingSelected, {});
 
-        ReportContent verbatim = FullContent();
+        ReportPageContent verbatim = FullContent();
         verbatim.configuration = Configuration::FiveLaneUndivided;
         verbatim.figure = Figure::Pic4;
-        verbatim.laneCountText = QStringLiteral("5");
-        verbatim.laneWidthText = QStringLiteral("  12.500  ");
-        verbatim.designSpeedText = QStringLiteral("055.0");
+        verbatim.texts[static_cast<std::size_t>(InputBox::LaneCount)] = "5";
+        verbatim.texts[static_cast<std::size_t>(InputBox::LaneWidth)] = "  12.500  ";
+        verbatim.texts[static_cast<std::size_t>(InputBox::DesignSpeed)] = "055.0";
         verbatim.barrierTypeSelected = false;
-        verbatim.resultText = QStringLiteral("about 20, edited");
+        verbatim.resultText = "about 20, edited";
         QTest::newRow("texts verbatim, edited result")
             << verbatim
             << lines(verbatim, {{"Highway Config. = 5 Lane Undivided", 20, 70, false},
                                 {"Pavement Type = Asphalt", 20, 80, false}});
 
-        ReportContent empty;
+        ReportPageContent empty;
         QTest::newRow("empty boxes") << empty << lines(empty, {});
     }
 
     void printsLayout()
     {
-        QFETCH(ReportContent, content);
+        QFETCH(ReportPageContent, content);
         QFETCH(QList<ExpectedLine>, lines);
 
         QPrinter printer(QPrinter::HighResolution);
@@ -385,7 +394,7 @@ private slots:
         QFETCH(Figure, figure);
         QFETCH(double, x);
 
-        ReportContent content = FullContent();
+        ReportPageContent content = FullContent();
         content.configuration = configuration;
         content.figure = ReportFigure(configuration, shown);
         QCOMPARE(content.figure, std::optional(figure));
@@ -413,7 +422,7 @@ private slots:
     // Landscape moves only the headings, which centre on the wider area.
     void printsLandscape()
     {
-        ReportContent content = FullContent();
+        ReportPageContent content = FullContent();
         QPrinter printer(QPrinter::HighResolution);
         const QString path = newPdfPath();
         FakePrintDialog dialog(QPageLayout::Landscape);
@@ -422,7 +431,7 @@ private slots:
         const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Millimeter);
         QVERIFY(printable.width() > printable.height());
         const QList<ExpectedLine> expected = {
-            {"Project Number :  " + content.projectNumber, 20, 5, true},
+            {"Project Number :  " + QString::fromStdString(content.projectNumber), 20, 5, true},
             {"INPUT PARAMETERS", -1, inputHeadingTop(printer), true},
             {"Number of Lanes = 2", 20, 30, false},
             {"Lane Width (w)= 12 ft", 20, 40, false},
@@ -490,8 +499,8 @@ private slots:
     void namesTheDocument()
     {
         QCoreApplication::setApplicationName(QStringLiteral("PCB Deflection Calculator"));
-        ReportContent content = FullContent();
-        content.projectNumber = QStringLiteral(" P-17 ");
+        ReportPageContent content = FullContent();
+        content.projectNumber = " P-17 ";
         QPrinter printer(QPrinter::HighResolution);
         const QString printedPath = newPdfPath();
         FakePrintDialog dialog(QPageLayout::Portrait);
@@ -514,14 +523,14 @@ private slots:
     {
         ReportDocument document{QStringLiteral("Sites"), {}};
         for (const QString& site : {QStringLiteral("North"), QStringLiteral("South"), QStringLiteral("East")}) {
-            ReportContent content = FullContent();
-            content.projectNumber = site;
+            ReportPageContent content = FullContent();
+            content.projectNumber = site.toStdString();
             document.pages.append(content);
         }
         document.pages[1].configuration = Configuration::MultilaneDivided;
         document.pages[1].figure = Figure::M3;
         const QString path = newPdfPath();
-        QCOMPARE(WriteReportPdf(document, path, ReportPdfLayout(QPageSize::Letter, QPageLayout::Portrait)),
+        QCOMPARE(writeDocument(document, path, ReportPdfLayout(QPageSize::Letter, QPageLayout::Portrait)),
                  PrintResult{});
 
         QCOMPARE(PdfInfo(path, "Pages"), QStringLiteral("3"));
@@ -530,7 +539,8 @@ private slots:
         const QList<PdfLine> lines = ReadLines(path);
         QCOMPARE(lines.size(), 3 * 11);
         for (qsizetype page = 0; page < 3; ++page) {
-            QCOMPARE(lines[page * 11].text, QStringLiteral("Project Number :  ") + document.pages[page].projectNumber);
+            QCOMPARE(lines[page * 11].text,
+                     QStringLiteral("Project Number :  ") + QString::fromStdString(document.pages[page].projectNumber));
             QCOMPARE(lines[page * 11 + 6].text, page == 1 ? QStringLiteral("Highway Config. = MultiLane Divided")
                                                           : QStringLiteral("Highway Config. = 2 Lane 2 Way"));
         }
@@ -570,7 +580,7 @@ private slots:
             inputs.pavement = Pavement::Asphalt;
             inputs.barrierTypeSelected = true;
             const CalculationFindings findings = FindMaximumDeflection(inputs, ".");
-            file.addPage(BuildReportContent(ReportSourceOf(inputs, findings, projects[k])));
+            file.addPage(ReportPageOf(inputs, findings, projects[k].toStdString()));
             file.addDesignSheet(BuildDesignSheet(inputs, findings, k == 0 ? std::optional(40.0) : std::nullopt,
                                                  projects[k], QDate(2026, 3, 14), QStringLiteral(".")));
         }

@@ -1,7 +1,6 @@
 #include "ui/app/Application.h"
 
 #include "calculation/CalculateMaximumDeflection.h"
-#include "report/ReportBuilder.h"
 #include "services/PlatformServices.h"
 #include "ui/output/Form2.h"
 
@@ -26,29 +25,20 @@ void Application::start()
     form1_.show();
 }
 
-ReportContent Application::reportContent() const
+std::optional<ReportPageContent> Application::reportPage() const
 {
-    const CalculationInputs inputs = form1_.inputs();
-    ReportSource source;
-    source.projectNumber = form1_.projectNumber();
-    for (std::size_t k = 0; k < InputBoxCount; ++k)
-        source.texts[k] = form1_.text(static_cast<InputBox>(k));
-    source.configuration = inputs.configuration;
-    source.pavement = inputs.pavement;
-    source.barrierTypeSelected = inputs.barrierTypeSelected;
-    if (const Form2* form2 = runner_.existingOutputWindow()) {
-        source.resultText = form2->resultText();
-        source.shownFigure = form2->shownFigure();
-        source.notes = form2->readingNotes();
-        source.rangeNotes = form2->rangeNotes();
-    }
-    return BuildReportContent(source);
+    if (!shown_)
+        return std::nullopt;
+    return ReportPageOf(shown_->inputs, shown_->findings, form1_.projectNumber().toStdString());
 }
 
 void Application::calculate()
 {
-    const CalculationOutcome outcome =
-        CalculateMaximumDeflection(form1_.inputs(), QLocale().decimalPoint().toStdString());
+    const CalculationInputs inputs = form1_.inputs();
+    const CalculationOutcome outcome = CalculateMaximumDeflection(inputs, QLocale().decimalPoint().toStdString());
+    shown_.reset();
+    if (outcome.findings.deflectionShown())
+        shown_ = ShownResult{inputs, outcome.findings};
     runner_.run(outcome);
     printer_.resultChanged();
     if (outcome.findings.boxToCorrect)
@@ -58,18 +48,17 @@ void Application::calculate()
 void Application::print()
 {
     // Only a result that the inputs as they stand produced goes on paper.
-    const Form2* form2 = runner_.existingOutputWindow();
-    if (!form2 || form2->resultText().isEmpty()) {
+    const std::optional<ReportPageContent> page = reportPage();
+    if (!page) {
         services_.showMessage(QStringLiteral("No result to print: press Calculate Maximum Deflection first."));
         return;
     }
-    // The inputs as they stand gave the result shown: a design sheet redoes them.
-    const CalculationInputs inputs = form1_.inputs();
-    printer_.print(reportContent(), inputs, FindMaximumDeflection(inputs, QLocale().decimalPoint().toStdString()));
+    printer_.print(*page, shown_->inputs, shown_->findings);
 }
 
 void Application::clearResult()
 {
+    shown_.reset();
     if (Form2* form2 = runner_.existingOutputWindow())
         form2->setResultText(QString());
     printer_.resultChanged();

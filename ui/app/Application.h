@@ -1,6 +1,8 @@
 #pragma once
 
-#include "report/ReportContent.h"
+#include "calculation/CalculationFindings.h"
+#include "calculation/CalculationInputs.h"
+#include "printout/ReportPageLayout.h"
 #include "ui/app/OutcomeRunner.h"
 #include "ui/common/ReportPrinter.h"
 #include "ui/input/Form1.h"
@@ -8,6 +10,7 @@
 #include <QDate>
 
 #include <functional>
+#include <optional>
 
 class PlatformServices;
 class PrintDialog;
@@ -31,11 +34,19 @@ public:
     Form1& inputWindow() { return form1_; }
     OutcomeRunner& runner() { return runner_; }
 
-    // What Print prints now: the input window as it stands, and the result
-    // and figure the output window shows (none while it does not exist).
-    ReportContent reportContent() const;
+    // What Print prints now: the page of the result shown, with the project
+    // number as it stands; none while no result is shown.
+    std::optional<ReportPageContent> reportPage() const;
 
 private:
+    // The calculation behind the result shown, kept for Print: the report and
+    // the design sheet are made from it, not from the windows.
+    struct ShownResult
+    {
+        CalculationInputs inputs;
+        CalculationFindings findings;
+    };
+
     void calculate();
     void print();
     void clearResult();
@@ -44,4 +55,5 @@ private:
     OutcomeRunner runner_;
     ReportPrinter printer_;
     Form1 form1_;
+    std::optional<ShownResult> shown_;
 };

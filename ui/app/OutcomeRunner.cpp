@@ -26,9 +26,9 @@ void OutcomeRunner::run(const CalculationOutcome& outcome)
             outputWindow().showFigure(std::nullopt);
             break;
         case Kind::SetResultText:
-            // The notes go with the result, for the report to print.
-            outputWindow().setResultText(QString::fromStdString(action.text), outcome.findings.notes,
-                                         outcome.findings.rangeNotes);
+            outputWindow().setResultText(
+                QString::fromStdString(action.text),
+                QString::fromStdString(NotesText(outcome.findings.notes, outcome.findings.rangeNotes)));
             break;
         case Kind::Message:
         case Kind::Note:

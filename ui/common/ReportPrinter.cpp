@@ -2,6 +2,7 @@
 
 #include "report/DefaultPaper.h"
 #include "report/DesignSheet.h"
+#include "report/ReportPdfFile.h"
 
 #include "services/PlatformServices.h"
 #include "services/PrintDialog.h"
@@ -43,7 +44,7 @@ PrintResult PrintOnSystemPrinter(const ReportDocument& document, PrintService& s
 
 }  // namespace
 
-PrintResult PrintReportWithDialog(const ReportContent& content, PrintDialog& dialog, PrintService& service,
+PrintResult PrintReportWithDialog(const ReportPageContent& content, PrintDialog& dialog, PrintService& service,
                                   QPrinter& printer, const std::optional<DesignSheetSource>& sheet)
 {
     const std::optional<PrintChoice> choice = dialog.choose(printer);
@@ -53,14 +54,18 @@ PrintResult PrintReportWithDialog(const ReportContent& content, PrintDialog& dia
 
     ReportDocument document = SingleReport(content);
     if (choice->designSheet && sheet)
-        document.designSheet = BuildDesignSheet(sheet->inputs, sheet->findings, choice->clearSpace,
-                                                content.projectNumber, sheet->printed, sheet->decimalSeparator);
+        document.designSheet =
+            BuildDesignSheet(sheet->inputs, sheet->findings, choice->clearSpace,
+                             QString::fromStdString(content.projectNumber), sheet->printed, sheet->decimalSeparator);
     printer.setDocName(document.title);
     printer.setCreator(QCoreApplication::applicationName());
     // Qt's own PDF output ignores write errors, so a file goes the checked way,
     // laid out as the dialog left the printer.
-    if (printer.outputFormat() == QPrinter::PdfFormat)
-        return WriteReportPdf(document, printer.outputFileName(), printer.pageLayout(), printer.resolution());
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        ReportPdfFile file(printer.outputFileName(), document.title, printer.pageLayout(), printer.resolution());
+        file.addDocument(document);
+        return file.finish();
+    }
     return PrintOnSystemPrinter(document, service, printer);
 }
 
@@ -74,7 +79,7 @@ ReportPrinter::ReportPrinter(PrintDialog& dialog, PrintService& printService, Pl
 {
 }
 
-PrintResult ReportPrinter::print(const ReportContent& content, const CalculationInputs& inputs,
+PrintResult ReportPrinter::print(const ReportPageContent& content, const CalculationInputs& inputs,
                                  const CalculationFindings& findings)
 {
     if (!printer_) {

@@ -2,6 +2,7 @@
 
 #include "calculation/CalculationFindings.h"
 #include "calculation/CalculationInputs.h"
+#include "printout/ReportPageLayout.h"
 #include "report/Report.h"
 
 #include <QDate>
@@ -14,7 +15,6 @@
 class PlatformServices;
 class PrintDialog;
 class PrintService;
-struct ReportContent;
 
 // The calculation a design sheet is made from where the user asks for one,
 // the date it is printed on and the decimal separator of its numbers.
@@ -32,7 +32,7 @@ struct DesignSheetSource
 // after the page where the dialog asked for it. A PDF file is written whole or
 // not at all; a system printer's queue is asked before whether it takes jobs
 // and after whether it took this one.
-PrintResult PrintReportWithDialog(const ReportContent& content, PrintDialog& dialog, PrintService& service,
+PrintResult PrintReportWithDialog(const ReportPageContent& content, PrintDialog& dialog, PrintService& service,
                                   QPrinter& printer, const std::optional<DesignSheetSource>& sheet = std::nullopt);
 
 // The Print button's work once the windows have gathered what to print: the
@@ -46,7 +46,7 @@ public:
 
     // Prints content, and where the dialog asks for it the design sheet of
     // the calculation that gave its result.
-    PrintResult print(const ReportContent& content, const CalculationInputs& inputs,
+    PrintResult print(const ReportPageContent& content, const CalculationInputs& inputs,
                       const CalculationFindings& findings);
 
     // A new result, or none, is shown: the clear space belongs to the last.

@@ -71,12 +71,10 @@ void Form2::showFigure(std::optional<Figure> figure)
         figureBoxes_[static_cast<std::size_t>(each)]->setVisible(each == figure);
 }
 
-void Form2::setResultText(const QString& text, std::vector<ReadingNote> notes, std::vector<RangeNote> rangeNotes)
+void Form2::setResultText(const QString& text, const QString& notes)
 {
-    readingNotes_ = std::move(notes);
-    rangeNotes_ = std::move(rangeNotes);
     txtdef_->showResult(text);
-    showNotes(text.isEmpty() ? QString() : QString::fromStdString(NotesText(readingNotes_, rangeNotes_)));
+    showNotes(text.isEmpty() ? QString() : notes);
     // Should a result not fit the box after all (another font), it shows its
     // leading digits, never its tail alone.
     txtdef_->setCursorPosition(0);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "calculation/CalculationFindings.h"
 #include "calculation/Figure.h"
 #include "ui/common/PannedPanel.h"
 
@@ -8,7 +7,6 @@
 
 #include <array>
 #include <optional>
-#include <vector>
 
 class FigureBox;
 class PlatformServices;
@@ -32,13 +30,10 @@ public:
     // The figure set visible, whether or not the window is shown.
     std::optional<Figure> shownFigure() const { return shownFigure_; }
 
-    // The result of a calculation with its notes, for the report to print and
-    // shown in a line below the result; the empty text clears both.
-    void setResultText(const QString& text, std::vector<ReadingNote> notes = {},
-                       std::vector<RangeNote> rangeNotes = {});
+    // The result of a calculation with its notes, shown in a line below the
+    // result; the empty text clears both.
+    void setResultText(const QString& text, const QString& notes = QString());
     QString resultText() const;
-    const std::vector<ReadingNote>& readingNotes() const { return readingNotes_; }
-    const std::vector<RangeNote>& rangeNotes() const { return rangeNotes_; }
 
     // Shows the window, not modal, in front; a result there takes the focus,
     // so that a screen reader reads it at once.
@@ -66,6 +61,4 @@ private:
     QLabel* lblNotes_ = nullptr;
     std::array<FigureBox*, AllFigures.size()> figureBoxes_{};
     std::optional<Figure> shownFigure_;
-    std::vector<ReadingNote> readingNotes_;
-    std::vector<RangeNote> rangeNotes_;
 };

@@ -1,7 +1,12 @@
 #include "tests/support/WindowSession.h"
 #include "tests/support/WindowTestMain.h"
 
-#include "report/ReportContent.h"
+#include "calculation/CalculateMaximumDeflection.h"
+#include "printout/ReportPageLayout.h"
+#include "report/DefaultPaper.h"
+#include "report/DesignSheet.h"
+#include "report/ReportDocument.h"
+#include "report/ReportPdfFile.h"
 #include "tests/support/PdfLines.h"
 #include "tests/support/SmallFileSystem.h"
 
@@ -35,11 +40,12 @@ private slots:
     void printsTheCalculatedResultWithTheProjectNumberAsItStands();
     void aChangedInputLeavesNoResultToPrint_data();
     void aChangedInputLeavesNoResultToPrint();
+    void anInputChangedBackLeavesNoResultToPrint();
     void nothingCalculatedPrintsNothing();
     void theResultBoxTakesNoTyping();
     void longTextsArePrintedWholeOrVisiblyShortened();
-    void figureFollowsTheWindows_data();
-    void figureFollowsTheWindows();
+    void figureFollowsTheResultShown_data();
+    void figureFollowsTheResultShown();
     void cancelPrintsNothing();
     void failureIsToldAndChangesNothing();
     void printToFileFailsWhole_data();
@@ -50,6 +56,7 @@ private slots:
     void aFileGetsThePaperOfTheCommandLine();
     void designSheetFollowsWhereTheDialogAsks_data();
     void designSheetFollowsWhereTheDialogAsks();
+    void designSheetIsTheOneOfTheResultShown();
     void theClearSpaceBelongsToItsResult();
 
 private:
@@ -191,6 +198,24 @@ void PrintFromWindowsTest::aChangedInputLeavesNoResultToPrint()
     }
 }
 
+// The result is gone with the change, not hidden until the inputs match again.
+void PrintFromWindowsTest::anInputChangedBackLeavesNoResultToPrint()
+{
+    calculateTwoLanes();
+    session_->type("txtVd", QStringLiteral("45"));
+    session_->type("txtVd", QStringLiteral("50"));
+    session_->select("optPav2");
+    session_->select("optPav1");
+    QCOMPARE(session_->inForm2<QLineEdit>("txtdef")->text(), QString());
+    QVERIFY(!session_->application.reportPage());
+    print();
+
+    QCOMPARE(session_->printDialog.shown, 0);
+    QVERIFY(!QFile::exists(session_->printDialog.pdfPath));
+    QCOMPARE(session_->services.messages,
+             QStringList(QStringLiteral("No result to print: press Calculate Maximum Deflection first.")));
+}
+
 void PrintFromWindowsTest::nothingCalculatedPrintsNothing()
 {
     session_->click("Command2");
@@ -253,16 +278,19 @@ void PrintFromWindowsTest::longTextsArePrintedWholeOrVisiblyShortened()
     QVERIFY(cut);
 }
 
-void PrintFromWindowsTest::figureFollowsTheWindows_data()
+void PrintFromWindowsTest::figureFollowsTheResultShown_data()
 {
     QTest::addColumn<QString>("lanes");
     QTest::addColumn<QString>("calculateWith");  // empty: "Forward" without a calculation
     QTest::addColumn<QString>("printWith");
-    QTest::addColumn<std::optional<Figure>>("figure");
+    QTest::addColumn<std::optional<Figure>>("figure");  // none: no page to print
 
     QTest::newRow("divided, two lanes") << "2"
                                         << "optLane5"
                                         << "optLane5" << std::optional(Figure::M2);
+    QTest::newRow("three lanes") << "3"
+                                 << "optLane2"
+                                 << "optLane2" << std::optional(Figure::Pic2);
     QTest::newRow("divided, seven lanes hides every figure") << "7"
                                                              << "optLane5"
                                                              << "optLane5" << std::optional<Figure>();
@@ -271,16 +299,16 @@ void PrintFromWindowsTest::figureFollowsTheWindows_data()
                                                  << "optLane5" << std::optional<Figure>();
     QTest::newRow("two lanes, nothing calculated") << "2"
                                                    << ""
-                                                   << "optLane1" << std::optional(Figure::Pic1);
+                                                   << "optLane1" << std::optional<Figure>();
     QTest::newRow("divided figure shown, then four lanes selected") << "3"
                                                                     << "optLane5"
-                                                                    << "optLane3" << std::optional(Figure::Pic3);
+                                                                    << "optLane3" << std::optional<Figure>();
     QTest::newRow("undivided figure shown, then divided selected") << "4"
                                                                    << "optLane3"
                                                                    << "optLane5" << std::optional<Figure>();
 }
 
-void PrintFromWindowsTest::figureFollowsTheWindows()
+void PrintFromWindowsTest::figureFollowsTheResultShown()
 {
     QFETCH(QString, lanes);
     QFETCH(QString, calculateWith);
@@ -288,6 +316,11 @@ void PrintFromWindowsTest::figureFollowsTheWindows()
     QFETCH(std::optional<Figure>, figure);
 
     session_->type("txtLane", lanes);
+    session_->type("txtWidth", QStringLiteral("12"));
+    session_->type("txtL", QStringLiteral("2"));
+    session_->type("txtVd", QStringLiteral("50"));
+    session_->select("optPav1");
+    session_->select("optPCB1");
     if (calculateWith.isEmpty()) {
         session_->click("Command2");
     } else {
@@ -297,7 +330,10 @@ void PrintFromWindowsTest::figureFollowsTheWindows()
     }
     session_->select(qPrintable(printWith));
 
-    QCOMPARE(session_->application.reportContent().figure, figure);
+    const std::optional<ReportPageContent> page = session_->application.reportPage();
+    QCOMPARE(page.has_value(), figure.has_value());
+    if (page)
+        QCOMPARE(page->figure, figure);
 }
 
 void PrintFromWindowsTest::cancelPrintsNothing()
@@ -511,6 +547,42 @@ void PrintFromWindowsTest::designSheetFollowsWhereTheDialogAsks()
     QCOMPARE(sheet.contains(QStringLiteral("CLEAR SPACE")), clearSpace.has_value());
     QVERIFY2(sheet.contains(clearSpaceLines), qPrintable(sheet));
     QVERIFY(sheet.contains(QStringLiteral("Against design speed, D = 20 ft")));
+}
+
+// The sheet is made from the calculation kept with the result shown: it reads
+// as one made from a fresh calculation of the inputs, not of an earlier site.
+void PrintFromWindowsTest::designSheetIsTheOneOfTheResultShown()
+{
+    calculateTwoLanes();
+    session_->type("txtVd", QStringLiteral("60,5"));
+    session_->click("Command1");
+    session_->services.messages.clear();
+    session_->type("txtPro", QStringLiteral("WZ-9"));
+    session_->printDialog.designSheet = true;
+    session_->printDialog.clearSpace = 40.0;
+    print();
+    QVERIFY(session_->services.messages.isEmpty());
+
+    const CalculationInputs inputs = session_->form1.inputs();
+    const CalculationFindings findings = FindMaximumDeflection(inputs, ".");
+    ReportDocument fresh = SingleReport(ReportPageOf(inputs, findings, "WZ-9"));
+    fresh.designSheet =
+        BuildDesignSheet(inputs, findings, 40.0, QStringLiteral("WZ-9"), SessionDate(), QStringLiteral("."));
+    const QString freshPath = dir_.filePath(QStringLiteral("fresh.pdf"));
+    ReportPdfFile file(freshPath, fresh.title, ReportPdfLayout(DefaultPaper(), QPageLayout::Portrait));
+    file.addDocument(fresh);
+    QCOMPARE(file.finish().status, PrintResult::Status::Printed);
+
+    const auto sheet = [](const QString& pdf) {
+        QProcess process;
+        process.start(QStringLiteral("pdftotext"), {"-raw", "-f", "2", "-l", "2", pdf, "-"});
+        if (!process.waitForFinished() || process.exitCode() != 0)
+            qFatal("pdftotext failed on %s", qPrintable(pdf));
+        return QString::fromUtf8(process.readAllStandardOutput());
+    };
+    const QString printed = sheet(session_->printDialog.pdfPath);
+    QVERIFY2(printed.startsWith(QStringLiteral("DESIGN SHEET\nProject Number : WZ-9\n")), qPrintable(printed));
+    QCOMPARE(printed, sheet(freshPath));
 }
 
 // A clear space typed for one site is not offered for the next: each new
