@@ -56,6 +56,15 @@ ChartRectangle Box(double x, double y, double width, double height)
     return box;
 }
 
+// A stroke width and dashes in the 1600 x 1000 chart's units, the dashes in
+// widths, as the box's units.
+ChartStroke Stroke(ChartColour colour, double width, std::vector<double> pattern, double unit)
+{
+    for (double& dash : pattern)
+        dash *= width * unit;
+    return {colour, width * unit, std::move(pattern)};
+}
+
 // A curve as a panel draws it.
 struct Series
 {
@@ -126,9 +135,7 @@ private:
 
     ChartStroke stroke(ChartColour colour, double width, std::vector<double> pattern = {}) const
     {
-        for (double& dash : pattern)
-            dash *= width * u_;
-        return {colour, width * u_, std::move(pattern)};
+        return Stroke(colour, width, std::move(pattern), u_);
     }
 
     ChartXY at(double x, double y) const
@@ -439,17 +446,13 @@ ChartDescription DescribeChart(const DeflectionChart& chart, double width, doubl
                          {},
                          chart.speedExtrapolated,
                          {{chart.designSpeed, chart.deflection}, captions.speedSite, chart.siteExtrapolated}};
-    for (std::size_t k = 0; k < chart.speedCurves.size() && k < 3; ++k) {
-        std::vector<double> dashes = patterns[k];
-        const double penWidth = (k == 0 ? 4 : 3) * unit;
-        for (double& dash : dashes)
-            dash *= penWidth;
-        bySpeed.series.push_back({&chart.speedCurves[k], {colours[k], penWidth, dashes}, captions.speedCurves[k]});
-    }
+    for (std::size_t k = 0; k < chart.speedCurves.size() && k < 3; ++k)
+        bySpeed.series.push_back(
+            {&chart.speedCurves[k], Stroke(colours[k], k == 0 ? 4 : 3, patterns[k], unit), captions.speedCurves[k]});
     const PanelContent byOffset{captions.offsetTitle,
                                 captions.offsetAxis,
                                 ExactAxis(chart.offsetRange, 7),
-                                {{&chart.offsetCurve, {SiteColour, 4 * unit, {}}, captions.offsetCurve}},
+                                {{&chart.offsetCurve, Stroke(SiteColour, 4, {}, unit), captions.offsetCurve}},
                                 chart.offsetExtrapolated,
                                 {{chart.barrierOffset, chart.deflection}, captions.offsetSite, chart.siteExtrapolated}};
 
