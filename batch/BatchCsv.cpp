@@ -145,7 +145,7 @@ Result<std::optional<double>, BatchCsvError> ReadSpaceBehind(std::string_view fi
     return space;
 }
 
-void WriteClearSpace(const RowBlock::Row& row, CsvWriter& writer, std::string message, char point)
+void WriteClearSpace(const RowBlock::Row& row, CsvWriter& writer, std::string message)
 {
     const CalculationFindings& findings = row.findings;
     if (!row.spaceBehind || !findings.deflectionShown()) {
@@ -159,9 +159,13 @@ void WriteClearSpace(const RowBlock::Row& row, CsvWriter& writer, std::string me
         message.append(message.empty() ? "" : "; ").append(columns.note);
     writer.field(message);
     writer.fields(columns.fits);
-    writer.number(columns.spare, point);
-    writer.number(columns.maxSpeed, point);
-    writer.number(columns.maxOffset, point);
+    writer.number({BatchNumber::Form::Margin, columns.spare});
+    for (const std::optional<double>& largest : {columns.maxSpeed, columns.maxOffset}) {
+        if (largest)
+            writer.number({BatchNumber::Form::SevenDigits, *largest});
+        else
+            writer.field({});
+    }
 }
 
 // What the Calculate action finds for a row (the windows' script of it is not
@@ -171,7 +175,7 @@ void FindInPlace(RowBlock::Row& row)
 {
     std::destroy_at(&row.findings);
     try {
-        ::new (static_cast<void*>(&row.findings)) CalculationFindings(FindMaximumDeflection(row.inputs, "."));
+        ::new (static_cast<void*>(&row.findings)) CalculationFindings(FindMaximumDeflection(row.inputs));
     } catch (...) {
         // Whole again, for the row's own end.
         ::new (static_cast<void*>(&row.findings)) CalculationFindings();
@@ -182,7 +186,7 @@ void FindInPlace(RowBlock::Row& row)
 // Computes the rows of a block, then writes each with its outcome's columns
 // (and the clear space's, where the file has them) and hands it on for its
 // report page.
-void WriteBlock(RowBlock& block, CsvWriter& writer, const BatchReportPages& reportPages, char point, bool clearSpace)
+void WriteBlock(RowBlock& block, CsvWriter& writer, const BatchReportPages& reportPages, bool clearSpace)
 {
     for (std::size_t r = 0; r < block.size(); ++r)
         FindInPlace(block[r]);
@@ -194,12 +198,18 @@ void WriteBlock(RowBlock& block, CsvWriter& writer, const BatchReportPages& repo
         block.writeFields(r, writer);
         OutcomeColumns computed =
             ColumnsOfOutcome(row.findings, reportPages && !paged ? NoReportPage : std::string_view());
-        writer.number(computed.totalOffset(), point);
-        writer.number(computed.deflection, point);
+        const auto number = [&writer](BatchNumber::Form form, std::optional<float> value) {
+            if (value)
+                writer.number({form, *value});
+            else
+                writer.field({});
+        };
+        number(BatchNumber::Form::Shortest, computed.totalOffset);
+        number(BatchNumber::Form::Result, computed.deflection);
         // Figure names: never a byte that needs quotes.
         writer.fields(computed.figure);
         if (clearSpace)
-            WriteClearSpace(row, writer, std::move(computed.message), point);
+            WriteClearSpace(row, writer, std::move(computed.message));
         else
             writer.field(computed.message);
         writer.endRecord();
@@ -234,16 +244,10 @@ Result<BatchDialect, BatchCsvError> BatchCsv(std::istream& input, std::ostream& 
     dialect.encoding = reader.encoding();
     dialect.byteOrderMark = reader.byteOrderMark();
     dialect.delimiter = reader.delimiter();
-    // Until the whole file has been read, the numbers are written with the
-    // separator a file of this delimiter most likely wants.
-    const char provisional = decimal.chosen.value_or(dialect.delimiter == ';' ? ',' : '.');
     const bool clearSpace = columns.has(Input::SpaceBehind);
-    // total_offset and deflection; spare, max_speed and max_offset.
-    dialect.numberFields = {columns.count(), columns.count() + 1};
-    if (clearSpace)
-        dialect.numberFields.insert(dialect.numberFields.end(),
-                                    {columns.count() + 5, columns.count() + 6, columns.count() + 7});
-    CsvWriter writer(output, dialect.delimiter, reader.crlf() ? "\r\n" : "\n");
+    // The numbers' decimal separator is known only once the whole file has
+    // been read: until then they are held as values.
+    CsvWriter writer(output, dialect.delimiter, reader.crlf() ? "\r\n" : "\n", CsvWriter::Numbers::Held);
     for (const std::string_view name : fields)
         writer.field(name);
     for (const std::string_view name : OutputColumnNames(clearSpace))
@@ -289,15 +293,14 @@ Result<BatchDialect, BatchCsvError> BatchCsv(std::istream& input, std::ostream& 
             row.spaceBehind = space.value();
         }
         if (block.full())
-            WriteBlock(block, writer, reportPages, provisional, clearSpace);
+            WriteBlock(block, writer, reportPages, clearSpace);
     }
     if (const CsvSyntaxError* error = reader.error())
         return Failure{SyntaxError(*error, &columns)};
-    WriteBlock(block, writer, reportPages, provisional, clearSpace);
+    WriteBlock(block, writer, reportPages, clearSpace);
     writer.flush();
 
     dialect.decimalSeparator = decimal.chosen.value_or(evidence.separator(dialect.delimiter, decimal.locale));
-    dialect.mendNumbers = dialect.decimalSeparator != provisional;
     if (const auto conflict = evidence.conflict(); conflict && !decimal.chosen) {
         dialect.decimalNote = BatchCsvErrorText(
             {conflict->line, columns.label(conflict->position),

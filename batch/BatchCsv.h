@@ -50,11 +50,10 @@ struct BatchDecimal
 // comma. Rows whose fields are all empty are skipped like blank lines.
 //
 // The output is UTF-8 with the file's delimiter and the line end of its
-// header (CRLF, else LF). Its numbers have a provisional decimal separator,
-// since the file's own is known only at its end: the chosen one, else the
-// comma after a ';' header and the point after any other. The dialect found
-// says how to write it out as the file was written, its numbers mended where
-// the separator decided differs (see DialectOutput).
+// header (CRLF, else LF), written by a CsvWriter that holds numbers: the
+// file's decimal separator is known only at its end. The dialect found says
+// how to write it out as the file was written: its numbers with that
+// separator (BatchNumberOutput), its text in its encoding (DialectOutput).
 //
 // The output is written as the rows are read, with memory bounded whatever
 // the size of the file. A malformed file is refused with the first fault

@@ -1,6 +1,7 @@
 #include "batch/BatchPipeline.h"
 
 #include "batch/BatchCsvError.h"
+#include "batch/BatchNumberOutput.h"
 #include "batch/DialectOutput.h"
 
 Result<BatchDialect, BatchPipeline::Fault> BatchPipeline::hold(std::istream& input, const BatchDecimal& decimal,
@@ -18,7 +19,8 @@ Result<BatchDialect, BatchPipeline::Fault> BatchPipeline::hold(std::istream& inp
 Result<void, BatchPipeline::Fault> BatchPipeline::writeTo(std::ostream& output, const BatchDialect& dialect)
 {
     DialectOutput written(output, dialect);
-    std::ostream out(&written);
+    BatchNumberOutput numbers(written, dialect.delimiter, dialect.decimalSeparator);
+    std::ostream out(&numbers);
     const bool copied = spool_.copyTo(out);
     // The output's failure first: the spool's copy fails with it.
     if (!written.finish())

@@ -12,8 +12,9 @@
 // The batch's stream stages as the command line runs them. The file is
 // computed by BatchCsv into a spool, so that nothing reaches the output until
 // the whole file has proved well formed, with memory bounded however long it
-// is; the spool is then copied out through DialectOutput, in the file's
-// dialect. Two steps, since between them the caller checks its input (a
+// is, its numbers held as their values; the spool is then copied out with
+// its numbers written (BatchNumberOutput), in the file's dialect
+// (DialectOutput). Two steps, since between them the caller checks its input (a
 // stream passes off a failed read as the end of the input) and shows the
 // dialect's note.
 class BatchPipeline

@@ -1,13 +1,13 @@
 #include "batch/ClearSpaceColumns.h"
 
-#include "calculation/ResultText.h"
-
 namespace
 {
 
-std::string Number(const LargestFit& fit)
+std::optional<double> Largest(const LargestFit& fit)
 {
-    return fit.reach == LargestFit::Reach::None ? std::string() : SevenDigitText(fit.value, ".");
+    if (fit.reach == LargestFit::Reach::None)
+        return std::nullopt;
+    return fit.value;
 }
 
 void Append(std::string& note, const std::string& part)
@@ -33,9 +33,9 @@ ClearSpaceColumns ColumnsOfClearSpace(const ClearSpaceFindings& findings)
 {
     ClearSpaceColumns columns;
     columns.fits = findings.fits ? "yes" : "no";
-    columns.spare = MarginText(findings.margin, ".");
-    columns.maxSpeed = Number(findings.speed);
-    columns.maxOffset = Number(findings.offset);
+    columns.spare = findings.margin;
+    columns.maxSpeed = Largest(findings.speed);
+    columns.maxOffset = Largest(findings.offset);
     Explain(columns.note, findings.speed, LargestSpeedText);
     Append(columns.note, SpeedRunsText(findings.speedRuns, "."));
     Explain(columns.note, findings.offset, LargestOffsetText);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "batch/BatchNumber.h"
 #include "batch/ShortCopy.h"
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <ostream>
 #include <string_view>
 #include <vector>
@@ -13,10 +15,23 @@
 // be the delimiter, and a reader that takes the first it meets must meet the
 // right one), a quote or a line break is quoted, its quotes doubled (RFC 4180). Records are
 // gathered into large writes; flush() hands over the rest.
+//
+// A writer that holds numbers writes each BatchNumber as its value, marked
+// (NumberMark, its form, its eight bytes), for BatchNumberOutput to write out
+// once the decimal separator is known; a NumberMark byte of the text is then
+// written twice, the second as 0.
 class CsvWriter
 {
 public:
-    explicit CsvWriter(std::ostream& output, char delimiter = ',', std::string_view lineEnd = "\n");
+    static constexpr char NumberMark = '\xFF';
+    enum class Numbers
+    {
+        None,
+        Held,
+    };
+
+    explicit CsvWriter(std::ostream& output, char delimiter = ',', std::string_view lineEnd = "\n",
+                       Numbers numbers = Numbers::None);
 
     void field(std::string_view text);
 
@@ -27,20 +42,23 @@ public:
     // record without quotes reads: copied as they stand.
     void fields(std::string_view csv)
     {
-        char* out = delimit(room(csv.size() + 1));
-        used_ = static_cast<std::size_t>(ShortCopy(csv.data(), csv.size(), out) - buffer_.data());
+        // Each byte may be written twice.
+        char* out = delimit(room(2 * csv.size() + 1));
+        if (holdsNumbers_ && std::memchr(csv.data(), NumberMark, csv.size()) != nullptr)
+            out = withMarksTwice(csv, out);
+        else
+            out = ShortCopy(csv.data(), csv.size(), out);
+        used_ = static_cast<std::size_t>(out - buffer_.data());
     }
 
-    // A number written with '.' as its point, given the point it is to have:
-    // quoted only where that is the delimiter (a decimal comma in a comma-
-    // separated file), so that a spreadsheet reads it as a number.
-    void number(std::string_view text, char point)
+    // A number held as its value (a writer that holds numbers only).
+    void number(const BatchNumber& number)
     {
-        // The delimiter, the number and two quotes.
-        char* out = delimit(room(text.size() + 3));
-        // Most numbers keep their point: a plain copy.
-        out = point == '.' ? ShortCopy(text.data(), text.size(), out) : withPoint(text, point, out);
-        used_ = static_cast<std::size_t>(out - buffer_.data());
+        char* out = delimit(room(2 + sizeof number.value));
+        *out++ = NumberMark;
+        *out++ = static_cast<char>(number.form);
+        std::memcpy(out, &number.value, sizeof number.value);
+        used_ = static_cast<std::size_t>(out + sizeof number.value - buffer_.data());
     }
 
     void endRecord()
@@ -65,7 +83,8 @@ private:
         recordStarted_ = true;
         return out;
     }
-    char* withPoint(std::string_view text, char point, char* out) const;
+    char* markedField(std::string_view text, char* out, bool quoted) const;
+    char* withMarksTwice(std::string_view text, char* out) const;
 
     // Room for count more bytes; a field larger than the buffer grows it.
     char* room(std::size_t count)
@@ -79,7 +98,9 @@ private:
     std::ostream& output_;
     char delimiter_;
     std::string_view lineEnd_;
-    std::array<bool, 256> special_{};  // the bytes that make a field quoted
+    std::array<bool, 256> quoting_{};  // the bytes that make a field quoted
+    std::array<bool, 256> special_{};  // those, and NumberMark where numbers are held
+    bool holdsNumbers_;
     std::vector<char> buffer_;
     std::size_t used_ = 0;
     bool recordStarted_ = false;

@@ -22,10 +22,7 @@ DialectOutput::DialectOutput(std::ostream& target, const BatchDialect& dialect)
 
 std::streamsize DialectOutput::xsputn(const char* text, std::streamsize count)
 {
-    if (dialect_.mendNumbers)
-        mend(text, static_cast<std::size_t>(count));
-    else
-        encode(text, static_cast<std::size_t>(count));
+    encode(text, static_cast<std::size_t>(count));
     return count;
 }
 
@@ -36,42 +33,6 @@ DialectOutput::int_type DialectOutput::overflow(int_type c)
     const char byte = traits_type::to_char_type(c);
     xsputn(&byte, 1);
     return c;
-}
-
-// Follows the records byte by byte, gathering each number field to write it
-// again with the separator decided.
-void DialectOutput::mend(const char* text, std::size_t count)
-{
-    const char delimiter = dialect_.delimiter;
-    for (std::size_t i = 0; i < count; ++i) {
-        const char c = text[i];
-        const bool inNumber = std::binary_search(dialect_.numberFields.begin(), dialect_.numberFields.end(), field_);
-        // A number field holds no quote, delimiter or line end.
-        if (inNumber && c != delimiter && c != '\n' && c != '\r') {
-            number_ += c;
-            continue;
-        }
-        if (inNumber)
-            writeNumber();
-        if (c == '"')
-            quoted_ = !quoted_;
-        else if (c == delimiter && !quoted_)
-            ++field_;
-        else if (c == '\n' && !quoted_)
-            field_ = 0;
-        encode(&c, 1);
-    }
-}
-
-void DialectOutput::writeNumber()
-{
-    const char separator = dialect_.decimalSeparator;
-    const bool quoted = dialect_.delimiter == separator && number_.find_first_of(".,") != std::string::npos;
-    std::replace(number_.begin(), number_.end(), separator == ',' ? '.' : ',', separator);
-    if (quoted)
-        number_ = '"' + number_ + '"';
-    encode(number_.data(), number_.size());
-    number_.clear();
 }
 
 // UTF-8 as it stands, or read code point by code point into UTF-16; a byte

@@ -1,6 +1,5 @@
 #include "batch/OutcomeColumns.h"
 
-#include "batch/FloatText.h"
 #include "calculation/CalculationMessages.h"
 
 namespace
@@ -40,20 +39,17 @@ void EndWith(std::string& messages, std::string_view note)
 OutcomeColumns ColumnsOfOutcome(const CalculationFindings& findings, std::string_view endingNote)
 {
     OutcomeColumns columns;
-    if (findings.totalOffset) {
-        const char* end = WriteFloatText(*findings.totalOffset, columns.totalOffsetText);
-        columns.totalOffsetLength = static_cast<std::size_t>(end - columns.totalOffsetText.data());
-    }
+    columns.totalOffset = findings.totalOffset;
     // shownFigure()'s rule read in place: the optional it returns, built in
     // parts and read back whole, stalled every row.
     if (findings.figure && !findings.tooManyLanes)
         columns.figure = FigureName(*findings.figure);
     // The notes come first: a text not read whole explains what follows.
     for (const ReadingNote& note : findings.notes)
-        Append(columns.message, NoteText(note));
+        Append(columns.message, NoteText(note, "."));
     for (const RangeNote& note : findings.rangeNotes)
-        Append(columns.message, RangeNoteText(note));
-    columns.deflection = findings.shownResultText();
+        Append(columns.message, RangeNoteText(note, "."));
+    columns.deflection = findings.shownDeflection();
     if (findings.deflectionShown())
         return columns;
     Append(columns.message, findings.stop ? ForBatch(*findings.stop) : std::string(NoDeflectionMessage(findings)));

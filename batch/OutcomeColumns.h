@@ -1,10 +1,9 @@
 #pragma once
 
 #include "calculation/CalculationFindings.h"
-#include "calculation/NumberTextBuffer.h"
 
 #include <array>
-#include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,23 +19,17 @@ constexpr std::span<const std::string_view> OutputColumnNames(bool clearSpace)
 }
 
 // What the output window would end up showing for one row, and what the user
-// must know about it. The views are into the findings, which must outlive them.
+// must know about it.
 struct OutcomeColumns
 {
-    // The total offset's shortest exact text, '.' as the point; empty when
-    // never formed. Held in place: a string of it cost every row a call to
-    // memcpy.
-    NumberTextBuffer totalOffsetText;
-    std::size_t totalOffsetLength = 0;
-    std::string_view deflection;  // the result text; empty when the row was not computed
-    std::string_view figure;      // the visible figure; empty for none
-    std::string message;          // the notes, why the row was not computed, the messages; "; " between
-
-    std::string_view totalOffset() const { return {totalOffsetText.data(), totalOffsetLength}; }
+    std::optional<float> totalOffset;  // ft; none when never formed
+    std::optional<float> deflection;   // in; none when the row was not computed
+    std::string_view figure;           // the visible figure; empty for none
+    std::string message;               // the notes, why the row was not computed, the messages; "; " between
 };
 
-// The columns of a row whose calculation found this (with '.' as the decimal
-// separator). A row without a deflection (its calculation stopped, it lacks a
+// The columns of a row whose calculation found this (the message's numbers
+// with '.' as the decimal separator). A row without a deflection (its calculation stopped, it lacks a
 // pavement or the barrier type, or it has more than five lanes) says why in
 // its message, worded for a batch, which goes on, and followed by endingNote
 // where one is given.

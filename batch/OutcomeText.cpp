@@ -1,6 +1,7 @@
 #include "batch/OutcomeText.h"
 
 #include "calculation/CalculationMessages.h"
+#include "calculation/ResultText.h"
 
 namespace
 {
@@ -35,11 +36,11 @@ std::string OutcomeActionLines(const CalculationOutcome& outcome)
     return text;
 }
 
-std::string OutcomePersonText(const CalculationFindings& findings)
+std::string OutcomePersonText(const CalculationFindings& findings, std::string_view decimalSeparator)
 {
     if (!findings.deflectionShown())
         return {};
     const auto figure = findings.shownFigure();
     return "Figure: " + (figure ? std::string(FigureName(*figure)) : std::string("none")) +
-           "\nMaximum deflection: " + std::string(findings.shownResultText()) + " in\n";
+           "\nMaximum deflection: " + ResultText(*findings.deflection, decimalSeparator) + " in\n";
 }

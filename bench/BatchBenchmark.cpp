@@ -4,7 +4,8 @@
 // a batch pass and a calculations pass in turn, so that the load of a shared
 // machine falls on both alike.
 #include "batch/BatchCsv.h"
-#include "batch/OutputSpool.h"
+#include "batch/BatchNumberOutput.h"
+#include "batch/BatchPipeline.h"
 #include "calculation/CalculateMaximumDeflection.h"
 
 #include <benchmark/benchmark.h>
@@ -97,21 +98,23 @@ protected:
     int_type overflow(int_type c) override { return traits_type::not_eof(c); }
 };
 
-// One batch pass over the generated file; false if it was refused.
-bool BatchPass(std::ostream& output, bool clearSpace = false)
+// One batch pass over the generated file, its numbers written out as they
+// come (the file's point is known here); false if it was refused.
+bool BatchPass(std::streambuf& output, bool clearSpace = false)
 {
     TextBuffer text(Csv(clearSpace));
     std::istream input(&text);
-    return static_cast<bool>(BatchCsv(input, output));
+    BatchNumberOutput numbers(output, ',', '.');
+    std::ostream held(&numbers);
+    return static_cast<bool>(BatchCsv(input, held));
 }
 
 // The batch alone: the output handed over and dropped.
 void Batch(benchmark::State& state)
 {
     DiscardBuffer discard;
-    std::ostream output(&discard);
     for (auto _ : state) {
-        if (!BatchPass(output)) {
+        if (!BatchPass(discard)) {
             state.SkipWithError("the generated file was refused");
             break;
         }
@@ -124,9 +127,8 @@ void Batch(benchmark::State& state)
 void BatchWithClearSpace(benchmark::State& state)
 {
     DiscardBuffer discard;
-    std::ostream output(&discard);
     for (auto _ : state) {
-        if (!BatchPass(output, true)) {
+        if (!BatchPass(discard, true)) {
             state.SkipWithError("the generated file was refused");
             break;
         }
@@ -139,9 +141,11 @@ void BatchSpooled(benchmark::State& state)
     DiscardBuffer discard;
     std::ostream output(&discard);
     for (auto _ : state) {
-        OutputSpool spool;
-        std::ostream held(&spool);
-        if (!BatchPass(held) || !spool.copyTo(output)) {
+        TextBuffer text(Csv());
+        std::istream input(&text);
+        BatchPipeline pipeline;
+        const auto held = pipeline.hold(input, {}, {});
+        if (!held || !pipeline.writeTo(output, held.value())) {
             state.SkipWithError("the generated file was refused");
             break;
         }
@@ -201,11 +205,10 @@ void BatchOverCalculations(benchmark::State& state)
 {
     const std::vector<CalculationInputs> rows = Rows();
     DiscardBuffer discard;
-    std::ostream output(&discard);
     std::vector<double> ratios;
     for (auto _ : state) {
         const std::clock_t start = std::clock();
-        if (!BatchPass(output)) {
+        if (!BatchPass(discard)) {
             state.SkipWithError("the generated file was refused");
             break;
         }

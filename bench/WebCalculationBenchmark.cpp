@@ -21,7 +21,8 @@ double Time(int count, std::size_t& sink)
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < count; ++i) {
         const CalculationOutcome outcome = CalculateMaximumDeflection(TypicalInputs[i % TypicalInputs.size()], ".");
-        sink += outcome.actions.size() + outcome.findings.resultText.size();
+        for (const CalculationAction& action : outcome.actions)
+            sink += action.text.size();
     }
     return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / count;
 }

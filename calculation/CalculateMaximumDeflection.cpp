@@ -3,7 +3,6 @@
 #include "calculation/ConfigurationOption.h"
 #include "calculation/NumberFromText.h"
 #include "calculation/PavementTableOf.h"
-#include "calculation/ResultText.h"
 #include "calculation/TotalOffset.h"
 #include "calculation/WindowScript.h"
 #include "model/MaxDeflection.h"
@@ -44,8 +43,7 @@ std::optional<Figure> FigureFor(Configuration configuration, int n)
 
 // Reads the four texts in order and notes each that was not read whole, so
 // the user can correct it before anything else.
-std::array<double, InputBoxCount> ReadTexts(const CalculationInputs& inputs, std::string_view decimalSeparator,
-                                            CalculationFindings& findings)
+std::array<double, InputBoxCount> ReadTexts(const CalculationInputs& inputs, CalculationFindings& findings)
 {
     std::array<double, InputBoxCount> values{};
     for (std::size_t k = 0; k < InputBoxCount; ++k) {
@@ -54,17 +52,17 @@ std::array<double, InputBoxCount> ReadTexts(const CalculationInputs& inputs, std
         const NumberReading reading = ReadNumberFromText(text);
         values[k] = reading.value;
         if (!reading.readWhole)
-            findings.notes.push_back(ReadingNote{box, text, SevenDigitText(reading.value, decimalSeparator)});
+            findings.notes.push_back(ReadingNote{box, text, reading.value});
     }
     return values;
 }
 
 }  // namespace
 
-CalculationFindings FindMaximumDeflection(const CalculationInputs& inputs, std::string_view decimalSeparator)
+CalculationFindings FindMaximumDeflection(const CalculationInputs& inputs)
 {
     CalculationFindings findings;
-    const std::array<double, InputBoxCount> read = ReadTexts(inputs, decimalSeparator, findings);
+    const std::array<double, InputBoxCount> read = ReadTexts(inputs, findings);
     const auto n = LaneCount(read[static_cast<std::size_t>(InputBox::LaneCount)]);
     const auto w = RoundToSingle(read[static_cast<std::size_t>(InputBox::LaneWidth)]);
     const auto l = RoundToSingle(read[static_cast<std::size_t>(InputBox::BarrierOffset)]);
@@ -104,9 +102,9 @@ CalculationFindings FindMaximumDeflection(const CalculationInputs& inputs, std::
         return findings;
 
     if (OffsetBeyondGrid(*d))
-        findings.rangeNotes.push_back({RangeNote::Quantity::TotalOffset, SevenDigitText(*d, decimalSeparator)});
+        findings.rangeNotes.push_back({RangeNote::Quantity::TotalOffset, *d});
     if (SpeedBeyondGrid(*vd))
-        findings.rangeNotes.push_back({RangeNote::Quantity::DesignSpeed, SevenDigitText(*vd, decimalSeparator)});
+        findings.rangeNotes.push_back({RangeNote::Quantity::DesignSpeed, *vd});
     const PavementTable& table = PavementTableOf(inputs.pavement);
     const auto deflection = MaxDeflection(*d, *vd, table);
     if (!deflection) {
@@ -115,7 +113,6 @@ CalculationFindings FindMaximumDeflection(const CalculationInputs& inputs, std::
         return findings;
     }
     findings.deflection = *deflection;
-    findings.resultText = ResultText(*deflection, decimalSeparator);
     findings.tooManyLanes = *n > 5;
     return findings;
 }
@@ -124,7 +121,7 @@ CalculationOutcome CalculateMaximumDeflection(const CalculationInputs& inputs, s
 {
     // Built from its parts: an outcome made first and filled in after was
     // cleared whole with a slow string store on every call.
-    CalculationFindings findings = FindMaximumDeflection(inputs, decimalSeparator);
-    std::vector<CalculationAction> actions = WindowScript(findings);
+    CalculationFindings findings = FindMaximumDeflection(inputs);
+    std::vector<CalculationAction> actions = WindowScript(findings, decimalSeparator);
     return CalculationOutcome{std::move(actions), std::move(findings)};
 }

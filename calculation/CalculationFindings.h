@@ -10,19 +10,18 @@
 #include <vector>
 
 // A box whose text was not read whole: the text as typed and the value read,
-// written as the result text is, so that a printed record can say what was
-// computed beside what was typed.
+// so that a printed record can say what was computed beside what was typed.
 struct ReadingNote
 {
     InputBox box;
     std::string text;
-    std::string valueRead;
+    double valueRead = 0;
 
     friend bool operator==(const ReadingNote&, const ReadingNote&) = default;
 };
 
-// A value the model was evaluated with that lies beyond its tables, written
-// as the result text is: the deflection there is extrapolated.
+// A value the model was evaluated with that lies beyond its tables: the
+// deflection there is extrapolated.
 struct RangeNote
 {
     enum class Quantity
@@ -32,7 +31,7 @@ struct RangeNote
     };
 
     Quantity quantity;
-    std::string value;
+    double value = 0;  // ft or mph
 
     friend bool operator==(const RangeNote&, const RangeNote&) = default;
 };
@@ -56,9 +55,9 @@ struct SiteNumbers
     friend bool operator==(const SiteNumbers&, const SiteNumbers&) = default;
 };
 
-// What one calculation found, in the order it found it. The windows' script,
-// the command line's lines, the batch's columns and the report are all read
-// from this record.
+// What one calculation found, in the order it found it, as numbers: each
+// surface (the windows' script, the command line's lines, the batch's
+// columns, the page and the report) writes them in its own number format.
 struct CalculationFindings
 {
     std::vector<ReadingNote> notes;
@@ -76,9 +75,8 @@ struct CalculationFindings
     // Why no deflection was computed although the calculation went through.
     bool pavementMissing = false;
     bool barrierTypeMissing = false;
-    // The model's deflection, and its result text in the user's format.
+    // The model's deflection (in).
     std::optional<float> deflection;
-    std::string resultText;
     // More than five lanes: the deflection is withdrawn and the figure hidden.
     bool tooManyLanes = false;
 
@@ -91,24 +89,26 @@ struct CalculationFindings
     // The figure the output window ends up showing.
     std::optional<Figure> shownFigure() const { return tooManyLanes ? std::nullopt : figure; }
 
-    // The text the output window's result box ends up holding: the result
-    // text, or empty where no deflection is shown.
-    std::string_view shownResultText() const
+    // The deflection the output window's result box ends up holding; none
+    // where it ends up empty.
+    std::optional<float> shownDeflection() const
     {
         if (!deflectionShown())
-            return {};
-        return resultText;
+            return std::nullopt;
+        return deflection;
     }
 };
 
-// The note a reading gets, as the user reads it: "Lane Width (w): "12,5" was read as 12".
-std::string NoteText(const ReadingNote& note);
+// The note a reading gets, as the user reads it, the value read with the
+// given decimal separator: "Lane Width (w): "12,5" was read as 12".
+std::string NoteText(const ReadingNote& note, std::string_view decimalSeparator);
 
 // The note of a value beyond the tables: "Design Speed (Vd): 90 mph lies
 // beyond the tables' 30 to 80 mph; the deflection is extrapolated."
-std::string RangeNoteText(const RangeNote& note);
+std::string RangeNoteText(const RangeNote& note, std::string_view decimalSeparator);
 
 // Every note of a calculation in one line, each a sentence, as the output
 // window keeps them beside the result once their messages are closed; empty
 // where there are none.
-std::string NotesText(const std::vector<ReadingNote>& notes, const std::vector<RangeNote>& rangeNotes);
+std::string NotesText(const std::vector<ReadingNote>& notes, const std::vector<RangeNote>& rangeNotes,
+                      std::string_view decimalSeparator);

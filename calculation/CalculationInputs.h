@@ -54,6 +54,8 @@ struct CalculationInputs
     Pavement pavement = Pavement::None;
     bool barrierTypeSelected = false;
 
+    friend bool operator==(const CalculationInputs&, const CalculationInputs&) = default;
+
     const std::string& text(InputBox box) const
     {
         switch (box) {

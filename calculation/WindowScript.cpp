@@ -1,6 +1,7 @@
 #include "calculation/WindowScript.h"
 
 #include "calculation/CalculationMessages.h"
+#include "calculation/ResultText.h"
 
 namespace
 {
@@ -14,16 +15,16 @@ CalculationAction Action(Kind kind, std::string text = {})
 
 }  // namespace
 
-std::vector<CalculationAction> WindowScript(const CalculationFindings& findings)
+std::vector<CalculationAction> WindowScript(const CalculationFindings& findings, std::string_view decimalSeparator)
 {
     std::vector<CalculationAction> actions;
     // One allocation for the longest script: six notes, then figure, result,
     // message, hide, result, show.
     actions.reserve(findings.notes.size() + findings.rangeNotes.size() + 6);
     for (const ReadingNote& note : findings.notes)
-        actions.push_back(Action(Kind::Note, NoteText(note)));
+        actions.push_back(Action(Kind::Note, NoteText(note, decimalSeparator)));
     for (const RangeNote& note : findings.rangeNotes)
-        actions.push_back(Action(Kind::Note, RangeNoteText(note)));
+        actions.push_back(Action(Kind::Note, RangeNoteText(note, decimalSeparator)));
     if (findings.figure)
         actions.push_back(CalculationAction{Kind::ShowFigure, *findings.figure, {}});
     // A stopped calculation adds nothing but why: the user corrects the
@@ -37,7 +38,7 @@ std::vector<CalculationAction> WindowScript(const CalculationFindings& findings)
         actions.push_back(Action(Kind::SetResultText));
         return actions;
     }
-    actions.push_back(Action(Kind::SetResultText, findings.resultText));
+    actions.push_back(Action(Kind::SetResultText, ResultText(*findings.deflection, decimalSeparator)));
     if (findings.tooManyLanes) {
         actions.push_back(Action(Kind::Message, std::string(TooManyLanesText)));
         actions.push_back(Action(Kind::HideAllFigures));

@@ -100,12 +100,13 @@ ExitStatus RunBatch(const BatchOptions& options)
                                                     : QFileInfo(QFile::decodeName(path.c_str())).fileName()),
                            ReportPdfLayout(options.report.pageSize(),
                                            options.report.landscape ? QPageLayout::Landscape : QPageLayout::Portrait));
-        // A design sheet, where asked for, follows its site's page; its
-        // numbers have the point, as the page's result has.
+        // Every page's numbers have the point, as the batch's columns have,
+        // whatever the file's decimal separator; a design sheet, where asked
+        // for, follows its site's page.
         const QDate printed = QDate::currentDate();
         pages = [&reportFile, &options, printed](const BatchReportRow& row) {
             const std::string project(row.projectNumber);
-            reportFile->addPage(ReportPageOf(row.inputs, row.findings, project));
+            reportFile->addPage(ReportPageOf(row.inputs, row.findings, project, "."));
             if (options.designSheet)
                 reportFile->addDesignSheet(BuildDesignSheet(row.inputs, row.findings, row.spaceBehind,
                                                             QString::fromStdString(project), printed,

@@ -64,8 +64,8 @@ ExitStatus RunCalc(const CalcOptions& options)
     // apart, so that standard output holds a deflection or nothing.
     const CalculationFindings& findings = outcome.findings;
     if (!options.actions)
-        WriteFindingNotes(findings);
-    std::string text = options.actions ? OutcomeActionLines(outcome) : OutcomePersonText(findings);
+        WriteFindingNotes(findings, separator);
+    std::string text = options.actions ? OutcomeActionLines(outcome) : OutcomePersonText(findings, separator);
     text += DesignAidsText(inputs, findings, SpaceBehind(options.site), options.explain, separator);
     const ExitStatus status = Emit("calc", text);
     if (status != ExitStatus::Success)
@@ -78,7 +78,7 @@ ExitStatus RunCalc(const CalcOptions& options)
     }
     if (!report)
         return ExitStatus::Success;
-    ReportDocument document = SingleReport(ReportPageOf(inputs, findings, options.projectNumber));
+    ReportDocument document = SingleReport(ReportPageOf(inputs, findings, options.projectNumber, separator));
     if (options.designSheet)
         document.designSheet =
             BuildDesignSheet(inputs, findings, SpaceBehind(options.site), QString::fromStdString(options.projectNumber),

@@ -32,8 +32,8 @@ ExitStatus RunChart(const ChartOptions& options)
 {
     const CalculationInputs inputs = SelectedInputs(options.site);
     const std::string separator = QLocale::system().decimalPoint().toStdString();
-    const CalculationFindings findings = FindMaximumDeflection(inputs, separator);
-    WriteFindingNotes(findings);
+    const CalculationFindings findings = FindMaximumDeflection(inputs);
+    WriteFindingNotes(findings, separator);
     if (!findings.deflectionShown()) {
         Complain("chart", "no chart: no deflection was computed");
         return ExitStatus::NoDeflection;

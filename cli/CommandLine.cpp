@@ -31,12 +31,12 @@ ExitStatus Emit(std::string_view command, const std::string& text)
     return OutputFailed(command, buffer);
 }
 
-void WriteFindingNotes(const CalculationFindings& findings)
+void WriteFindingNotes(const CalculationFindings& findings, std::string_view decimalSeparator)
 {
     for (const ReadingNote& note : findings.notes)
-        std::cerr << "note: " << NoteText(note) << '\n';
+        std::cerr << "note: " << NoteText(note, decimalSeparator) << '\n';
     for (const RangeNote& note : findings.rangeNotes)
-        std::cerr << "note: " << RangeNoteText(note) << '\n';
+        std::cerr << "note: " << RangeNoteText(note, decimalSeparator) << '\n';
     if (const std::string_view message = NoDeflectionMessage(findings); !message.empty())
         std::cerr << "message: " << message << '\n';
 }

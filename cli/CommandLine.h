@@ -31,8 +31,9 @@ ExitStatus OutputFailed(std::string_view command, const DescriptorOutput& output
 ExitStatus Emit(std::string_view command, const std::string& text);
 
 // A calculation's notes and, where it shows no deflection, the reason, on
-// standard error, one a line ("note: …", "message: …").
-void WriteFindingNotes(const CalculationFindings& findings);
+// standard error, one a line ("note: …", "message: …"), numbers with
+// decimalSeparator.
+void WriteFindingNotes(const CalculationFindings& findings, std::string_view decimalSeparator);
 
 // The arguments, with each "--option=" given as "--option" and an empty
 // argument: "--speed=" is the empty text, which the parser would otherwise

@@ -18,7 +18,7 @@
 // throughout where the first does; the output's in CRLF where the first line
 // of the file ends so, in LF otherwise.
 #include "batch/BatchCsv.h"
-#include "batch/DialectOutput.h"
+#include "batch/BatchPipeline.h"
 #include "calculation/CalculateMaximumDeflection.h"
 #include "calculation/ClearSpace.h"
 #include "calculation/ResultText.h"
@@ -593,9 +593,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     std::istringstream input{std::string(text)};
-    std::ostringstream canonical;
-    const auto done = BatchCsv(input, canonical);
-    const std::optional<BatchCsvError> error = done ? std::nullopt : std::optional(done.error());
+    BatchPipeline pipeline;
+    const auto done = pipeline.hold(input, {}, {});
+    std::optional<BatchCsvError> error;
+    if (!done) {
+        std::istringstream again{std::string(text)};
+        std::ostringstream ignored;
+        error = BatchCsv(again, ignored).error();
+    }
     bool utf16 = false;
     const std::string decoded = AsUtf8(text, utf16);
     const Parsed parsed = ParseCsv(decoded, utf16);
@@ -612,9 +617,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Written out as the command line writes it: as the file was written.
     std::ostringstream output;
-    DialectOutput dialect(output, done.value());
-    std::ostream(&dialect) << canonical.str();
-    Require(dialect.finish(), "the output is written");
+    Require(static_cast<bool>(pipeline.writeTo(output, done.value())), "the output is written");
     const std::string bytes = output.str();
     bool writtenUtf16 = false;
     const std::string writtenText = AsUtf8(bytes, writtenUtf16);

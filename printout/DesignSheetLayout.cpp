@@ -53,7 +53,8 @@ DesignSheetContent DesignSheetOf(const CalculationInputs& inputs, const Calculat
     content.projectNumber = std::move(projectNumber);
     content.program = std::move(program);
     content.printed = std::move(printed);
-    content.resultText = findings.resultText;
+    if (findings.deflection)
+        content.resultText = ResultText(*findings.deflection, decimalSeparator);
     content.steps = Lines(SiteStepsText(inputs, findings));
     if (clearSpace) {
         content.space = SevenDigitText(clearSpace->space, decimalSeparator);

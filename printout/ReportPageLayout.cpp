@@ -3,6 +3,7 @@
 #include "calculation/BarrierTypeOption.h"
 #include "calculation/ConfigurationOption.h"
 #include "calculation/PavementOption.h"
+#include "calculation/ResultText.h"
 #include "printout/FigureSizes.h"
 #include "printout/PageBuilder.h"
 #include "printout/ReportFigure.h"
@@ -65,7 +66,7 @@ void InputLine(PageBuilder& page, InputBox box, std::string_view label, const st
 }  // namespace
 
 ReportPageContent ReportPageOf(const CalculationInputs& inputs, const CalculationFindings& findings,
-                               std::string projectNumber)
+                               std::string projectNumber, std::string_view decimalSeparator)
 {
     ReportPageContent content;
     content.projectNumber = std::move(projectNumber);
@@ -74,12 +75,13 @@ ReportPageContent ReportPageOf(const CalculationInputs& inputs, const Calculatio
     content.configuration = inputs.configuration;
     content.pavement = inputs.pavement;
     content.barrierTypeSelected = inputs.barrierTypeSelected;
-    content.resultText = findings.shownResultText();
+    if (const std::optional<float> deflection = findings.shownDeflection())
+        content.resultText = ResultText(*deflection, decimalSeparator);
     for (const ReadingNote& note : findings.notes)
-        content.readAs[static_cast<std::size_t>(note.box)] = note.valueRead;
+        content.readAs[static_cast<std::size_t>(note.box)] = SevenDigitText(note.valueRead, decimalSeparator);
     for (const RangeNote& note : findings.rangeNotes) {
         if (note.quantity == RangeNote::Quantity::TotalOffset)
-            content.totalOffsetBeyondTables = note.value;
+            content.totalOffsetBeyondTables = SevenDigitText(note.value, decimalSeparator);
         else
             content.designSpeedBeyondTables = true;
     }

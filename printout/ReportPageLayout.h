@@ -32,9 +32,10 @@ struct ReportPageContent
 };
 
 // The page of a calculation whose inputs still stand as they were typed: what
-// it read and found, and the figure the report draws for it.
+// it read and found, its numbers with decimalSeparator, and the figure the
+// report draws for it.
 ReportPageContent ReportPageOf(const CalculationInputs& inputs, const CalculationFindings& findings,
-                               std::string projectNumber);
+                               std::string projectNumber, std::string_view decimalSeparator);
 
 // The report's page on the printable area: every line where the report has
 // always put it, in the report font at 12 points; a project number too long

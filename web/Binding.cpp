@@ -1,10 +1,11 @@
 // The core as the page calls it: one function per action, texts in and JSON
 // out, through Emscripten's ccall. The page writes the texts to the heap (a
 // typed text may be a megabyte, far beyond the stack) and frees them after.
-#include "calculation/CalculateMaximumDeflection.h"
+#include "calculation/WindowScript.h"
 #include "printout/PaperForRegion.h"
 #include "web/AddressSelection.h"
 #include "web/DesignAids.h"
+#include "web/LastSite.h"
 #include "web/LayoutJson.h"
 #include "web/OutcomeJson.h"
 #include "web/PrintoutJson.h"
@@ -33,6 +34,10 @@ CalculationInputs Inputs(const char* laneCount, const char* laneWidth, const cha
     return inputs;
 }
 
+// The page asks for a site's outcome, design aids, chart and printout one
+// after another: the calculation is made once for them all.
+LastSite lastSite;
+
 }  // namespace
 
 extern "C" {
@@ -47,7 +52,8 @@ EMSCRIPTEN_KEEPALIVE const char* pcb_calculate(const char* laneCount, const char
     static std::string json;
     const CalculationInputs inputs =
         Inputs(laneCount, laneWidth, barrierOffset, designSpeed, configuration, pavement, barrierTypeSelected);
-    json = OutcomeJson(CalculateMaximumDeflection(inputs, decimalSeparator));
+    const CalculationFindings& findings = lastSite.findings(inputs);
+    json = OutcomeJson(CalculationOutcome{WindowScript(findings, decimalSeparator), findings}, decimalSeparator);
     return json.c_str();
 }
 
@@ -62,8 +68,7 @@ EMSCRIPTEN_KEEPALIVE const char* pcb_design_aids(const char* laneCount, const ch
     static std::string text;
     const CalculationInputs inputs =
         Inputs(laneCount, laneWidth, barrierOffset, designSpeed, configuration, pavement, barrierTypeSelected);
-    text = PageDesignAidsText(inputs, FindMaximumDeflection(inputs, decimalSeparator), space, explain != 0,
-                              decimalSeparator);
+    text = PageDesignAidsText(inputs, lastSite.findings(inputs), space, explain != 0, decimalSeparator);
     return text.c_str();
 }
 
@@ -77,7 +82,7 @@ EMSCRIPTEN_KEEPALIVE const char* pcb_chart(const char* laneCount, const char* la
     static std::string json;
     const CalculationInputs inputs =
         Inputs(laneCount, laneWidth, barrierOffset, designSpeed, configuration, pavement, barrierTypeSelected);
-    json = PageChartJson(inputs, FindMaximumDeflection(inputs, "."), space, decimalSeparator);
+    json = PageChartJson(inputs, lastSite.findings(inputs), space, decimalSeparator);
     return json.c_str();
 }
 
@@ -92,7 +97,7 @@ EMSCRIPTEN_KEEPALIVE const char* pcb_chart_svg(const char* laneCount, const char
     static std::string svg;
     const CalculationInputs inputs =
         Inputs(laneCount, laneWidth, barrierOffset, designSpeed, configuration, pavement, barrierTypeSelected);
-    svg = PageChartSvg(inputs, FindMaximumDeflection(inputs, "."), space, decimalSeparator, width, height);
+    svg = PageChartSvg(inputs, lastSite.findings(inputs), space, decimalSeparator, width, height);
     return svg.c_str();
 }
 
@@ -111,8 +116,8 @@ EMSCRIPTEN_KEEPALIVE const char* pcb_printout(const char* laneCount, const char*
     static std::string json;
     const CalculationInputs inputs =
         Inputs(laneCount, laneWidth, barrierOffset, designSpeed, configuration, pavement, barrierTypeSelected);
-    json = PagePrintoutJson(inputs, FindMaximumDeflection(inputs, decimalSeparator), projectNumber, space,
-                            designSheet != 0, {width, height, landscape != 0}, program, printed, decimalSeparator);
+    json = PagePrintoutJson(inputs, lastSite.findings(inputs), projectNumber, space, designSheet != 0,
+                            {width, height, landscape != 0}, program, printed, decimalSeparator);
     return json.c_str();
 }
 

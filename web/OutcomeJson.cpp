@@ -1,5 +1,6 @@
 #include "web/OutcomeJson.h"
 
+#include "calculation/ResultText.h"
 #include "web/JsonText.h"
 
 #include <array>
@@ -41,7 +42,7 @@ void AppendAction(std::string& json, const CalculationAction& action)
 // Appended piece by piece to one text made room for once: built with a
 // temporary text for each piece, the outcome cost the page six times the
 // calculation.
-std::string OutcomeJson(const CalculationOutcome& outcome)
+std::string OutcomeJson(const CalculationOutcome& outcome, std::string_view decimalSeparator)
 {
     const CalculationFindings& findings = outcome.findings;
     std::string json;
@@ -57,19 +58,20 @@ std::string OutcomeJson(const CalculationOutcome& outcome)
         AppendJsonString(json, text);
     };
     for (const ReadingNote& reading : findings.notes)
-        note(NoteText(reading));
+        note(NoteText(reading, decimalSeparator));
     for (const RangeNote& range : findings.rangeNotes)
-        note(RangeNoteText(range));
+        note(RangeNoteText(range, decimalSeparator));
     // What each box was read as where its text was not read whole, for the report.
-    std::array<std::string_view, InputBoxCount> readAs;
+    std::array<std::string, InputBoxCount> readAs;
     for (const ReadingNote& reading : findings.notes)
-        readAs[static_cast<std::size_t>(reading.box)] = reading.valueRead;
+        readAs[static_cast<std::size_t>(reading.box)] = SevenDigitText(reading.valueRead, decimalSeparator);
     json += R"(],"notesText":)";
-    AppendJsonString(json, NotesText(findings.notes, findings.rangeNotes));
+    AppendJsonString(json, NotesText(findings.notes, findings.rangeNotes, decimalSeparator));
     json += R"(,"readAs":)";
     AppendJsonList(json, readAs, AppendJsonString);
     json += R"(,"resultText":)";
-    AppendJsonString(json, findings.shownResultText());
+    const std::optional<float> deflection = findings.shownDeflection();
+    AppendJsonString(json, deflection ? ResultText(*deflection, decimalSeparator) : std::string());
     json += R"(,"computed":)";
     json += findings.deflectionShown() ? "true" : "false";
     json += R"(,"boxToCorrect":)";

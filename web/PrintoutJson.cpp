@@ -88,7 +88,8 @@ std::string PagePrintoutJson(const CalculationInputs& inputs, const CalculationF
 {
     if (!findings.deflectionShown())
         return "null";
-    std::vector<PageDescription> pages = {LayOutReportPage(ReportPageOf(inputs, findings, projectNumber), area)};
+    std::vector<PageDescription> pages = {
+        LayOutReportPage(ReportPageOf(inputs, findings, projectNumber, decimalSeparator), area)};
     if (designSheet) {
         std::optional<ClearSpaceFindings> clearSpace;
         if (const std::optional<double> space = ClearSpaceFromText(spaceText))

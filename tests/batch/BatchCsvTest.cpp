@@ -1,7 +1,9 @@
 #include "batch/BatchCsv.h"
+#include "batch/BatchNumberOutput.h"
 #include "batch/CsvReader.h"
 #include "batch/DialectOutput.h"
 #include "calculation/CalculateMaximumDeflection.h"
+#include "calculation/ResultText.h"
 #include "tests/support/Utf16Text.h"
 
 #include <gtest/gtest.h>
@@ -28,12 +30,25 @@ struct Batched
     std::string output;
 };
 
-Batched Batch(const std::string& input)
+// What BatchCsv held, its numbers written with the separator decided.
+std::string WithNumbers(const std::string& held, const BatchDialect& dialect)
+{
+    std::stringbuf text;
+    BatchNumberOutput numbers(text, dialect.delimiter, dialect.decimalSeparator);
+    std::ostream(&numbers) << held;
+    return text.str();
+}
+
+// The output in UTF-8 (or what was written before a fault, its numbers with
+// the point).
+Batched Batch(const std::string& input, const BatchDecimal& decimal = {})
 {
     std::istringstream in(input);
     std::ostringstream out;
-    auto done = BatchCsv(in, out);
-    return {done ? std::nullopt : std::optional(std::move(done.error())), out.str()};
+    auto done = BatchCsv(in, out, decimal);
+    if (!done)
+        return {std::move(done.error()), WithNumbers(out.str(), {})};
+    return {std::nullopt, WithNumbers(out.str(), done.value())};
 }
 
 // The output as the command line writes it: in the file's dialect.
@@ -47,7 +62,7 @@ Batched BatchAsWritten(const std::string& input)
     std::ostringstream out;
     DialectOutput dialect(out, done.value());
     std::ostream written(&dialect);
-    written << canonical.str();
+    written << WithNumbers(canonical.str(), done.value());
     EXPECT_TRUE(dialect.finish());
     return {std::nullopt, out.str()};
 }
@@ -237,7 +252,7 @@ TEST(BatchCsv, HandsOnTheRowsOfAReport)
     EXPECT_EQ(pages[0].project, "P-17");
     EXPECT_EQ(pages[1].project, "East");
     EXPECT_EQ(pages[1].lanes, "3");
-    const auto rows = Records(out.str());
+    const auto rows = Records(WithNumbers(out.str(), done.value()));
     EXPECT_EQ(rows.at(2).back(), LaneWarning + "." + BatchGoesOn + " It has no page in the report.");
     EXPECT_EQ(rows.at(3).back(), "");
     EXPECT_EQ(rows.at(4).back(), "Not computed: no pavement type selected. It has no page in the report.");
@@ -503,7 +518,7 @@ TEST(BatchCsv, ALateDecimalMarkReachesTheNumbersBeforeIt)
                                             Configuration::MultilaneDivided, Pavement::Concrete, true},
                                            std::string(1, separator));
             ASSERT_EQ(row.at(8), r == count ? std::string("32") + separator + "75" : "34") << "row " << r;
-            ASSERT_EQ(row.at(9), outcome.findings.resultText) << "row " << r;
+            ASSERT_EQ(row.at(9), ResultText(*outcome.findings.deflection, std::string(1, separator))) << "row " << r;
         }
     }
 }
@@ -540,7 +555,7 @@ TEST_P(BatchCsvDecides, TheDecimalSeparatorOnce)
     std::ostringstream out;
     DialectOutput dialect(out, done.value());
     std::ostream written(&dialect);
-    written << canonical.str();
+    written << WithNumbers(canonical.str(), done.value());
     ASSERT_TRUE(dialect.finish());
     const Read output = ReadAsASheet(out.str());
     const Fields& header = output.records.at(0);

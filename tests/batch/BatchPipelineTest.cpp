@@ -1,4 +1,5 @@
 #include "batch/BatchPipeline.h"
+#include "batch/BatchNumberOutput.h"
 #include "batch/DialectOutput.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +13,8 @@ namespace
 const std::string Header = "site,lanes,width,offset,speed,config,pavement,barrier\n";
 const std::string Row = "A,2,12,2,60,2-lane-2-way,asphalt,yes\n";
 
-// The file computed by BatchCsv and written through DialectOutput with no
-// spool between, as the pipeline must write it.
+// The file computed by BatchCsv and written through BatchNumberOutput and
+// DialectOutput with no spool between, as the pipeline must write it.
 std::string WrittenDirectly(const std::string& input, const BatchDecimal& decimal)
 {
     std::istringstream in(input);
@@ -22,7 +23,8 @@ std::string WrittenDirectly(const std::string& input, const BatchDecimal& decima
     EXPECT_TRUE(done);
     std::ostringstream out;
     DialectOutput dialect(out, done.value());
-    std::ostream(&dialect) << canonical.str();
+    BatchNumberOutput numbers(dialect, done.value().delimiter, done.value().decimalSeparator);
+    std::ostream(&numbers) << canonical.str();
     EXPECT_TRUE(dialect.finish());
     return out.str();
 }
@@ -43,7 +45,7 @@ struct PipelineCase
     bool outputFails;
     std::optional<BatchPipeline::Stage> failed;  // none: the whole output is written
     std::size_t pages;                           // handed on for the report, of a file held
-    bool mended = false;                         // the numbers need another separator on the way out
+    char separator = '.';                        // of the numbers written, decided once every row is read
 };
 
 void PrintTo(const PipelineCase& c, std::ostream* os)
@@ -72,7 +74,7 @@ TEST_P(BatchPipelineTest, WritesTheFileAsItCameOrSaysWhichStageFailed)
     }
     ASSERT_TRUE(held);
     EXPECT_EQ(pages, c.pages);
-    EXPECT_EQ(held.value().mendNumbers, c.mended);
+    EXPECT_EQ(held.value().decimalSeparator, c.separator);
 
     std::ostringstream out;
     if (c.outputFails)
@@ -90,16 +92,14 @@ TEST_P(BatchPipelineTest, WritesTheFileAsItCameOrSaysWhichStageFailed)
 INSTANTIATE_TEST_SUITE_P(
     Cases, BatchPipelineTest,
     testing::Values(
-        // The numbers written with the provisional comma of a ';' file are
-        // mended to the file's point on the way out.
-        PipelineCase{"MendedToTheFilesPoint",
+        // A ';' file's numbers take its own point, known only at its end.
+        PipelineCase{"TheFilesPointAfterSemicolons",
                      "site;lanes;width;offset;speed;config;pavement;barrier\nA;2;11.5;2;60;2-lane-2-way;asphalt;yes\n",
                      {},
                      false,
                      std::nullopt,
-                     1,
-                     true},
-        PipelineCase{"TheSeparatorChosen", Header + Row, {','}, false, std::nullopt, 1},
+                     1},
+        PipelineCase{"TheSeparatorChosen", Header + Row, {','}, false, std::nullopt, 1, ','},
         // Beyond the spool's memory, through its temporary file.
         PipelineCase{"HeldInTheTemporaryFile",
                      Header + Rows(OutputSpool::MemoryLimit / Row.size()),

@@ -1,8 +1,11 @@
 #include "calculation/CalculateMaximumDeflection.h"
 #include "calculation/CalculationMessages.h"
+#include "calculation/ResultText.h"
+#include "calculation/WindowScript.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -311,9 +314,36 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CalculateMaximumDeflection, NotesCarryTheBoxTheTextAndTheValueRead)
 {
     const CalculationOutcome outcome = CalculateMaximumDeflection(Road("2", "12,5", "2", TwoLane), ",");
-    EXPECT_EQ(outcome.findings.notes, (std::vector<ReadingNote>{{InputBox::LaneWidth, "12,5", "12"}}));
+    EXPECT_EQ(outcome.findings.notes, (std::vector<ReadingNote>{{InputBox::LaneWidth, "12,5", 12.0}}));
     const CalculationOutcome clean = CalculateMaximumDeflection(Road("2", "12.5 ft", "2", TwoLane), ",");
     EXPECT_TRUE(clean.findings.notes.empty());
+}
+
+// The findings hold numbers; only the window script's texts take the
+// separator, so the same findings read alike under either.
+TEST(CalculateMaximumDeflection, FindingsHoldNumbersAndTheScriptWritesThem)
+{
+    const CalculationInputs inputs = Road("2", "12.5x", "2", TwoLane, Pavement::Asphalt, "90.5");
+    const CalculationFindings findings = FindMaximumDeflection(inputs);
+    EXPECT_EQ(findings.notes, (std::vector<ReadingNote>{{InputBox::LaneWidth, "12.5x", 12.5}}));
+    EXPECT_EQ(findings.rangeNotes, (std::vector<RangeNote>{{RangeNote::Quantity::DesignSpeed, 90.5}}));
+    ASSERT_TRUE(findings.shownDeflection());
+
+    for (const std::string separator : {".", ","}) {
+        SCOPED_TRACE(separator);
+        const auto written = [&separator](std::string text) {
+            std::replace(text.begin(), text.end(), '#', separator[0]);
+            return text;
+        };
+        const std::vector<CalculationAction> script = WindowScript(findings, separator);
+        EXPECT_EQ(script, CalculateMaximumDeflection(inputs, separator).actions);
+        EXPECT_EQ(script.at(0).text, written("Lane Width (w): \"12.5x\" was read as 12#5"));
+        EXPECT_EQ(script.at(1).text,
+                  written("Design Speed (Vd): 90#5 mph lies beyond the tables' 30 to 80 mph; the deflection is "
+                          "extrapolated."));
+        EXPECT_EQ(script.at(3).text, ResultText(*findings.deflection, separator));
+        EXPECT_NE(script.at(3).text.find(separator), std::string::npos);
+    }
 }
 
 TEST(CalculateMaximumDeflection, LargestSinglesStillCalculate)
@@ -352,9 +382,9 @@ TEST(CalculateMaximumDeflection, OnlyAComputedResultIsShownAndAStopNamesTheBoxTo
     };
     for (const PathCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const CalculationFindings findings = FindMaximumDeflection(c.inputs, ".");
+        const CalculationFindings findings = FindMaximumDeflection(c.inputs);
         EXPECT_EQ(findings.deflectionShown(), c.shown);
-        EXPECT_EQ(findings.shownResultText().empty(), !c.shown);
+        EXPECT_EQ(findings.shownDeflection().has_value(), c.shown);
         EXPECT_EQ(findings.boxToCorrect, c.boxToCorrect);
     }
 }

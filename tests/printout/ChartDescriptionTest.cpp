@@ -101,7 +101,7 @@ struct Site
 DeflectionChart ChartOf(const Site& site, std::optional<double> space)
 {
     CalculationInputs inputs{"2", "12", site.offset, site.speed, Configuration::TwoLaneTwoWay, Pavement::Asphalt, true};
-    const CalculationFindings findings = FindMaximumDeflection(inputs, ".");
+    const CalculationFindings findings = FindMaximumDeflection(inputs);
     std::optional<ClearSpaceFindings> clearSpace;
     if (space)
         clearSpace = SiteClearSpace(inputs, findings, *space);

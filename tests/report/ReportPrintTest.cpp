@@ -579,8 +579,8 @@ private slots:
             inputs.configuration = Configuration::TwoLaneTwoWay;
             inputs.pavement = Pavement::Asphalt;
             inputs.barrierTypeSelected = true;
-            const CalculationFindings findings = FindMaximumDeflection(inputs, ".");
-            file.addPage(ReportPageOf(inputs, findings, projects[k].toStdString()));
+            const CalculationFindings findings = FindMaximumDeflection(inputs);
+            file.addPage(ReportPageOf(inputs, findings, projects[k].toStdString(), "."));
             file.addDesignSheet(BuildDesignSheet(inputs, findings, k == 0 ? std::optional(40.0) : std::nullopt,
                                                  projects[k], QDate(2026, 3, 14), QStringLiteral(".")));
         }

@@ -6,6 +6,17 @@
 
 #include <QLocale>
 
+namespace
+{
+
+// The user's, for every number the windows and the printed pages show.
+std::string DecimalSeparator()
+{
+    return QLocale().decimalPoint().toStdString();
+}
+
+}  // namespace
+
 Application::Application(PlatformServices& services, PrintDialog& printDialog, PrintService& printService,
                          std::function<QDate()> today)
     : services_(services)
@@ -29,17 +40,17 @@ std::optional<ReportPageContent> Application::reportPage() const
 {
     if (!shown_)
         return std::nullopt;
-    return ReportPageOf(shown_->inputs, shown_->findings, form1_.projectNumber().toStdString());
+    return ReportPageOf(shown_->inputs, shown_->findings, form1_.projectNumber().toStdString(), DecimalSeparator());
 }
 
 void Application::calculate()
 {
     const CalculationInputs inputs = form1_.inputs();
-    const CalculationOutcome outcome = CalculateMaximumDeflection(inputs, QLocale().decimalPoint().toStdString());
+    const CalculationOutcome outcome = CalculateMaximumDeflection(inputs, DecimalSeparator());
     shown_.reset();
     if (outcome.findings.deflectionShown())
         shown_ = ShownResult{inputs, outcome.findings};
-    runner_.run(outcome);
+    runner_.run(outcome, DecimalSeparator());
     printer_.resultChanged();
     if (outcome.findings.boxToCorrect)
         form1_.focusBox(*outcome.findings.boxToCorrect);

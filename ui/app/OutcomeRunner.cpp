@@ -14,7 +14,7 @@ OutcomeRunner::~OutcomeRunner()
     delete form2_.data();
 }
 
-void OutcomeRunner::run(const CalculationOutcome& outcome)
+void OutcomeRunner::run(const CalculationOutcome& outcome, std::string_view decimalSeparator)
 {
     using Kind = CalculationAction::Kind;
     for (const CalculationAction& action : outcome.actions) {
@@ -26,9 +26,9 @@ void OutcomeRunner::run(const CalculationOutcome& outcome)
             outputWindow().showFigure(std::nullopt);
             break;
         case Kind::SetResultText:
-            outputWindow().setResultText(
-                QString::fromStdString(action.text),
-                QString::fromStdString(NotesText(outcome.findings.notes, outcome.findings.rangeNotes)));
+            outputWindow().setResultText(QString::fromStdString(action.text),
+                                         QString::fromStdString(NotesText(
+                                             outcome.findings.notes, outcome.findings.rangeNotes, decimalSeparator)));
             break;
         case Kind::Message:
         case Kind::Note:

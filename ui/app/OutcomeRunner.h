@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <string_view>
+
 class Form2;
 class PlatformServices;
 struct CalculationOutcome;
@@ -18,8 +20,9 @@ public:
     explicit OutcomeRunner(PlatformServices& services);
     ~OutcomeRunner() override;
 
-    // Performs the actions in order.
-    void run(const CalculationOutcome& outcome);
+    // Performs the actions in order; the notes line beside the result has its
+    // numbers with decimalSeparator, as the actions have.
+    void run(const CalculationOutcome& outcome, std::string_view decimalSeparator);
 
     // Shows the output window in its current state, not modal, in front.
     void showOutputWindow();

@@ -564,8 +564,8 @@ void PrintFromWindowsTest::designSheetIsTheOneOfTheResultShown()
     QVERIFY(session_->services.messages.isEmpty());
 
     const CalculationInputs inputs = session_->form1.inputs();
-    const CalculationFindings findings = FindMaximumDeflection(inputs, ".");
-    ReportDocument fresh = SingleReport(ReportPageOf(inputs, findings, "WZ-9"));
+    const CalculationFindings findings = FindMaximumDeflection(inputs);
+    ReportDocument fresh = SingleReport(ReportPageOf(inputs, findings, "WZ-9", "."));
     fresh.designSheet =
         BuildDesignSheet(inputs, findings, 40.0, QStringLiteral("WZ-9"), SessionDate(), QStringLiteral("."));
     const QString freshPath = dir_.filePath(QStringLiteral("fresh.pdf"));

@@ -203,7 +203,7 @@ void OutputWindowTest::carriesOutActionsInOrder()
                                          {Kind::Note, Figure::Pic1, "second"},
                                      },
                                      {}};
-    session_->runner.run(outcome);
+    session_->runner.run(outcome, ",");
     Form2* form2 = session_->runner.existingOutputWindow();
     QVERIFY(form2);
     QVERIFY(form2->isHidden());
