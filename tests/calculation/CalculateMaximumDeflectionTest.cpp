@@ -323,9 +323,9 @@ TEST(CalculateMaximumDeflection, NotesCarryTheBoxTheTextAndTheValueRead)
 // separator, so the same findings read alike under either.
 TEST(CalculateMaximumDeflection, FindingsHoldNumbersAndTheScriptWritesThem)
 {
-    const CalculationInputs inputs = Road("2", "12.5x", "2", TwoLane, Pavement::Asphalt, "90.5");
+    const CalculationInputs inputs = Road("2", "12.5,3", "2", TwoLane, Pavement::Asphalt, "90.5");
     const CalculationFindings findings = FindMaximumDeflection(inputs);
-    EXPECT_EQ(findings.notes, (std::vector<ReadingNote>{{InputBox::LaneWidth, "12.5x", 12.5}}));
+    EXPECT_EQ(findings.notes, (std::vector<ReadingNote>{{InputBox::LaneWidth, "12.5,3", 12.5}}));
     EXPECT_EQ(findings.rangeNotes, (std::vector<RangeNote>{{RangeNote::Quantity::DesignSpeed, 90.5}}));
     ASSERT_TRUE(findings.shownDeflection());
 
@@ -337,7 +337,7 @@ TEST(CalculateMaximumDeflection, FindingsHoldNumbersAndTheScriptWritesThem)
         };
         const std::vector<CalculationAction> script = WindowScript(findings, separator);
         EXPECT_EQ(script, CalculateMaximumDeflection(inputs, separator).actions);
-        EXPECT_EQ(script.at(0).text, written("Lane Width (w): \"12.5x\" was read as 12#5"));
+        EXPECT_EQ(script.at(0).text, written("Lane Width (w): \"12.5,3\" was read as 12#5"));
         EXPECT_EQ(script.at(1).text,
                   written("Design Speed (Vd): 90#5 mph lies beyond the tables' 30 to 80 mph; the deflection is "
                           "extrapolated."));
