@@ -2,39 +2,71 @@
 
 #include "batch/BatchNumber.h"
 #include "batch/CsvWriter.h"
+#include "batch/FloatText.h"
+#include "calculation/ResultText.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
+
+namespace
+{
+
+constexpr std::size_t WriteSize = std::size_t{64} << 10;
+
+}  // namespace
 
 BatchNumberOutput::BatchNumberOutput(std::streambuf& target, char delimiter, char point)
     : target_(target)
     , delimiter_(delimiter)
     , point_(point)
+    , buffer_(2 * WriteSize)
 {
+}
+
+BatchNumberOutput::~BatchNumberOutput()
+{
+    handOver();
 }
 
 std::streamsize BatchNumberOutput::xsputn(const char* text, std::streamsize count)
 {
-    const auto size = static_cast<std::size_t>(count);
-    std::size_t i = 0;
-    while (i < size) {
-        if (held_ > 0) {
-            mark_[held_++] = text[i++];
-            if (markComplete())
-                writeMark();
-            continue;
-        }
-        const void* mark = std::memchr(text + i, CsvWriter::NumberMark, size - i);
-        const std::size_t end =
-            mark != nullptr ? static_cast<std::size_t>(static_cast<const char*>(mark) - text) : size;
-        put(text + i, end - i);
-        i = end;
-        if (mark != nullptr) {
-            mark_[0] = CsvWriter::NumberMark;
-            held_ = 1;
-            ++i;
+    const char* in = text;
+    const char* const end = text + count;
+    while (in != end) {
+        const auto available = static_cast<std::size_t>(end - in);
+        if (textLeft_ > 0) {
+            const std::size_t n = std::min(textLeft_, available);
+            copy(in, n);
+            in += n;
+            textLeft_ -= n;
+        } else if (headerUsed_ == 0 && available >= CsvWriter::NumberItemSize) {
+            // A whole header at hand, as nearly every one is.
+            if (*in == CsvWriter::TextItem) {
+                std::uint32_t length = 0;
+                std::memcpy(&length, in + 1, sizeof length);
+                in += CsvWriter::TextHeaderSize;
+                textLeft_ = length;
+            } else {
+                writeNumber(in);
+                in += CsvWriter::NumberItemSize;
+            }
+        } else {
+            header_[headerUsed_++] = *in++;
+            if (header_[0] == CsvWriter::TextItem && headerUsed_ == CsvWriter::TextHeaderSize) {
+                std::uint32_t length = 0;
+                std::memcpy(&length, header_.data() + 1, sizeof length);
+                textLeft_ = length;
+                headerUsed_ = 0;
+            } else if (header_[0] != CsvWriter::TextItem && headerUsed_ == CsvWriter::NumberItemSize) {
+                writeNumber(header_.data());
+                headerUsed_ = 0;
+            }
         }
     }
+    if (used_ >= WriteSize)
+        handOver();
     return failed_ ? 0 : count;
 }
 
@@ -46,31 +78,62 @@ BatchNumberOutput::int_type BatchNumberOutput::overflow(int_type c)
     return xsputn(&byte, 1) == 1 ? c : traits_type::eof();
 }
 
-// A mark byte of the text is followed by 0; a number by its form and value.
-bool BatchNumberOutput::markComplete() const
+int BatchNumberOutput::sync()
 {
-    return held_ >= 2 && held_ == (mark_[1] == '\0' ? 2 : mark_.size());
+    return handOver() && target_.pubsync() == 0 ? 0 : -1;
 }
 
-void BatchNumberOutput::writeMark()
+void BatchNumberOutput::writeNumber(const char* item)
 {
-    held_ = 0;
-    if (mark_[1] == '\0') {
-        put(mark_.data(), 1);
+    BatchNumber number;
+    number.form = static_cast<BatchNumber::Form>(item[1]);
+    std::memcpy(&number.value, item + 2, sizeof number.value);
+    // With '.' as the point. The numbers of every row are written in place;
+    // those of the clear space, fewer, and a margin as long as the space
+    // typed, as a string.
+    NumberTextBuffer buffer;
+    std::string text;
+    const char* begin = buffer.data();
+    const char* end = nullptr;
+    if (number.form == BatchNumber::Form::Shortest) {
+        end = WriteFloatText(static_cast<float>(number.value), buffer);
+    } else if (number.form == BatchNumber::Form::Result) {
+        end = WriteResultText(static_cast<float>(number.value), buffer);
+    } else {
+        text = BatchNumberText(number, '.');
+        begin = text.data();
+        end = begin + text.size();
+    }
+    const auto length = static_cast<std::size_t>(end - begin);
+    // The point stands as written: as most files have it.
+    if (point_ == '.') {
+        copy(begin, length);
         return;
     }
-    BatchNumber number;
-    number.form = static_cast<BatchNumber::Form>(mark_[1]);
-    std::memcpy(&number.value, mark_.data() + 2, sizeof number.value);
-    std::string text = BatchNumberText(number, point_);
-    if (point_ == delimiter_ && text.find(point_) != std::string::npos)
-        text = '"' + text + '"';
-    put(text.data(), text.size());
+    // Two quotes at most.
+    char* const start = room(length + 2);
+    char* out = start;
+    const bool quoted = point_ == delimiter_ && std::find(begin, end, '.') != end;
+    if (quoted)
+        *out++ = '"';
+    for (const char* c = begin; c != end; ++c)
+        *out++ = *c == '.' ? point_ : *c;
+    if (quoted)
+        *out++ = '"';
+    used_ += static_cast<std::size_t>(out - start);
 }
 
-void BatchNumberOutput::put(const char* text, std::size_t count)
+void BatchNumberOutput::grow(std::size_t count)
 {
-    const auto size = static_cast<std::streamsize>(count);
-    if (count > 0 && target_.sputn(text, size) != size)
+    buffer_.resize(std::max(2 * buffer_.size(), used_ + count));
+}
+
+// Writes what is gathered to target; false once a write has failed.
+bool BatchNumberOutput::handOver()
+{
+    const auto size = static_cast<std::streamsize>(used_);
+    if (used_ > 0 && target_.sputn(buffer_.data(), size) != size)
         failed_ = true;
+    used_ = 0;
+    return !failed_;
 }

@@ -1,34 +1,55 @@
 #pragma once
 
+#include "batch/ShortCopy.h"
+
 #include <array>
 #include <cstddef>
 #include <streambuf>
+#include <vector>
 
-// A stream buffer that takes what a CsvWriter holding numbers wrote and hands
-// it on to target with every number written out, now that the file's decimal
-// separator is known: with point as its separator, and quoted where that is
-// the delimiter, so that a spreadsheet reads it as one number.
+// A stream buffer that takes the items of a CsvWriter holding numbers and
+// hands their text on to target with every number written out, now that the
+// file's decimal separator is known: with point as its separator, and quoted
+// where that is the delimiter, so that a spreadsheet reads it as one number.
+// Gathered into large writes; a sync hands over the rest.
 class BatchNumberOutput : public std::streambuf
 {
 public:
     BatchNumberOutput(std::streambuf& target, char delimiter, char point);
     BatchNumberOutput(const BatchNumberOutput&) = delete;
     BatchNumberOutput& operator=(const BatchNumberOutput&) = delete;
+    ~BatchNumberOutput() override;
 
 protected:
     std::streamsize xsputn(const char* text, std::streamsize count) override;
     int_type overflow(int_type c) override;
+    int sync() override;
 
 private:
-    bool markComplete() const;
-    void writeMark();
-    void put(const char* text, std::size_t count);
+    void writeNumber(const char* item);
+    void copy(const char* text, std::size_t count)
+    {
+        used_ = static_cast<std::size_t>(ShortCopy(text, count, room(count)) - buffer_.data());
+    }
+    // Room for count more bytes; a field larger than the buffer grows it.
+    char* room(std::size_t count)
+    {
+        if (buffer_.size() - used_ < count)
+            grow(count);
+        return buffer_.data() + used_;
+    }
+    void grow(std::size_t count);
+    bool handOver();
 
     std::streambuf& target_;
     char delimiter_;
     char point_;
-    // A mark begun in one write may end in the next.
-    std::array<char, 10> mark_{};
-    std::size_t held_ = 0;
+    // An item's header, which may come in pieces, and what is left of the
+    // text item being copied.
+    std::array<char, 10> header_{};
+    std::size_t headerUsed_ = 0;
+    std::size_t textLeft_ = 0;
+    std::vector<char> buffer_;
+    std::size_t used_ = 0;
     bool failed_ = false;
 };

@@ -22,8 +22,9 @@ Result<void, BatchPipeline::Fault> BatchPipeline::writeTo(std::ostream& output, 
     BatchNumberOutput numbers(written, dialect.delimiter, dialect.decimalSeparator);
     std::ostream out(&numbers);
     const bool copied = spool_.copyTo(out);
+    const bool handedOver = numbers.pubsync() == 0;
     // The output's failure first: the spool's copy fails with it.
-    if (!written.finish())
+    if (!written.finish() || !handedOver)
         return Failure{Fault{Stage::Output, {}}};
     if (!copied)
         return Failure{Fault{Stage::ReadBack, spool_.error()}};

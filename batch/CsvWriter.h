@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <ostream>
 #include <string_view>
@@ -16,14 +17,17 @@
 // right one), a quote or a line break is quoted, its quotes doubled (RFC 4180). Records are
 // gathered into large writes; flush() hands over the rest.
 //
-// A writer that holds numbers writes each BatchNumber as its value, marked
-// (NumberMark, its form, its eight bytes), for BatchNumberOutput to write out
-// once the decimal separator is known; a NumberMark byte of the text is then
-// written twice, the second as 0.
+// A writer that holds numbers writes items instead, for BatchNumberOutput to
+// write out once the numbers' decimal separator is known: text (TextItem, its
+// length in four bytes, the bytes) and each number as its value
+// (NumberItem, its form, its eight bytes).
 class CsvWriter
 {
 public:
-    static constexpr char NumberMark = '\xFF';
+    static constexpr char TextItem = 'T';
+    static constexpr char NumberItem = 'N';
+    static constexpr std::size_t TextHeaderSize = 1 + sizeof(std::uint32_t);
+    static constexpr std::size_t NumberItemSize = 2 + sizeof(double);
     enum class Numbers
     {
         None,
@@ -42,23 +46,22 @@ public:
     // record without quotes reads: copied as they stand.
     void fields(std::string_view csv)
     {
-        // Each byte may be written twice.
-        char* out = delimit(room(2 * csv.size() + 1));
-        if (holdsNumbers_ && std::memchr(csv.data(), NumberMark, csv.size()) != nullptr)
-            out = withMarksTwice(csv, out);
-        else
-            out = ShortCopy(csv.data(), csv.size(), out);
-        used_ = static_cast<std::size_t>(out - buffer_.data());
+        char* out = delimit(room(csv.size() + 1));
+        used_ = static_cast<std::size_t>(ShortCopy(csv.data(), csv.size(), out) - buffer_.data());
     }
 
-    // A number held as its value (a writer that holds numbers only).
+    // A number held as its value, by a writer that holds numbers: the text
+    // before it ends, and more begins after it.
     void number(const BatchNumber& number)
     {
-        char* out = delimit(room(2 + sizeof number.value));
-        *out++ = NumberMark;
+        // The delimiter, the number and the next text's header.
+        char* out = delimit(room(1 + NumberItemSize + TextHeaderSize));
+        endText(out);
+        *out++ = NumberItem;
         *out++ = static_cast<char>(number.form);
         std::memcpy(out, &number.value, sizeof number.value);
         used_ = static_cast<std::size_t>(out + sizeof number.value - buffer_.data());
+        beginText();
     }
 
     void endRecord()
@@ -83,8 +86,18 @@ private:
         recordStarted_ = true;
         return out;
     }
-    char* markedField(std::string_view text, char* out, bool quoted) const;
-    char* withMarksTwice(std::string_view text, char* out) const;
+    // The text item open at textStart_ ends at end.
+    void endText(const char* end)
+    {
+        const auto length = static_cast<std::uint32_t>(end - buffer_.data() - textStart_ - TextHeaderSize);
+        std::memcpy(buffer_.data() + textStart_ + 1, &length, sizeof length);
+    }
+    void beginText()
+    {
+        textStart_ = used_;
+        buffer_[used_] = TextItem;
+        used_ += TextHeaderSize;
+    }
 
     // Room for count more bytes; a field larger than the buffer grows it.
     char* room(std::size_t count)
@@ -98,11 +111,11 @@ private:
     std::ostream& output_;
     char delimiter_;
     std::string_view lineEnd_;
-    std::array<bool, 256> quoting_{};  // the bytes that make a field quoted
-    std::array<bool, 256> special_{};  // those, and NumberMark where numbers are held
-    bool holdsNumbers_;
+    std::array<bool, 256> special_{};  // the bytes that make a field quoted
     std::vector<char> buffer_;
     std::size_t used_ = 0;
+    bool holdsNumbers_;
+    std::size_t textStart_ = 0;  // where numbers are held: the open text item's header
     bool recordStarted_ = false;
     bool started_ = false;  // a field has been written
 };

@@ -2,6 +2,7 @@
 
 #include "calculation/NumberText.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -95,15 +96,26 @@ std::string WithSeparator(const char* begin, const char* end, std::string_view d
 
 std::string ResultText(float value, std::string_view decimalSeparator)
 {
-    // Most results take the plain form, found without the general algorithm.
     NumberTextBuffer buffer;
-    if (const char* end = SevenDigitsOfSingle(value, buffer.data())) {
-        // The plain form has no 'e'; with a point it stands as written.
-        if (decimalSeparator == ".")
-            return std::string(static_cast<const char*>(buffer.data()), end);
-        return WithSeparator(buffer.data(), end, decimalSeparator);
+    const char* end = WriteResultText(value, buffer);
+    // With a point the text stands as written.
+    if (decimalSeparator == ".")
+        return std::string(static_cast<const char*>(buffer.data()), end);
+    return WithSeparator(buffer.data(), end, decimalSeparator);
+}
+
+char* WriteResultText(float value, NumberTextBuffer& out)
+{
+    // Most results take the plain form, found without the general algorithm.
+    if (char* end = SevenDigitsOfSingle(value, out.data()))
+        return end;
+    if (value == 0) {
+        out[0] = '0';
+        return out.data() + 1;
     }
-    return SevenDigitText(value, decimalSeparator);
+    char* const end = NumberText::WriteSevenDigits(value, out);
+    std::replace(out.data(), end, 'e', 'E');
+    return end;
 }
 
 std::string SevenDigitText(double exact, std::string_view decimalSeparator)

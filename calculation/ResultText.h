@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calculation/NumberTextBuffer.h"
+
 #include <string>
 #include <string_view>
 
@@ -15,6 +17,9 @@
 // Infinities and NaN, which no calculation yields, come out as "inf", "-inf"
 // and "nan".
 std::string ResultText(float value, std::string_view decimalSeparator);
+
+// The same text with '.' as the point, written into out; its end.
+char* WriteResultText(float value, NumberTextBuffer& out);
 
 // Any double in the same form, for values that have not been rounded to
 // single precision (such as a number as it was read from a text).

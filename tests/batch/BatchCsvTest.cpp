@@ -36,6 +36,7 @@ std::string WithNumbers(const std::string& held, const BatchDialect& dialect)
     std::stringbuf text;
     BatchNumberOutput numbers(text, dialect.delimiter, dialect.decimalSeparator);
     std::ostream(&numbers) << held;
+    numbers.pubsync();
     return text.str();
 }
 

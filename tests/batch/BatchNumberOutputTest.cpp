@@ -9,15 +9,15 @@
 namespace
 {
 
-// A record whose text holds the byte that marks a number, carried through as
-// it stood and as a field that needs quotes, beside numbers of every form.
+// Two records beside numbers of every form, the second after a flush, so
+// that a text item ends and begins at a flush too; text that looks like the
+// items' own bytes.
 std::string Held(char delimiter)
 {
     std::ostringstream held;
     CsvWriter writer(held, delimiter, "\n", CsvWriter::Numbers::Held);
-    writer.fields("a\xFF"
-                  "b");
-    writer.field("x\xFF;y");
+    writer.fields("T\xFFN");
+    writer.field("x;\"y\"");
     writer.number({BatchNumber::Form::Shortest, 8.5});
     writer.number({BatchNumber::Form::Result, 35.89044189453125});
     writer.number({BatchNumber::Form::Margin, -0.000001920166});
@@ -25,10 +25,14 @@ std::string Held(char delimiter)
     writer.field({});
     writer.endRecord();
     writer.flush();
+    writer.number({BatchNumber::Form::Result, 0});
+    writer.field("end");
+    writer.endRecord();
+    writer.flush();
     return held.str();
 }
 
-// Written out in one piece, or a byte at a time so that every mark is cut.
+// Written out in one piece, or a byte at a time so that every item is cut.
 std::string WrittenOut(const std::string& held, char delimiter, char point, bool byteByByte)
 {
     std::stringbuf text;
@@ -39,6 +43,7 @@ std::string WrittenOut(const std::string& held, char delimiter, char point, bool
     } else {
         numbers.sputn(held.data(), static_cast<std::streamsize>(held.size()));
     }
+    EXPECT_EQ(numbers.pubsync(), 0);
     return text.str();
 }
 
@@ -46,7 +51,7 @@ struct NumbersCase
 {
     char delimiter;
     char point;
-    std::string record;
+    std::string records;
 };
 
 class BatchNumberOutputWrites : public testing::TestWithParam<NumbersCase>
@@ -57,33 +62,27 @@ TEST_P(BatchNumberOutputWrites, EveryNumberWithThePointAndTheTextAsItStood)
 {
     const NumbersCase& c = GetParam();
     const std::string held = Held(c.delimiter);
-    EXPECT_EQ(WrittenOut(held, c.delimiter, c.point, false), c.record);
-    EXPECT_EQ(WrittenOut(held, c.delimiter, c.point, true), c.record);
+    EXPECT_EQ(WrittenOut(held, c.delimiter, c.point, false), c.records);
+    EXPECT_EQ(WrittenOut(held, c.delimiter, c.point, true), c.records);
 }
 
 // A decimal comma in a comma-separated file is quoted, so that the number
-// stays one field; the text's own marks come out once.
-INSTANTIATE_TEST_SUITE_P(Cases, BatchNumberOutputWrites,
-                         testing::Values(NumbersCase{',', '.',
-                                                     "a\xFF"
-                                                     "b,\"x\xFF;y\",8.5,35.89044,-0.000001920166,73,\n"},
-                                         NumbersCase{';', ',',
-                                                     "a\xFF"
-                                                     "b;\"x\xFF;y\";8,5;35,89044;-0,000001920166;73;\n"},
-                                         NumbersCase{',', ',',
-                                                     "a\xFF"
-                                                     "b,\"x\xFF;y\",\"8,5\",\"35,89044\",\"-0,000001920166\",73,\n"}));
+// stays one field.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BatchNumberOutputWrites,
+    testing::Values(NumbersCase{',', '.', "T\xFFN,\"x;\"\"y\"\"\",8.5,35.89044,-0.000001920166,73,\n0,end\n"},
+                    NumbersCase{';', ',', "T\xFFN;\"x;\"\"y\"\"\";8,5;35,89044;-0,000001920166;73;\n0;end\n"},
+                    NumbersCase{',', ',',
+                                "T\xFFN,\"x;\"\"y\"\"\",\"8,5\",\"35,89044\",\"-0,000001920166\",73,\n0,end\n"}));
 
-// A writer that holds no numbers writes the mark's byte as any other.
-TEST(CsvWriter, WithoutNumbersWritesTheMarkAsItStands)
+// What the target refuses is said by the sync.
+TEST(BatchNumberOutput, SaysWhenTheTargetFails)
 {
-    std::ostringstream text;
-    CsvWriter writer(text);
-    writer.fields("a\xFF");
-    writer.field("b\xFF");
-    writer.endRecord();
-    writer.flush();
-    EXPECT_EQ(text.str(), "a\xFF,b\xFF\n");
+    std::stringbuf refusing(std::ios::in);
+    BatchNumberOutput numbers(refusing, ',', '.');
+    const std::string held = Held(',');
+    numbers.sputn(held.data(), static_cast<std::streamsize>(held.size()));
+    EXPECT_NE(numbers.pubsync(), 0);
 }
 
 }  // namespace

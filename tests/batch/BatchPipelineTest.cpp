@@ -25,6 +25,7 @@ std::string WrittenDirectly(const std::string& input, const BatchDecimal& decima
     DialectOutput dialect(out, done.value());
     BatchNumberOutput numbers(dialect, done.value().delimiter, done.value().decimalSeparator);
     std::ostream(&numbers) << canonical.str();
+    EXPECT_EQ(numbers.pubsync(), 0);
     EXPECT_TRUE(dialect.finish());
     return out.str();
 }
