@@ -289,11 +289,12 @@
     const shown = $(shownView());
     const fits = body.clientWidth >= windowWidth && (!shown.classList.contains('window') || captionsFit(shown));
     body.classList.toggle('reflow', !fits);
-    // The sketch drawn smaller where the column is narrower than it.
+    // The sketch drawn smaller where the column is narrower than it (measured
+    // only then: each measure lays the page out again).
     for (const sketch of document.querySelectorAll('.Sketch')) {
       const drawing = pixels(Layout.Form1.find((row) => row.name === sketch.dataset.name).width);
-      const room = sketch.parentElement.clientWidth - 16;
-      sketch.style.zoom = fits || room >= drawing ? '' : String(room / drawing);
+      const room = fits ? drawing : sketch.parentElement.clientWidth - 16;
+      sketch.style.zoom = room >= drawing ? '' : String(room / drawing);
     }
     fitPages();
   }
@@ -302,6 +303,7 @@
   function fitPages() {
     const pages = $('pages');
     pages.style.zoom = '';
+    if ($('Report').hidden) return;
     const widest = Math.max(0, ...[...pages.children].map((page) => page.offsetWidth));
     if (widest > pages.clientWidth) pages.style.zoom = String(pages.clientWidth / widest);
   }
