@@ -657,6 +657,26 @@ async function screenshotPixels(page, selector) {
   }, png);
 }
 
+// The browser's font size set to 24 px: every caption half as large again,
+// and the windows, whose captions no longer fit their places, in one column.
+async function checkBrowserFontSize(page) {
+  const cdp = await page.context().newCDPSession(page);
+  const sizes = () => page.$$eval('#Label1, #Command1, #dialog', (elements) => elements.map((e) =>
+    parseFloat(getComputedStyle(e).fontSize)));
+  try {
+    await openPage(page, pageUrl);
+    const before = await sizes();
+    await cdp.send('Page.setFontSizes', { fontSizes: { standard: 24 } });
+    await openPage(page, pageUrl);
+    assert.deepEqual(await sizes(), before.map((size) => size * 1.5));
+    assert.equal(await page.evaluate(() => document.body.classList.contains('reflow')), true);
+    assert.equal(await overflowWidth(page), 0);
+  } finally {
+    await cdp.send('Page.setFontSizes', { fontSizes: { standard: 16 } });
+    await cdp.detach();
+  }
+}
+
 // High contrast (forced colours, as Windows' themes), in a dark theme, where
 // black lines vanish: a chosen option looks other than one not chosen, and
 // the sketch's lines (its captions hidden for the shot) stand out from its
@@ -1040,6 +1060,7 @@ async function main() {
     await checkHistory(page);
     await checkBrowserPrint(page);
     await checkScreens(page);
+    await checkBrowserFontSize(page);
     await checkForcedColours(page);
     await checkTextSpacing(page);
     await checkLoadingAndKeys(page);
