@@ -259,6 +259,8 @@
     }
     $('DesignAids').hidden = id !== 'Form2';
     fitLayout();
+    // A message open meanwhile moves over the window now shown.
+    if ($('dialog').open) placeDialog();
     if (leftFocus[id]) leftFocus[id].focus();
   }
 
