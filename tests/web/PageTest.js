@@ -725,6 +725,8 @@ async function checkTextSpacing(page) {
     });
     // The notes' line alone is cut, with its ellipsis, by design.
     assert.deepEqual(passing.filter((text) => !text.startsWith('lblNotes')), [], `${window}: text past its box`);
+    assert.deepEqual(await page.$$eval(`#${window} input[type="text"]`, (boxes) => boxes
+      .filter((box) => box.scrollWidth > box.clientWidth + 1).map((box) => box.id)), [], `${window}: a box's text cut`);
     assert.equal(await overflowWidth(page), 0, `${window}: sideways with the text spacing`);
   }
 }
