@@ -206,6 +206,12 @@ std::optional<double> ClearSpaceFromText(std::string_view text)
     return NumberText::ReadDecimal(withPoint);
 }
 
+std::string ClearSpaceRefusal(std::string_view text)
+{
+    return "Clear space behind the barrier (in): \"" + std::string(text) +
+           "\" is not a number of inches, 0 or more. Nothing was printed.";
+}
+
 std::string ClearSpaceText(const ClearSpaceFindings& findings, std::string_view decimalSeparator)
 {
     std::string text = findings.fits

@@ -71,6 +71,10 @@ ClearSpaceFindings FindClearSpace(const SiteNumbers& site, float totalOffset, fl
 // nothing for any other text.
 std::optional<double> ClearSpaceFromText(std::string_view text);
 
+// Why Print refuses a clear space asked for on the design sheet whose text is
+// not a number of inches: the message naming the text.
+std::string ClearSpaceRefusal(std::string_view text);
+
 // The lines calc prints: "Fits: 4.109562 in to spare", "Largest design speed
 // that fits: 42 mph", "Largest barrier offset that fits: 1.5 ft", each scan's
 // runs where its largest value does not tell them all, each ending in a line

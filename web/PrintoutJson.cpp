@@ -88,11 +88,17 @@ std::string PagePrintoutJson(const CalculationInputs& inputs, const CalculationF
 {
     if (!findings.deflectionShown())
         return "null";
+    std::optional<double> space;
+    if (designSheet && !spaceText.empty() && !(space = ClearSpaceFromText(spaceText))) {
+        std::string json = R"({"refused":)";
+        AppendJsonString(json, ClearSpaceRefusal(spaceText));
+        return json + '}';
+    }
     std::vector<PageDescription> pages = {
         LayOutReportPage(ReportPageOf(inputs, findings, projectNumber, decimalSeparator), area)};
     if (designSheet) {
         std::optional<ClearSpaceFindings> clearSpace;
-        if (const std::optional<double> space = ClearSpaceFromText(spaceText))
+        if (space)
             clearSpace = SiteClearSpace(inputs, findings, *space);
         pages.push_back(LayOutDesignSheet(
             DesignSheetOf(inputs, findings, clearSpace, projectNumber, program, printed, decimalSeparator), area));

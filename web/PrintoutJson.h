@@ -16,7 +16,8 @@ std::string PrintoutJson(const std::string& title, const std::vector<PageDescrip
 // The pages Print gives for the form as it stands, laid out on area: the
 // report's page, and the design sheet after it where designSheet, with the
 // clear space of spaceText where that is a number of inches; "null" where no
-// deflection is shown.
+// deflection is shown. A design sheet asked for with a space that is text but
+// no number is refused, as the desktop's Print refuses it: {"refused": why}.
 std::string PagePrintoutJson(const CalculationInputs& inputs, const CalculationFindings& findings,
                              const std::string& projectNumber, std::string_view spaceText, bool designSheet,
                              const PrintableArea& area, const std::string& program, const std::string& printed,

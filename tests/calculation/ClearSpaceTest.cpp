@@ -293,4 +293,11 @@ TEST(ClearSpace, FromText)
         EXPECT_EQ(ClearSpaceFromText(c.text), c.value) << '"' << c.text << '"';
 }
 
+// Print's refusal names the text as typed, quotes and all.
+TEST(ClearSpaceRefusal, NamesTheText)
+{
+    EXPECT_EQ(ClearSpaceRefusal("40 \"in\""), "Clear space behind the barrier (in): \"40 \"in\"\" is not a number of "
+                                              "inches, 0 or more. Nothing was printed.");
+}
+
 }  // namespace

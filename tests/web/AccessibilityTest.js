@@ -2,7 +2,8 @@
 // tests/web/package-lock.json) against the WCAG 2.0 and 2.1 A and AA rules in
 // Debian's Chromium, on every view the page has: the input window empty and
 // filled, the output window with its design aids and chart, a message over
-// the form, and the report view. Any violation fails, listed with its rule,
+// the form, and the report view; and, on a phone's 320 px, the windows in one
+// column with a message over them. Any violation fails, listed with its rule,
 // its help and the elements it was found on.
 // Usage: node AccessibilityTest.js SITE_FOLDER
 'use strict';
@@ -32,13 +33,21 @@ const views = [
   // With the design sheet's chart, and the line on a text shortened to fit.
   { name: 'the report view with the design sheet, shortened', query: `${filled.replace('P-17', 'P-17'.repeat(60))}`
     + '&space=40&sheet&calculate&report', shows: '#shortened' },
+  { name: 'the input window in one column', query: filled, shows: 'body.reflow #Form1', narrow: true },
+  { name: 'the output window in one column with the design aids', query: `${filled}&calculate`,
+    shows: 'body.reflow #chart svg', narrow: true, act: (page) => page.fill('#space', '40') },
+  { name: 'a message over the input window in one column', query: '', shows: 'body.reflow #dialogOk', narrow: true,
+    act: (page) => page.click('#Command1') },
 ];
+const phone = { width: 320, height: 568 };
 
 async function main() {
   const found = [];
   await withChromium(async (context) => {
     const page = await context.newPage();
+    const screen = page.viewportSize();
     for (const view of views) {
+      await page.setViewportSize(view.narrow ? phone : screen);
       await openPage(page, view.query ? `${pageUrl}?${view.query}` : pageUrl);
       if (view.act) await view.act(page);
       await page.waitForSelector(view.shows);

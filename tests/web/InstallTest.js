@@ -6,12 +6,15 @@
 // with the server stopped, addresses that fill the form still give the native
 // command line's result and messages. Opened from its folder, or served
 // without the files beside it, the page asks for neither and logs no error.
+// A new build served behind the installed page is said on it, and a reload
+// shows that build whole.
 // Usage: node InstallTest.js SITE_FOLDER PCB_DEFLECTION_CLI SCREENSHOT.png (the page offline)
 'use strict';
 const assert = require('node:assert/strict');
 const { spawnSync } = require('node:child_process');
 const fs = require('node:fs');
 const http = require('node:http');
+const os = require('node:os');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const { withChromium, openPage, dialogTexts } = require('./Chromium');
@@ -70,6 +73,7 @@ async function main() {
 
 async function checkInstall(context) {
   const servers = [];
+  const scratch = [];
   try {
     const page = await context.newPage();
     const errors = [];
@@ -100,8 +104,12 @@ async function checkInstall(context) {
     assert.deepEqual(errors.filter((e) => !refusal.test(e)), [], 'errors with index.html alone');
     errors.length = 0;
 
-    // The whole site served: the manifest linked, read as Chrome reads it.
-    const server = await serve(site);
+    // The whole site served, from a copy that a new build can replace: the
+    // manifest linked, read as Chrome reads it.
+    const served = fs.mkdtempSync(path.join(os.tmpdir(), 'pcb-web-site-'));
+    scratch.push(served);
+    fs.cpSync(site, served, { recursive: true });
+    const server = await serve(served);
     servers.push(server);
     const root = `${origin(server)}/`;
     await open(root);
@@ -137,13 +145,33 @@ async function checkInstall(context) {
     const [cacheNames, version] = await page.evaluate(async () => [await caches.keys(),
       (await PcbCore()).ccall('pcb_version', 'string', [], [])]);
     assert.match(version, /^\d+\.\d+/);
-    assert.deepEqual(cacheNames, [`pcb-deflection-${version}`]);
+    assert.equal(cacheNames.length, 1);
+    assert.match(cacheNames[0], new RegExp(`^pcb-deflection-${version}-[0-9a-f]{16}$`));
 
     // Nothing Chrome holds against installing it.
     const session = await context.newCDPSession(page);
     const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
     assert.deepEqual(installabilityErrors, []);
     await session.detach();
+
+    // A new build behind the page: the page shown stays the old one and says
+    // that reloading shows the new, which a reload then shows whole, in a
+    // cache of its own in place of the old.
+    const rebuilt = (file, change) => fs.writeFileSync(path.join(served, file),
+      change(fs.readFileSync(path.join(served, file), 'utf8')));
+    rebuilt('index.html', (text) => text.replace('<head>', '<head>\n<meta name="build" content="new">'));
+    rebuilt('service-worker.js', (text) => text.replace(/(const cacheName = 'pcb-deflection-[^']*-)[0-9a-f]{16}'/,
+      '$1000000000000000e\''));
+    await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+    await page.waitForSelector('#updated button');
+    assert.equal(await page.textContent('#updated'), 'A new version of the calculator is ready: reload the page to '
+      + 'use it. Reload');
+    assert.equal(await page.locator('meta[name=build]').count(), 0, 'the old page took a file of the new build');
+    await page.click('#updated button');
+    await page.waitForSelector('meta[name=build]', { state: 'attached' });
+    await page.waitForSelector('body[data-ready=yes]', { state: 'attached' });
+    assert.equal(await page.textContent('#updated'), '');
+    assert.deepEqual(await page.evaluate(() => caches.keys()), [`pcb-deflection-${version}-000000000000000e`]);
 
     // Offline, the server stopped: each address as the native calc, from the cache.
     await context.setOffline(true);
@@ -162,9 +190,11 @@ async function checkInstall(context) {
 
     assert.deepEqual(errors, []);
     console.log('web install: nothing linked from the folder or beside index.html alone; served, the manifest, its '
-      + `icons and the worker's cache pcb-deflection-${version}, installable; offline, addresses as the native calc`);
+      + `icons and the worker's cache of version ${version}, installable; a new build said and shown whole on reload; `
+      + 'offline, addresses as the native calc');
   } finally {
     for (const server of servers) await stop(server);
+    for (const folder of scratch) fs.rmSync(folder, { recursive: true, force: true });
   }
 }
 

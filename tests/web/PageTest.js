@@ -3,7 +3,9 @@
 // result that never outlives the inputs that produced it, and the desktop's
 // two windows: their layout tables' places, tab order and panning; the design
 // aids with the site's chart; the report view with its design sheet, printed
-// as calc --report prints it.
+// as calc --report prints it; and the page on phones, at 400 % zoom, in
+// forced colours, with WCAG's text spacing, while it loads and without
+// JavaScript.
 // Usage: node PageTest.js SITE_FOLDER PCB_DEFLECTION_CLI SCREENSHOT.png LAYOUT.json
 // (the output view with its chart is shot beside SCREENSHOT, as -chart.png,
 // and the report view with shortened texts as -report.png)
@@ -525,6 +527,300 @@ async function checkBrowserPrint(page) {
   }
 }
 
+// A screen as a phone's or a zoomed browser's, through the DevTools protocol
+// in the same browser: width x height CSS px at scale device pixels a CSS
+// px, with touch where touch.
+async function emulateScreen(cdp, { width, height, scale, touch }) {
+  await cdp.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: scale, mobile: touch });
+  await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: touch, maxTouchPoints: touch ? 5 : 1 });
+}
+async function restoreScreen(cdp) {
+  await cdp.send('Emulation.clearDeviceMetricsOverride');
+  await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: false });
+}
+
+// A finger's tap at the middle of selector's element, scrolled into view.
+async function tap(page, cdp, selector) {
+  const element = page.locator(selector);
+  await element.scrollIntoViewIfNeeded();
+  const box = await element.boundingBox();
+  const point = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+
+// The page's width beyond the screen's, in CSS px: 0 where it scrolls only up and down.
+const overflowWidth = (page) => page.evaluate(() => document.documentElement.scrollWidth
+  - document.documentElement.clientWidth);
+
+// The controls of the view shown that a finger aims at and are smaller than
+// 24 x 24 CSS px: buttons, boxes, and an option's or check box's whole label.
+const smallTargets = (page) => page.$$eval('main button, main input[type="text"], main .Option, main select, '
+  + 'main label:has(input[type="checkbox"]), main [role="status"]', (targets) => targets
+  .filter((t) => t.getClientRects().length > 0 && !t.closest('[hidden]'))
+  .map((t) => [t.id || t.dataset.name || t.textContent, t.getBoundingClientRect()])
+  .filter(([, r]) => r.width < 24 || r.height < 24).map(([name, r]) => `${name} ${r.width}x${r.height}`));
+
+// The message box and its OK inside the screen the user sees (the visual viewport).
+async function checkOnScreen(page, label) {
+  const [box, ok, screen] = await page.evaluate(() => {
+    const rect = (id) => { const r = document.getElementById(id).getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; };
+    const v = window.visualViewport;
+    return [rect('dialog'), rect('dialogOk'), [v.offsetLeft, v.offsetTop, v.offsetLeft + v.width, v.offsetTop + v.height]];
+  });
+  for (const [name, r] of [['the message box', box], ['its OK', ok]]) {
+    assert.ok(r[0] >= screen[0] - 0.5 && r[1] >= screen[1] - 0.5 && r[2] <= screen[2] + 0.5 && r[3] <= screen[3] + 0.5,
+      `${label}: ${name} at ${r} beyond the screen ${screen}`);
+  }
+}
+
+// Phones and zoom: at 320 x 568 and 375 x 667 with touch, and a 1280 x 1024
+// screen at 400 % (320 x 256 CSS px), the windows in one column that scrolls
+// up and down only, every target 24 px or more; a whole calculation by touch
+// gives calc's result, and the message boxes open on the screen, also where a
+// pinch has zoomed into a corner of it.
+const screens = [
+  { name: '320 x 568 with touch', width: 320, height: 568, scale: 2, touch: true },
+  { name: '375 x 667 with touch', width: 375, height: 667, scale: 2, touch: true },
+  { name: '400 % zoom', width: 320, height: 256, scale: 4, touch: false },
+];
+async function checkScreens(page) {
+  const cdp = await page.context().newCDPSession(page);
+  const site = { lanes: '3', width: '12', offset: '2', speed: '60', config: 'multilane-divided',
+    pavement: 'concrete', barrier: true };
+  try {
+    for (const screen of screens) {
+      await emulateScreen(cdp, screen);
+      await openPage(page, pageUrl);
+      assert.equal(await page.evaluate(() => document.body.classList.contains('reflow')), true, screen.name);
+      assert.equal(await overflowWidth(page), 0, `${screen.name}: the input window scrolls sideways`);
+      assert.deepEqual(await smallTargets(page), [], `${screen.name}: small targets`);
+      const press = screen.touch ? (selector) => tap(page, cdp, selector) : (selector) => page.click(selector);
+      for (const [id, text] of [['txtLane', site.lanes], ['txtWidth', site.width], ['txtL', site.offset],
+        ['txtVd', site.speed]]) {
+        await press(`#${id}`);
+        assert.equal(await page.evaluate(() => document.activeElement.id), id, `${screen.name}: ${id} focused`);
+        await page.keyboard.type(text);
+      }
+      for (const option of ['optLane5', 'optPav2', 'optPCB1']) await press(`label:has(#${option})`);
+      await press('#Command1');
+      assert.equal(await page.$eval('#txtdef', (e) => e.value), nativeCalc(site).result, screen.name);
+      assert.equal(await page.isVisible('#Form2'), true);
+      assert.equal(await overflowWidth(page), 0, `${screen.name}: the output window scrolls sideways`);
+      assert.deepEqual(await smallTargets(page), [], `${screen.name}: small targets in the output window`);
+      // The report view's pages drawn to the width.
+      await press('#cmdPrinter');
+      assert.equal(await page.isVisible('#pages .page'), true);
+      assert.equal(await overflowWidth(page), 0, `${screen.name}: the report view scrolls sideways`);
+      await press('#reportBack');
+      // The result and its buttons above the figure.
+      const [result, figure] = await Promise.all(['#txtdef', '#M3'].map((s) => page.locator(s).boundingBox()));
+      assert.ok(result.y + result.height <= figure.y, `${screen.name}: the figure above the result`);
+      await press('#Back');
+      await press('#Command3');
+      await checkOnScreen(page, screen.name);
+      await press('#dialogOk');
+      assert.equal(await page.isVisible('#dialog'), false);
+    }
+    // Zoomed by a pinch into the bottom right of a phone's screen.
+    await emulateScreen(cdp, screens[1]);
+    await openPage(page, pageUrl);
+    await cdp.send('Emulation.setPageScaleFactor', { pageScaleFactor: 2 });
+    await page.mouse.move(100, 100);
+    await page.mouse.wheel(1000, 1000);
+    await page.waitForFunction(() => window.visualViewport.offsetLeft > 0 && window.visualViewport.offsetTop > 0);
+    await page.$eval('#Command1', (button) => button.click());
+    await checkOnScreen(page, 'pinch-zoomed');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.isVisible('#dialog'), false);
+    await cdp.send('Emulation.setPageScaleFactor', { pageScaleFactor: 1 });
+  } finally {
+    await restoreScreen(cdp);
+    await cdp.detach();
+  }
+}
+
+// An element's screenshot as the browser decodes it: its pixels, each [r, g, b, a].
+async function screenshotPixels(page, selector) {
+  const png = (await page.locator(selector).screenshot()).toString('base64');
+  return page.evaluate(async (data) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${data}`;
+    await image.decode();
+    const canvas = Object.assign(document.createElement('canvas'), { width: image.width, height: image.height });
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const bytes = context.getImageData(0, 0, image.width, image.height).data;
+    const pixels = [];
+    for (let i = 0; i < bytes.length; i += 4) pixels.push([...bytes.slice(i, i + 4)]);
+    return pixels;
+  }, png);
+}
+
+// The browser's font size set to 24 px: every caption half as large again,
+// and the windows, whose captions no longer fit their places, in one column.
+async function checkBrowserFontSize(page) {
+  const cdp = await page.context().newCDPSession(page);
+  const sizes = () => page.$$eval('#Label1, #Command1, #dialog', (elements) => elements.map((e) =>
+    parseFloat(getComputedStyle(e).fontSize)));
+  try {
+    await openPage(page, pageUrl);
+    const before = await sizes();
+    await cdp.send('Page.setFontSizes', { fontSizes: { standard: 24 } });
+    await openPage(page, pageUrl);
+    assert.deepEqual(await sizes(), before.map((size) => size * 1.5));
+    assert.equal(await page.evaluate(() => document.body.classList.contains('reflow')), true);
+    assert.equal(await overflowWidth(page), 0);
+  } finally {
+    await cdp.send('Page.setFontSizes', { fontSizes: { standard: 16 } });
+    await cdp.detach();
+  }
+}
+
+// High contrast (forced colours, as Windows' themes), in a dark theme, where
+// black lines vanish: a chosen option looks other than one not chosen, and
+// the sketch's lines (its captions hidden for the shot) stand out from its
+// ground by a few hundred pixels.
+async function checkForcedColours(page) {
+  await page.emulateMedia({ forcedColors: 'active', colorScheme: 'dark' });
+  try {
+    await openPage(page, `${pageUrl}?config=multilane-divided`);
+    const [unchecked, checked] = await Promise.all(['#optLane1', '#optLane5'].map((s) => screenshotPixels(page, s)));
+    assert.notDeepEqual(checked, unchecked, 'a chosen option looks as one not chosen');
+    await page.$$eval('.Sketch .Label', (labels) => labels.forEach((label) => { label.style.visibility = 'hidden'; }));
+    const sketch = await screenshotPixels(page, '.Sketch');
+    const ground = sketch[Math.floor(sketch.length / 2)].join();
+    const drawn = sketch.filter((pixel) => pixel.join() !== ground).length;
+    assert.ok(drawn > 500, `the sketch's lines: ${drawn} pixels drawn`);
+  } finally {
+    await page.emulateMedia({ forcedColors: 'none', colorScheme: 'light' });
+  }
+}
+
+// WCAG's text spacing (line height 1.5 times the font size, paragraphs 2,
+// letters 0.12 and words 0.16 em apart) set by a reader's style: no control's
+// text passes its control's box, in either window; the page still scrolls
+// only up and down.
+async function checkTextSpacing(page) {
+  await openPage(page, address({ lanes: '3', width: '12', offset: '2', speed: '60', config: 'multilane-divided',
+    pavement: 'concrete', barrier: true }));
+  await page.addStyleTag({ content: '* { line-height: 1.5 !important; letter-spacing: 0.12em !important; '
+    + 'word-spacing: 0.16em !important; } p { margin-bottom: 2em !important; }' });
+  for (const window of ['Form2', 'Form1']) {
+    if (window === 'Form1') await page.click('#Back');
+    const passing = await page.$eval(`#${window}`, (section) => {
+      const found = [];
+      const range = document.createRange();
+      const walker = document.createTreeWalker(section, NodeFilter.SHOW_TEXT);
+      for (let text = walker.nextNode(); text; text = walker.nextNode()) {
+        const control = text.parentElement.closest('[data-name]');
+        if (!control || !text.data.trim() || control.closest('[hidden]')) continue;
+        range.selectNodeContents(text);
+        const [inner, outer] = [range.getBoundingClientRect(), control.getBoundingClientRect()];
+        if (inner.left < outer.left - 1 || inner.top < outer.top - 1 || inner.right > outer.right + 1
+          || inner.bottom > outer.bottom + 1)
+          found.push(`${control.dataset.name} "${text.data}"`);
+      }
+      return found;
+    });
+    // The notes' line alone is cut, with its ellipsis, by design.
+    assert.deepEqual(passing.filter((text) => !text.startsWith('lblNotes')), [], `${window}: text past its box`);
+    assert.deepEqual(await page.$$eval(`#${window} input[type="text"]`, (boxes) => boxes
+      .filter((box) => box.scrollWidth > box.clientWidth + 1).map((box) => box.id)), [], `${window}: a box's text cut`);
+    assert.equal(await overflowWidth(page), 0, `${window}: sideways with the text spacing`);
+  }
+}
+
+// While the core loads (the processor slowed six-fold), Calculate says so to
+// a screen reader, and a click on it as soon as the page is parsed (in a page
+// of its own, which clicks then) is not lost: once loaded, the result is
+// calc's. Then Enter in a box calculates as the button does, and the number
+// boxes ask for a decimal keypad.
+async function checkLoadingAndKeys(page) {
+  const site = { lanes: '3', width: '12', offset: '2', speed: '60', config: 'multilane-divided', pavement: 'concrete',
+    barrier: true };
+  const loadingPage = await page.context().newPage();
+  const cdp = await loadingPage.context().newCDPSession(loadingPage);
+  try {
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 6 });
+    await loadingPage.addInitScript(() => document.addEventListener('DOMContentLoaded', () => {
+      const button = document.getElementById('Command1');
+      const description = button.getAttribute('aria-describedby');
+      window.atClick = { ready: document.body.dataset.ready === 'yes',
+        said: description ? document.getElementById(description).textContent : '' };
+      button.click();
+    }));
+    await openPage(loadingPage, address(site).replace('&calculate=', ''));
+    const atClick = await loadingPage.evaluate(() => window.atClick);
+    assert.equal(atClick.ready, false, 'the core had loaded before the click');
+    assert.match(atClick.said, /loading/);
+    assert.equal(await loadingPage.$eval('#txtdef', (e) => e.value), nativeCalc(site).result,
+      'the click during loading');
+    assert.equal(await loadingPage.isVisible('#Form2'), true);
+    assert.equal(await loadingPage.$eval('#Command1', (e) => e.getAttribute('aria-describedby')), null);
+  } finally {
+    await cdp.detach();
+    await loadingPage.close();
+  }
+  await openPage(page, address(site));
+  await page.click('#Back');
+  assert.deepEqual(await page.$$eval('#txtLane, #txtWidth, #txtL, #txtVd', (boxes) => boxes.map((b) => b.inputMode)),
+    ['decimal', 'decimal', 'decimal', 'decimal']);
+  for (const id of ['txtVd', 'txtPro']) {
+    await page.fill('#txtVd', id === 'txtVd' ? '45' : '50');
+    await page.focus(`#${id}`);
+    await page.keyboard.press('Enter');
+    assert.equal(await page.$eval('#txtdef', (e) => e.value),
+      nativeCalc({ ...site, speed: id === 'txtVd' ? '45' : '50' }).result, `Enter in ${id}`);
+    assert.equal(await page.isVisible('#Form2'), true);
+    await page.click('#Back');
+  }
+}
+
+// A clear space that is not a number, asked for on the design sheet, is
+// refused before printing, by address and by Print, naming it; the focus then
+// in its box. Once corrected, the report view shows the sheet.
+async function checkClearSpaceRefused(page) {
+  const refusal = (text) => `Clear space behind the barrier (in): "${text}" is not a number of inches, 0 or more. `
+    + 'Nothing was printed.';
+  const site = address({ lanes: '3', width: '12', offset: '2', speed: '60', config: 'multilane-divided',
+    pavement: 'concrete', barrier: true });
+  await openPage(page, `${site}&space=40%20in&sheet&view=report`);
+  assert.deepEqual(await dialogTexts(page), [refusal('40 in')]);
+  assert.equal(await page.isVisible('#Form2'), true);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'space');
+  await page.click('#cmdPrinter');
+  assert.deepEqual(await dialogTexts(page), [refusal('40 in')]);
+  assert.equal(await page.isVisible('#Report'), false);
+  // The sheet chosen in the report view, the space not a number.
+  await page.fill('#space', '');
+  await page.click('#cmdPrinter');
+  await page.uncheck('#sheet');
+  await page.click('#reportBack');
+  await page.fill('#space', 'abc');
+  await page.click('#cmdPrinter');
+  assert.equal(await page.locator('#pages .page').count(), 1);
+  await page.check('#sheet');
+  assert.deepEqual(await dialogTexts(page), [refusal('abc')]);
+  assert.equal(await page.isVisible('#Form2'), true);
+  await page.fill('#space', '40');
+  await page.click('#cmdPrinter');
+  assert.equal(await page.locator('#pages .page').count(), 2);
+}
+
+// Without JavaScript the page says that it needs it.
+async function checkWithoutScript(page) {
+  const cdp = await page.context().newCDPSession(page);
+  try {
+    await cdp.send('Emulation.setScriptExecutionDisabled', { value: true });
+    await page.goto(pageUrl);
+    assert.match(await page.innerText('body'), /needs JavaScript/);
+  } finally {
+    await cdp.send('Emulation.setScriptExecutionDisabled', { value: false });
+    await cdp.detach();
+  }
+}
+
 // The paper the report view starts on under each browser language: the one
 // the desktop prints on in that language's country, the four that once
 // differed (Panama, El Salvador, Belize, Nicaragua) among them.
@@ -765,6 +1061,13 @@ async function main() {
     await checkMessageBox(page);
     await checkHistory(page);
     await checkBrowserPrint(page);
+    await checkScreens(page);
+    await checkBrowserFontSize(page);
+    await checkForcedColours(page);
+    await checkTextSpacing(page);
+    await checkLoadingAndKeys(page);
+    await checkClearSpaceRefused(page);
+    await checkWithoutScript(page);
 
     // Every control is named.
     const unnamed = await page.$$eval('input, button, output, select, [tabindex]', (controls) =>
@@ -777,7 +1080,8 @@ async function main() {
     console.log('web page: 200 random sites as the native calc; warning, stale result and notes as designed; both '
       + 'windows as laid out, tabbed and panned as on the desktop; the design aids as calc writes them; the report on '
       + 'the paper chosen, with its design sheet, word for word within 1 mm of calc --report; Letter or A4 by default '
-      + 'as on the desktop');
+      + 'as on the desktop; one column on phones and at 400 %, by touch, its messages on the screen; forced colours; '
+      + 'text spacing; a click while loading; Enter; a clear space refused; a line without JavaScript');
   });
 }
 

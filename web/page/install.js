@@ -12,4 +12,15 @@
         href: 'manifest.webmanifest' }));
     }, () => {});
   });
+  // A new build's worker taking over from the one that served this page:
+  // the page shown stays the old one, whole, and a line says that reloading
+  // shows the new, with a button for an installed app that has no reload of
+  // its own.
+  if (!navigator.serviceWorker.controller) return;
+  navigator.serviceWorker.addEventListener('controllerchange', () => {
+    const reload = Object.assign(document.createElement('button'), { type: 'button', textContent: 'Reload' });
+    reload.addEventListener('click', () => location.reload());
+    document.getElementById('updated').replaceChildren('A new version of the calculator is ready: reload the page '
+      + 'to use it. ', reload);
+  });
 })();

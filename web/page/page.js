@@ -5,6 +5,8 @@
 // written here.
 (function () {
   'use strict';
+  // The core compiles while the windows are drawn.
+  const coreLoaded = PcbCore();
   const Layout = /*LAYOUT*/null;
   const $ = (id) => document.getElementById(id);
   const numberBoxes = ['txtLane', 'txtWidth', 'txtL', 'txtVd'];
@@ -13,6 +15,8 @@
 
   // Twips to pixels as the desktop rounds them: to nearest, halves away from 0.
   const pixels = (twips) => Math.sign(twips) * Math.round(Math.abs(twips) / 15);
+  // Points as a share of the browser's font size, 12 pt where that is 16 px.
+  const rem = (points) => `${points / 12}rem`;
 
   // A name both windows use (Picture1, Label1, ...) is told apart by its window.
   const names = (window) => Layout[window].map((row) => row.name);
@@ -108,7 +112,11 @@
       element.id = elementId(window, row.name);
       const [left, top, width, height] = row.box || [row.left, row.top, row.width, row.height].map(pixels);
       Object.assign(element.style, { left: `${left}px`, top: `${top}px`, width: `${width}px`, height: `${height}px` });
-      element.style.font = `${row.font.bold ? 'bold ' : ''}${row.font.points}pt FreeSans, sans-serif`;
+      // The designed size, which the one-column layout keeps where there is room.
+      element.style.setProperty('--width', `${width / 16}rem`);
+      element.style.setProperty('--height', `${height / 16}rem`);
+      // In the browser's font size, the desktop's where that is the default 16 px.
+      element.style.font = `${row.font.bold ? 'bold ' : ''}${rem(row.font.points)} FreeSans, sans-serif`;
       if (row.kind === 'Label' || row.kind === 'TextBox')
         element.style.textAlign = row.alignment.toLowerCase().replace('centre', 'center');
       elements[row.container].append(element);
@@ -250,12 +258,67 @@
       $(view).hidden = view !== id;
     }
     $('DesignAids').hidden = id !== 'Form2';
+    fitLayout();
+    // A message open meanwhile moves over the window now shown.
+    if ($('dialog').open) placeDialog();
     if (leftFocus[id]) leftFocus[id].focus();
   }
 
+  // The windows as laid out where they fit the screen's width (with their
+  // one-pixel borders) and every
+  // caption of the window shown fits its control (the browser's font size and
+  // a reader's text spacing may widen them); else in one column (page.css).
+  const windowWidth = Math.max(...['Form1', 'Form2'].map((id) =>
+    pixels(Layout[id].find((row) => row.kind === 'Window').width) + 2));
+  function captionsFit(section) {
+    const range = document.createRange();
+    const walker = document.createTreeWalker(section.querySelector('.client'), NodeFilter.SHOW_TEXT);
+    for (let text = walker.nextNode(); text; text = walker.nextNode()) {
+      const control = text.parentElement.closest('[data-name]');
+      // A text cut with an ellipsis by design, or none at all.
+      if (!text.data.trim() || getComputedStyle(control).textOverflow === 'ellipsis') continue;
+      range.selectNodeContents(text);
+      const [inner, outer] = [range.getBoundingClientRect(), control.getBoundingClientRect()];
+      if (inner.left < outer.left - 1 || inner.top < outer.top - 1 || inner.right > outer.right + 1
+        || inner.bottom > outer.bottom + 1)
+        return false;
+    }
+    return true;
+  }
+  function fitLayout() {
+    const body = document.body;
+    body.classList.remove('reflow');
+    const shown = $(shownView());
+    const fits = body.clientWidth >= windowWidth && (!shown.classList.contains('window') || captionsFit(shown));
+    body.classList.toggle('reflow', !fits);
+    // The sketch drawn smaller where the column is narrower than it (measured
+    // only then: each measure lays the page out again).
+    for (const sketch of document.querySelectorAll('.Sketch')) {
+      const drawing = pixels(Layout.Form1.find((row) => row.name === sketch.dataset.name).width);
+      const room = fits ? drawing : sketch.parentElement.clientWidth - 16;
+      sketch.style.zoom = room >= drawing ? '' : String(room / drawing);
+    }
+    fitPages();
+  }
+  // The report view's pages drawn smaller where the screen is narrower than
+  // they are; printed at their size (page.css).
+  function fitPages() {
+    const pages = $('pages');
+    pages.style.zoom = '';
+    if ($('Report').hidden) return;
+    const widest = Math.max(0, ...[...pages.children].map((page) => page.offsetWidth));
+    if (widest > pages.clientWidth) pages.style.zoom = String(pages.clientWidth / widest);
+  }
+  // Again whenever the screen, the zoom, the fonts or the page's styles change.
+  window.addEventListener('resize', fitLayout);
+  document.fonts.addEventListener('loadingdone', fitLayout);
+  new MutationObserver(fitLayout).observe(document.head, { childList: true, subtree: true, characterData: true });
+  fitLayout();
+
   // Messages one after another, each modal (the rest of the page inert while
-  // one shows), centred over the window that opened it; the focus returned
-  // after the last. Enter, OK and Escape close each.
+  // one shows), centred over the part of the window that opened it that is on
+  // the screen (the visual viewport, which a phone's pinch zoom moves); the
+  // focus returned after the last. Enter, OK and Escape close each.
   const pending = [];
   let returnFocus = null;
   let afterDialog = null;
@@ -270,12 +333,34 @@
     const dialog = $('dialog');
     $('dialogText').textContent = pending[0];
     if (!dialog.open) dialog.showModal();
-    const area = $(shownView()).getBoundingClientRect();
-    const centre = (low, high, size, room) => Math.round(Math.min(Math.max((Math.max(low, 0) + Math.min(high, room)
-      - size) / 2, 0), Math.max(room - size, 0)));
-    dialog.style.left = `${centre(area.left, area.right, dialog.offsetWidth, window.innerWidth)}px`;
-    dialog.style.top = `${centre(area.top, area.bottom, dialog.offsetHeight, window.innerHeight)}px`;
+    placeDialog();
     $('dialogOk').focus();
+  }
+  function placeDialog() {
+    const dialog = $('dialog');
+    const screen = window.visualViewport
+      || { offsetLeft: 0, offsetTop: 0, width: window.innerWidth, height: window.innerHeight };
+    // Never wider or taller than the screen, a margin left round it.
+    dialog.style.maxWidth = `${Math.min(480, screen.width - 16)}px`;
+    $('dialogText').style.maxHeight = `${Math.max(screen.height * 0.9 - $('dialogTitle').offsetHeight
+      - $('dialogOk').parentElement.offsetHeight, 48)}px`;
+    const area = $(shownView()).getBoundingClientRect();
+    // Centred on the window's part within [start, end), or on the screen where
+    // none of it is there, and kept on it.
+    const centre = (low, high, size, start, end) => {
+      let [from, to] = [Math.max(low, start), Math.min(high, end)];
+      if (from >= to) [from, to] = [start, end];
+      return Math.round(Math.min(Math.max((from + to - size) / 2, start), Math.max(end - size, start)));
+    };
+    dialog.style.left = `${centre(area.left, area.right, dialog.offsetWidth, screen.offsetLeft,
+      screen.offsetLeft + screen.width)}px`;
+    dialog.style.top = `${centre(area.top, area.bottom, dialog.offsetHeight, screen.offsetTop,
+      screen.offsetTop + screen.height)}px`;
+  }
+  // Kept there as the screen is zoomed, panned or turned.
+  for (const [target, type] of [[window.visualViewport, 'resize'], [window.visualViewport, 'scroll'],
+    [window, 'resize']]) {
+    if (target) target.addEventListener(type, () => { if ($('dialog').open) placeDialog(); });
   }
   // The message shown is done: the next, or the focus back.
   function dismiss() {
@@ -354,6 +439,19 @@
     if (recorded) record(true);
   }
 
+  // The core, once loaded. A click that needs it before then is not lost: the
+  // last of each kind is carried out once it has loaded, and the buttons say
+  // meanwhile that it is loading.
+  let core = null;
+  const waiting = new Map();
+  function whenReady(kind, work) {
+    if (core) work();
+    else waiting.set(kind, work);
+  }
+  const coreButtons = [$('Command1'), $('cmdPrinter')];
+  $('loading').textContent = 'The calculator is loading; what you ask for now is done once it has loaded.';
+  for (const button of coreButtons) button.setAttribute('aria-describedby', 'loading');
+
   // The core called with its texts written to the heap, never to the stack:
   // a typed text may be a megabyte.
   function callCore(name, types, args) {
@@ -430,21 +528,28 @@
   let pageTitle = document.title;
   // The browser's own Print prints the report wherever there is a result, in
   // any view, and otherwise the input window as it stands (page.css): never
-  // a blank page.
+  // a blank page. Where the core refuses the report, the input window is
+  // printed, and why the report was not is said once printing is over.
+  let printRefused = null;
   window.addEventListener('beforeprint', () => {
     pageTitle = document.title;
-    const report = $('txtdef').value !== '' && !refusedTooLong(['txtPro', 'space'], false);
+    let report = $('txtdef').value !== '' && !refusedTooLong(['txtPro', 'space'], false);
+    if (report && $('Report').hidden) {
+      printRefused = showPrintout();
+      report = !printRefused;
+    }
     document.body.dataset.printing = report ? 'report' : 'input';
     if (!report) {
       $('paperSize').textContent = '';
       return;
     }
-    if ($('Report').hidden) showPrintout();
     if (printoutTitle) document.title = printoutTitle;
   });
   window.addEventListener('afterprint', () => {
     delete document.body.dataset.printing;
     document.title = pageTitle;
+    if (printRefused) say(printRefused);
+    printRefused = null;
   });
 
   // How far below a run's top its baseline lies, in mm, for each size and
@@ -509,7 +614,9 @@
 
   // The report view: the pages Print gives for the form as it stands, with
   // the design sheet where chosen, and a line above them (not printed) where a
-  // text had to be shortened to fit.
+  // text had to be shortened to fit. Where the core refuses to print them (a
+  // clear space that is not a number), nothing is drawn and its reason is
+  // returned.
   function showPrintout() {
     const today = new Date();
     const date = [today.getFullYear(), today.getMonth() + 1, today.getDate()]
@@ -522,21 +629,43 @@
       [...siteTypes, 'string', 'string', 'string', 'number', 'number', 'number', 'number', 'string', 'string'],
       [...site(), separator, $('txtPro').value, $('space').value, $('sheet').checked ? 1 : 0, width, height,
         orientation === 'landscape' ? 1 : 0, `PCB Deflection Calculator (web) ${version}`, date]));
+    if (printout && printout.refused)
+      return printout.refused;
     const pages = printout ? printout.pages : [];
     printoutTitle = printout ? printout.title : '';
     $('pages').replaceChildren(...pages.map((description) => drawPage(description, `${paper} ${orientation}`)));
+    fitPages();
     $('shortened').textContent = pages.some((description) => description.shortened.length > 0)
       ? 'A text too long for the page was shortened on the report, where it ends in \u2026.' : '';
+    return null;
   }
-  for (const id of ['paper', 'orientation', 'sheet'])
-    $(id).addEventListener('change', showPrintout);
+  // A refused printout is said over the output window, the focus then in the
+  // clear space's box to correct it.
+  function refusePrinting(reason) {
+    if (shownView() === 'Report') {
+      showView('Form2');
+      record();
+    }
+    say(reason);
+    afterDialog = $('space');
+  }
+  for (const id of ['paper', 'orientation', 'sheet']) {
+    $(id).addEventListener('change', () => {
+      const refused = showPrintout();
+      if (refused) refusePrinting(refused);
+    });
+  }
 
   // The report view, its first control focused; false where a text it would
   // print is too long to read.
   function showReport() {
     if (refusedTooLong(['txtPro', 'space']))
       return false;
-    showPrintout();
+    const refused = showPrintout();
+    if (refused) {
+      refusePrinting(refused);
+      return false;
+    }
     showView('Report');
     if (pending.length > 0) afterDialog = $('reportBack');
     else $('reportBack').focus();
@@ -621,7 +750,22 @@
     if (view !== 'Report' || $('txtdef').value === '' || !showReport()) showView(view === 'Report' ? 'Form2' : view);
   }
 
-  $('Command1').addEventListener('click', () => calculate());
+  $('Command1').addEventListener('click', () => whenReady('calculate', () => calculate()));
+  // Enter in any of the input window's boxes calculates, as the button does;
+  // a phone's keyboard says so on its Enter key.
+  for (const box of $('Form1').querySelectorAll('input[type="text"]')) {
+    box.enterKeyHint = 'go';
+    box.addEventListener('keydown', (event) => {
+      if (event.key !== 'Enter' || event.isComposing) return;
+      event.preventDefault();
+      $('Command1').click();
+    });
+  }
+  // The number boxes ask a phone for its decimal keypad where the keypad's
+  // decimal mark is a point, which is what the boxes read: a keypad with a
+  // comma alone would leave no way to type 12.5.
+  for (const id of numberBoxes)
+    $(id).inputMode = separator === '.' ? 'decimal' : 'text';
   $('Command2').addEventListener('click', () => {
     showView('Form2');
     if ($('txtdef').value !== '') $('txtdef').focus();
@@ -632,11 +776,11 @@
     showView('Form1');
     record();
   });
-  $('cmdPrinter').addEventListener('click', () => {
+  $('cmdPrinter').addEventListener('click', () => whenReady('print', () => {
     if ($('txtdef').value === '')
       return say('No result to print: press Calculate Maximum Deflection first.');
     if (showReport()) record();
-  });
+  }));
   // A page cannot end itself: Exit starts it afresh, as the program starts.
   $('Exit').addEventListener('click', () => { location.search = ''; });
   $('reportBack').addEventListener('click', () => {
@@ -672,16 +816,20 @@
     record(params.has('calculate'), true);
   }
 
-  let core = null;
   // The report's font is loaded before anything is drawn in it.
-  Promise.all([PcbCore(), document.fonts.load('12pt "DejaVu Sans"'),
+  Promise.all([coreLoaded, document.fonts.load('12pt "DejaVu Sans"'),
     document.fonts.load('bold 12pt "DejaVu Sans"')]).then(([module]) => {
     core = module;
+    $('loading').textContent = '';
+    for (const button of coreButtons) button.removeAttribute('aria-describedby');
     version = callCore('pcb_version', [], []);
     // The paper the desktop would choose for the browser language's region.
     $('paper').value = callCore('pcb_paper_for_region', ['string'],
       [new Intl.Locale(navigator.language).maximize().region || '']);
     fillFromAddress();
+    // What was asked for while the core loaded, after what the address asks.
+    for (const work of waiting.values()) work();
+    waiting.clear();
     document.body.dataset.ready = 'yes';
     performance.mark('usable');
   });

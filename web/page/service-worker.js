@@ -1,14 +1,13 @@
 // Keeps the installed page working offline: the site's files are cached when
-// the worker installs, under the program's version (scripts/build-web writes
-// it and a digest of the files in), and every request is answered from that
+// the worker installs, under the program's version and a digest of the files
+// (scripts/build-web writes both in), and every request is answered from that
 // cache, whatever its query, so that an address that fills the form works
 // with no network. A new build changes this file, which the browser takes as
-// a new worker: it caches the new files and drops the other versions' caches.
+// a new worker: it caches the new files in a cache of their own, while the
+// old worker still answers from the old one, so that no page is served a mix
+// of the two builds; once active, it drops the other builds' caches.
 'use strict';
-const cacheName = 'pcb-deflection-/*VERSION*/';
-// The files' digest, so that a site rebuilt under the same version still
-// replaces the cached one.
-const build = '/*DIGEST*/';
+const cacheName = 'pcb-deflection-/*VERSION*/-/*DIGEST*/';
 const files = ['index.html', 'manifest.webmanifest', 'icon.svg', 'icon-192.png', 'icon-512.png'];
 
 self.addEventListener('install', (event) => {
