@@ -11,6 +11,9 @@ inline constexpr std::string_view TooManyLanesText =
     "The number of lanes for both divided and undivided roadways should be less than or equal to 5!";
 inline constexpr std::string_view OverflowText = "Overflow: the numbers entered are too large to calculate with.";
 
+// What Print says while no result stands for the inputs as they are.
+inline constexpr std::string_view NoResultToPrintText = "No result to print: press Calculate Maximum Deflection first.";
+
 // What the window says when the calculation stops.
 constexpr std::string_view StopMessage(CalculationStop stop)
 {

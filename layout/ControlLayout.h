@@ -52,6 +52,15 @@ struct FontStyle
 
 inline constexpr FontStyle WindowDefaultFont{8.25, false};
 
+// The windows are laid out in twips (1/1440 inch); on screen 15 twips make one
+// pixel, the usual 96 pixels per inch.
+inline constexpr double TwipsPerPixel = 15.0;
+
+// Every scroll bar ranges from 0 to ScrollBarMaximum in steps of
+// ScrollBarStep, both for the arrows and for the track.
+inline constexpr int ScrollBarMaximum = 100;
+inline constexpr int ScrollBarStep = 10;
+
 struct ControlLayout
 {
     std::string_view name;

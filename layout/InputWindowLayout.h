@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculation/BarrierTypeOption.h"
+#include "calculation/CalculationInputs.h"
 #include "calculation/ConfigurationOption.h"
 #include "calculation/PavementOption.h"
 #include "layout/ControlLayout.h"
@@ -12,6 +13,9 @@
 // lie above earlier ones): the window, its panel and scroll bars, then the
 // content of the panel.
 // A row a control, wrapped by hand.
+// The program's name, as its window and the design sheet give it.
+inline constexpr std::string_view ProgramName = "PCB Deflection Calculator";
+
 // clang-format off
 inline constexpr auto InputWindowLayout = std::to_array<ControlLayout>({
     {.name = "Form1", .kind = ControlKind::Window, .container = {}, .left = 0, .top = 0, .width = 12000,
@@ -27,7 +31,7 @@ inline constexpr auto InputWindowLayout = std::to_array<ControlLayout>({
      .height = 495, .caption = " Calculation of Portable Concrete Barrier Deflection", .font = {12, true},
      .tabIndex = 16, .accessibleName = "Title"},
     {.name = "Label21", .kind = ControlKind::Label, .container = "Picture1", .left = 2880, .top = 600, .width = 6495,
-     .height = 375, .caption = "PCB Deflection Calculator", .font = {12, true}, .alignment = Alignment::Centre,
+     .height = 375, .caption = ProgramName, .font = {12, true}, .alignment = Alignment::Centre,
      .tabIndex = 17, .bordered = true},
     {.name = "Label30", .kind = ControlKind::Label, .container = "Picture1", .left = 600, .top = 360, .width = 1215,
      .height = 255, .caption = "Project No:", .font = {9.75, true}, .tabIndex = 40},
@@ -211,6 +215,9 @@ inline constexpr auto InputWindowLayout = std::to_array<ControlLayout>({
 inline constexpr double InputPanelScaleWidth = 1.0;
 inline constexpr double InputPanelScaleHeight = 1.008462;
 inline constexpr double InputPanDivisor = 500.0;
+
+// The text boxes a calculation reads, in the order it reads them.
+inline constexpr std::array<std::string_view, InputBoxCount> NumberBoxNames = {"txtLane", "txtWidth", "txtL", "txtVd"};
 
 // The note the Explanations button (Command3) shows.
 inline constexpr std::string_view ExplanationsNote =

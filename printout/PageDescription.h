@@ -63,6 +63,10 @@ struct PageDescription
     std::vector<std::string> shortened;
 };
 
+// What the windows say once a page was printed with a text shortened.
+inline constexpr std::string_view ShortenedMessage =
+    "A text too long for the page was shortened on the report, where it ends in \u2026.";
+
 // The printable area and which way the paper lies.
 struct PrintableArea
 {

@@ -1,9 +1,13 @@
 #include "web/LayoutJson.h"
 
+#include "batch/CsvReader.h"
+#include "batch/SelectionNames.h"
+#include "calculation/CalculationMessages.h"
 #include "calculation/ConfigurationOption.h"
 #include "calculation/PavementOption.h"
 #include "layout/InputWindowLayout.h"
 #include "layout/OutputWindowLayout.h"
+#include "printout/PageDescription.h"
 #include "web/JsonText.h"
 
 #include <array>
@@ -90,12 +94,36 @@ std::string PanningJson()
     return json + "}}";
 }
 
+// What the page needs to know of the screen, the boxes and the program as
+// the desktop has them, and the messages both show.
+std::string FactsJson()
+{
+    std::string json = R"(,"twipsPerPixel":)";
+    AppendJsonNumber(json, TwipsPerPixel);
+    json += R"(,"scrollBar":{"maximum":)";
+    AppendJsonNumber(json, ScrollBarMaximum);
+    json += R"(,"step":)";
+    AppendJsonNumber(json, ScrollBarStep);
+    json += R"(},"numberBoxes":)";
+    AppendJsonList(json, NumberBoxNames, AppendJsonString);
+    // A box takes no more than a batch file's field.
+    json += R"(,"longestText":)";
+    AppendJsonNumber(json, static_cast<double>(CsvReader::MaxFieldLength));
+    json += R"(,"program":)";
+    AppendJsonString(json, ProgramName);
+    json += R"(,"messages":{"noResultToPrint":)";
+    AppendJsonString(json, NoResultToPrintText);
+    json += R"(,"shortened":)";
+    AppendJsonString(json, ShortenedMessage);
+    return json + '}';
+}
+
 }  // namespace
 
 std::string LayoutJson()
 {
     return R"({"Form1":)" + WindowJson(InputWindowLayout) + R"(,"Form2":)" + WindowJson(OutputWindowLayout) +
            R"(,"optionNames":{"config":)" + NamesJson(ConfigurationOptions) + R"(,"pavement":)" +
-           NamesJson(PavementOptions) + '}' + PanningJson() + R"(,"explanations":)" + JsonString(ExplanationsNote) +
-           '}';
+           NamesJson(PavementOptions) + R"(,"barrier":)" + JsonString(BarrierSpellings.front().first) + '}' +
+           PanningJson() + FactsJson() + R"(,"explanations":)" + JsonString(ExplanationsNote) + '}';
 }

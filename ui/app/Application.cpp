@@ -1,6 +1,7 @@
 #include "ui/app/Application.h"
 
 #include "calculation/CalculateMaximumDeflection.h"
+#include "calculation/CalculationMessages.h"
 #include "services/PlatformServices.h"
 #include "ui/output/Form2.h"
 
@@ -61,7 +62,7 @@ void Application::print()
     // Only a result that the inputs as they stand produced goes on paper.
     const std::optional<ReportPageContent> page = reportPage();
     if (!page) {
-        services_.showMessage(QStringLiteral("No result to print: press Calculate Maximum Deflection first."));
+        services_.showMessage(QString::fromUtf8(NoResultToPrintText.data(), NoResultToPrintText.size()));
         return;
     }
     printer_.print(*page, shown_->inputs, shown_->findings);

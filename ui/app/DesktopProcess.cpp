@@ -1,5 +1,6 @@
 #include "ui/app/DesktopProcess.h"
 
+#include "layout/InputWindowLayout.h"
 #include "process/RuntimeDirectory.h"
 #include "ui/app/AfterFirstFrame.h"
 #include "ui/common/ToolkitTranslations.h"
@@ -14,7 +15,7 @@ void DesktopProcess::beforeApplication()
     // fonts in points must be measured at the same density or captions overflow.
     QApplication::setAttribute(Qt::AA_Use96Dpi);
     NameRuntimeDirectoryIfUnset();
-    QApplication::setApplicationName(QStringLiteral("PCB Deflection Calculator"));
+    QApplication::setApplicationName(QString::fromUtf8(ProgramName.data(), ProgramName.size()));
     QApplication::setApplicationVersion(QStringLiteral(PCB_VERSION));
     // Lets the desktop match the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(PCB_APPLICATION_ID));

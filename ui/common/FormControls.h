@@ -110,14 +110,13 @@ inline QGroupBox* AddFrame(QWidget* parent, const ControlLayout& row)
     return frame;
 }
 
-// Range 0 to 100 in steps of 10, both for the arrows and for the track.
 inline QScrollBar* AddScrollBar(QWidget* parent, const ControlLayout& row)
 {
     auto* bar = AddControl<QScrollBar>(parent, row);
     bar->setOrientation(row.kind == ControlKind::HorizontalScrollBar ? Qt::Horizontal : Qt::Vertical);
-    bar->setRange(0, 100);
-    bar->setSingleStep(10);
-    bar->setPageStep(10);
+    bar->setRange(0, ScrollBarMaximum);
+    bar->setSingleStep(ScrollBarStep);
+    bar->setPageStep(ScrollBarStep);
     bar->setFocusPolicy(Qt::StrongFocus);
     return bar;
 }

@@ -95,8 +95,7 @@ PrintResult ReportPrinter::print(const ReportPageContent& content, const Calcula
     if (result.status == PrintResult::Status::Failed || result.status == PrintResult::Status::Held)
         services_.showMessage(result.message);
     else if (result.status == PrintResult::Status::Printed && result.shortened)
-        services_.showMessage(QStringLiteral("A text too long for the page was shortened on the report, where it "
-                                             "ends in \u2026."));
+        services_.showMessage(QString::fromUtf8(ShortenedMessage.data(), ShortenedMessage.size()));
     return result;
 }
 

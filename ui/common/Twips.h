@@ -1,13 +1,11 @@
 #pragma once
 
+#include "layout/ControlLayout.h"
+
 #include <QFrame>
 #include <QWidget>
 
 #include <cmath>
-
-// The windows are laid out in twips (1/1440 inch); on screen 15 twips make one
-// pixel, the usual 96 pixels per inch.
-inline constexpr double TwipsPerPixel = 15.0;
 
 inline int TwipsToPixels(double twips)
 {

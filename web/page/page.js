@@ -9,12 +9,12 @@
   const coreLoaded = PcbCore();
   const Layout = /*LAYOUT*/null;
   const $ = (id) => document.getElementById(id);
-  const numberBoxes = ['txtLane', 'txtWidth', 'txtL', 'txtVd'];
+  const numberBoxes = Layout.numberBoxes;
   const addressBoxes = { lanes: 'txtLane', width: 'txtWidth', offset: 'txtL', speed: 'txtVd', project: 'txtPro',
     space: 'space' };
 
   // Twips to pixels as the desktop rounds them: to nearest, halves away from 0.
-  const pixels = (twips) => Math.sign(twips) * Math.round(Math.abs(twips) / 15);
+  const pixels = (twips) => Math.sign(twips) * Math.round(Math.abs(twips) / Layout.twipsPerPixel);
   // Points as a share of the browser's font size, 12 pt where that is 16 px.
   const rem = (points) => `${points / 12}rem`;
 
@@ -145,15 +145,16 @@
     return elements;
   }
 
-  // A scroll bar as the desktop's: range 0 to 100, arrows and track 10 a
-  // click, the keys, and a thumb that reports each step of a drag and its
-  // release. onValue(value, dragging) is told of every change.
+  // A scroll bar as the desktop's: its range and step, for the arrows and the
+  // track alike, the keys, and a thumb that reports each step of a drag and
+  // its release. onValue(value, dragging) is told of every change.
   function scrollBar(bar, row, onValue) {
     const vertical = row.kind === 'VerticalScrollBar';
+    const { maximum, step } = Layout.scrollBar;
     bar.setAttribute('role', 'scrollbar');
     bar.setAttribute('aria-orientation', vertical ? 'vertical' : 'horizontal');
     bar.setAttribute('aria-valuemin', '0');
-    bar.setAttribute('aria-valuemax', '100');
+    bar.setAttribute('aria-valuemax', String(Layout.scrollBar.maximum));
     bar.setAttribute('aria-controls', bar.parentElement.querySelector('.Panel').id);
     bar.innerHTML = '<div class="arrow less"></div><div class="thumb"></div><div class="arrow more"></div>';
     const thumb = bar.children[1];
@@ -161,15 +162,15 @@
     const thickness = pixels(vertical ? row.width : row.height);
     const track = pixels(vertical ? row.height : row.width) - 2 * thickness;
     for (const arrow of bar.querySelectorAll('.arrow')) arrow.style[vertical ? 'height' : 'width'] = `${thickness}px`;
-    const length = Math.max(8, Math.floor((10 * track) / 110));
+    const length = Math.max(8, Math.floor((step * track) / (maximum + step)));
     let value = 0;
     let dragging = null;
     const set = (next, drag) => {
-      next = Math.max(0, Math.min(100, next));
+      next = Math.max(0, Math.min(maximum, next));
       const moved = next !== value;
       value = next;
       bar.setAttribute('aria-valuenow', value);
-      const at = thickness + Math.round(((track - length) * value) / 100);
+      const at = thickness + Math.round(((track - length) * value) / maximum);
       Object.assign(thumb.style, vertical ? { top: `${at}px`, height: `${length}px` }
         : { left: `${at}px`, width: `${length}px` });
       if (moved || drag === false) onValue(value, drag === true);
@@ -185,25 +186,27 @@
         dragging = along(event) - thumbAt();
         bar.setPointerCapture(event.pointerId);
       } else if (event.target.classList.contains('arrow')) {
-        set(value + (event.target.classList.contains('more') ? 10 : -10));
+        set(value + (event.target.classList.contains('more') ? step : -step));
       } else {
-        set(value + (along(event) > thumbAt() ? 10 : -10));
+        set(value + (along(event) > thumbAt() ? step : -step));
       }
     });
     bar.addEventListener('pointermove', (event) => {
       if (dragging !== null)
-        set(Math.round(((along(event) - dragging - thickness) * 100) / (track - length)), true);
+        set(Math.round(((along(event) - dragging - thickness) * maximum) / (track - length)), true);
     });
     bar.addEventListener('pointerup', () => {
       if (dragging === null) return;
       dragging = null;
       set(value, false);
     });
-    const keys = { ArrowLeft: -10, ArrowUp: -10, PageUp: -10, ArrowRight: 10, ArrowDown: 10, PageDown: 10 };
+    const keys = {
+      ArrowLeft: -step, ArrowUp: -step, PageUp: -step, ArrowRight: step, ArrowDown: step, PageDown: step,
+    };
     bar.addEventListener('keydown', (event) => {
       if (event.key in keys) set(value + keys[event.key]);
       else if (event.key === 'Home') set(0);
-      else if (event.key === 'End') set(100);
+      else if (event.key === 'End') set(maximum);
       else return;
       event.preventDefault();
     });
@@ -472,7 +475,7 @@
 
   // No box's text longer than a batch file's field is read: where one is,
   // told (unless quietly), the focus goes back to it.
-  const longestText = 1 << 20;
+  const longestText = Layout.longestText;
   function refusedTooLong(ids, tell = true) {
     const id = ids.find((box) => core.lengthBytesUTF8($(box).value) > longestText);
     if (id === undefined)
@@ -628,7 +631,7 @@
     const printout = JSON.parse(callCore('pcb_printout',
       [...siteTypes, 'string', 'string', 'string', 'number', 'number', 'number', 'number', 'string', 'string'],
       [...site(), separator, $('txtPro').value, $('space').value, $('sheet').checked ? 1 : 0, width, height,
-        orientation === 'landscape' ? 1 : 0, `PCB Deflection Calculator (web) ${version}`, date]));
+        orientation === 'landscape' ? 1 : 0, `${Layout.program} (web) ${version}`, date]));
     if (printout && printout.refused)
       return printout.refused;
     const pages = printout ? printout.pages : [];
@@ -636,7 +639,7 @@
     $('pages').replaceChildren(...pages.map((description) => drawPage(description, `${paper} ${orientation}`)));
     fitPages();
     $('shortened').textContent = pages.some((description) => description.shortened.length > 0)
-      ? 'A text too long for the page was shortened on the report, where it ends in \u2026.' : '';
+      ? Layout.messages.shortened : '';
     return null;
   }
   // A refused printout is said over the output window, the focus then in the
@@ -715,7 +718,7 @@
     // The options' names as the command line's, in the core's order from 1.
     if (entry.form.config) params.set('config', Layout.optionNames.config[entry.form.config - 1]);
     if (entry.form.pavement) params.set('pavement', Layout.optionNames.pavement[entry.form.pavement - 1]);
-    if (entry.form.barrier) params.set('barrier', 'yes');
+    if (entry.form.barrier) params.set('barrier', Layout.optionNames.barrier);
     if (entry.form.explain) params.set('explain', '');
     if (entry.form.sheet) params.set('sheet', '');
     if (entry.calculated) params.set('calculate', '');
@@ -778,7 +781,7 @@
   });
   $('cmdPrinter').addEventListener('click', () => whenReady('print', () => {
     if ($('txtdef').value === '')
-      return say('No result to print: press Calculate Maximum Deflection first.');
+      return say(Layout.messages.noResultToPrint);
     if (showReport()) record();
   }));
   // A page cannot end itself: Exit starts it afresh, as the program starts.
