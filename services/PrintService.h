@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QPrinter;
+
 // The system's print service, asked about a printer's queue around each print:
 // the toolkit hands a job over without telling whether the queue took it.
 class PrintService
@@ -24,6 +26,11 @@ public:
     };
 
     virtual ~PrintService() = default;
+
+    // Makes the job that printer is set up for state its orientation and
+    // paper itself, so that the queue's defaults for them cannot turn the page;
+    // copies, sides and the rest keep the queue's defaults.
+    virtual void stateLayout(QPrinter& printer) = 0;
 
     // Whether printer takes jobs now. Notes the jobs already there, so that
     // afterJob can tell the next one apart.

@@ -1,5 +1,8 @@
 #include "ui/common/CupsPrintService.h"
 
+#include <QPrintEngine>
+#include <QPrinter>
+
 #include <cups/cups.h>
 #include <dlfcn.h>
 
@@ -140,7 +143,29 @@ std::optional<Job> NewestJob(const CupsLibrary& cups, const QString& printer, co
     return newest;
 }
 
+// The toolkit's key for the options its CUPS engine sends with a job, as
+// name, value, name, value; its own dialog keeps page ranges and the like
+// there.
+constexpr auto JobOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
 }  // namespace
+
+void CupsPrintService::stateLayout(QPrinter& printer)
+{
+    // The toolkit names the paper ("media") but says "landscape" only for
+    // landscape, so a portrait job would take a queue's landscape default.
+    QPrintEngine* engine = printer.printEngine();
+    QStringList options = engine->property(JobOptions).toStringList();
+    const QString orientation = printer.pageLayout().orientation() == QPageLayout::Landscape
+                                    ? QString::number(IPP_ORIENT_LANDSCAPE)
+                                    : QString::number(IPP_ORIENT_PORTRAIT);
+    const qsizetype named = options.indexOf(QStringLiteral("orientation-requested"));
+    if (named >= 0 && named % 2 == 0 && named + 1 < options.size())
+        options[named + 1] = orientation;
+    else
+        options << QStringLiteral("orientation-requested") << orientation;
+    engine->setProperty(JobOptions, options);
+}
 
 PrintService::Answer CupsPrintService::beforeJob(const QString& printer)
 {
@@ -184,7 +209,10 @@ PrintService::Answer CupsPrintService::afterJob(const QString& printer, const QS
     default:
         break;
     }
-    if (queue && queue->paused)
-        return {Answer::Kind::Held, QStringLiteral("the printer %1 is paused and prints it once resumed").arg(printer)};
+    if (queue && queue->paused) {
+        const QString note = queue->message.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(queue->message);
+        return {Answer::Kind::Held,
+                QStringLiteral("the printer %1 is paused%2 and prints it once resumed").arg(printer, note)};
+    }
     return {};
 }

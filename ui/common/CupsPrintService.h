@@ -8,6 +8,7 @@
 class CupsPrintService : public PrintService
 {
 public:
+    void stateLayout(QPrinter& printer) override;
     Answer beforeJob(const QString& printer) override;
     Answer afterJob(const QString& printer, const QString& jobName) override;
 

@@ -23,6 +23,7 @@ PrintResult PrintOnSystemPrinter(const ReportDocument& document, PrintService& s
     if (before.kind == PrintService::Answer::Kind::Refused)
         return PrintFailure(before.reason);
 
+    service.stateLayout(printer);
     const PrintResult drawn = DrawReport(document, printer);
     if (drawn.status != PrintResult::Status::Printed)
         return drawn;
