@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QPrinter;
 
 // The system's print service, asked about a printer's queue around each print:
@@ -39,4 +41,11 @@ public:
     // Whether the job named jobName, handed over since beforeJob, reached the
     // queue of printer, and whether it waits there.
     virtual Answer afterJob(const QString& printer, const QString& jobName) = 0;
+
+    // How that job goes on, asked now and then for a while after: nothing
+    // while it waits its turn or prints, Accepted once printed (or where
+    // there is nothing to watch), Held or Refused where it stops or the queue
+    // does. On the last look, a printer that has still not printed it and
+    // gives a reason holds it too.
+    virtual std::optional<Answer> watchJob(const QString& printer, bool lastLook) = 0;
 };

@@ -48,6 +48,11 @@ public:
         ++asked;
         return {};
     }
+    std::optional<Answer> watchJob(const QString&, bool) override
+    {
+        ++asked;
+        return Answer{};
+    }
 
     int asked = 0;
 };

@@ -114,10 +114,15 @@ std::variant<Queue, Refusal> AskQueue(const CupsLibrary& cups, const QString& pr
     return queue;
 }
 
+// A queue's own note, e.g. why it rejects jobs, in brackets after the rest.
+QString Note(const QString& message)
+{
+    return message.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(message);
+}
+
 QString NotAccepting(const QString& printer, const Queue& queue)
 {
-    const QString note = queue.message.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(queue.message);
-    return QStringLiteral("the printer %1 is not accepting jobs%2").arg(printer, note);
+    return QStringLiteral("the printer %1 is not accepting jobs%2").arg(printer, Note(queue.message));
 }
 
 struct Job
@@ -141,6 +146,26 @@ std::optional<Job> NewestJob(const CupsLibrary& cups, const QString& printer, co
     }
     cups.cupsFreeJobs(count, jobs);
     return newest;
+}
+
+// This user's job numbered id on printer, while the service keeps it.
+std::optional<Job> JobById(const CupsLibrary& cups, const QString& printer, int id)
+{
+    cups_job_t* jobs = nullptr;
+    const int count = cups.cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, printer.toUtf8().constData(), 1, CUPS_WHICHJOBS_ALL);
+    std::optional<Job> found;
+    for (int i = 0; i < count; ++i) {
+        if (jobs[i].id == id)
+            found = Job{jobs[i].id, jobs[i].state};
+    }
+    cups.cupsFreeJobs(count, jobs);
+    return found;
+}
+
+PrintService::Answer Paused(const QString& printer, const Queue& queue)
+{
+    return {PrintService::Answer::Kind::Held,
+            QStringLiteral("the printer %1 is paused%2 and prints it once resumed").arg(printer, Note(queue.message))};
 }
 
 // The toolkit's key for the options its CUPS engine sends with a job, as
@@ -184,6 +209,7 @@ PrintService::Answer CupsPrintService::beforeJob(const QString& printer)
 
 PrintService::Answer CupsPrintService::afterJob(const QString& printer, const QString& jobName)
 {
+    watchedJobId_ = 0;
     if (const auto* failure = std::get_if<LoadFailure>(&Cups()))
         return {Answer::Kind::Refused, *failure};
     const CupsLibrary& cups = std::get<CupsLibrary>(Cups());
@@ -209,10 +235,39 @@ PrintService::Answer CupsPrintService::afterJob(const QString& printer, const QS
     default:
         break;
     }
-    if (queue && queue->paused) {
-        const QString note = queue->message.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(queue->message);
-        return {Answer::Kind::Held,
-                QStringLiteral("the printer %1 is paused%2 and prints it once resumed").arg(printer, note)};
-    }
+    if (queue && queue->paused)
+        return Paused(printer, *queue);
+    watchedJobId_ = job->id;
     return {};
+}
+
+std::optional<PrintService::Answer> CupsPrintService::watchJob(const QString& printer, bool lastLook)
+{
+    const auto* cups = std::get_if<CupsLibrary>(&Cups());
+    if (cups == nullptr || watchedJobId_ == 0)
+        return Answer{};
+    const std::optional<Job> job = JobById(*cups, printer, watchedJobId_);
+    const auto asked = AskQueue(*cups, printer);
+    const Queue* queue = std::get_if<Queue>(&asked);
+    std::optional<Answer> answer;
+    if (!job || job->state == IPP_JSTATE_COMPLETED)
+        answer = Answer{};
+    else if (job->state == IPP_JSTATE_CANCELED || job->state == IPP_JSTATE_ABORTED)
+        answer = Answer{Answer::Kind::Refused, QStringLiteral("the print service stopped the job on the printer %1%2")
+                                                   .arg(printer, Note(queue ? queue->message : QString()))};
+    else if (job->state == IPP_JSTATE_HELD)
+        answer = Answer{Answer::Kind::Held,
+                        QStringLiteral("the job waits on the printer %1 until it is released").arg(printer)};
+    else if (queue && queue->paused)
+        answer = Paused(printer, *queue);
+    else if (lastLook && queue && !queue->message.isEmpty())
+        // Still not printed, and the printer says why (a device that does not
+        // answer, a jam): the user hears it now rather than at the printer.
+        answer = Answer{Answer::Kind::Held,
+                        QStringLiteral("the printer %1 has not printed it yet%2").arg(printer, Note(queue->message))};
+    else if (lastLook)
+        answer = Answer{};
+    if (answer)
+        watchedJobId_ = 0;
+    return answer;
 }

@@ -35,8 +35,7 @@ PrintResult PrintOnSystemPrinter(const ReportDocument& document, PrintService& s
     case PrintService::Answer::Kind::Accepted:
         break;
     case PrintService::Answer::Kind::Held:
-        return {PrintResult::Status::Held,
-                QStringLiteral("The report is held in the print queue: %1.").arg(after.reason)};
+        return PrintHeld(after.reason);
     case PrintService::Answer::Kind::Refused:
         return PrintFailure(after.reason);
     }
@@ -77,6 +76,7 @@ ReportPrinter::ReportPrinter(PrintDialog& dialog, PrintService& printService, Pl
     , services_(services)
     , today_(std::move(today))
     , paper_(DefaultPaper())
+    , watch_(printService, services)
 {
 }
 
@@ -98,6 +98,8 @@ PrintResult ReportPrinter::print(const ReportPageContent& content, const Calcula
     else if (result.status == PrintResult::Status::Printed && result.shortened)
         services_.showMessage(QStringLiteral("A text too long for the page was shortened on the report, where it "
                                              "ends in \u2026."));
+    if (result.status == PrintResult::Status::Printed && printer_->outputFormat() == QPrinter::NativeFormat)
+        watch_.start(printer_->printerName());
     return result;
 }
 

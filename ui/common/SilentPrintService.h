@@ -10,4 +10,5 @@ public:
     void stateLayout(QPrinter&) override { }
     Answer beforeJob(const QString&) override { return {}; }
     Answer afterJob(const QString&, const QString&) override { return {}; }
+    std::optional<Answer> watchJob(const QString&, bool) override { return Answer{}; }
 };

@@ -16,9 +16,9 @@
 
 // "Print" to a system printer through a real print service: a CUPS scheduler
 // with CUPS-PDF queues "PDF" on US Letter and "Sideways" on A4, which turns
-// jobs to landscape unless they say otherwise, which scripts/test-print-service
-// starts for this test (CUPS_SERVER names it, PRINT_TEST_OUTPUT the queues'
-// output folder).
+// jobs to landscape unless they say otherwise, and "Silent", whose device
+// never answers, which scripts/test-print-service starts for this test (CUPS_SERVER names it, PRINT_TEST_OUTPUT the
+// queues' output folder).
 class PrintServiceTest : public QObject
 {
     Q_OBJECT
@@ -33,6 +33,7 @@ private slots:
     void jobStatesItsOrientationAndPaper();
     void refusedJobsNameThePrinter();
     void pausedQueueHoldsTheJob();
+    void printerThatDoesNotAnswerIsToldAfterTheWatch();
     void jobThatNeverArrivedIsTold();
     void unknownPrinterIsTold();
 
@@ -76,7 +77,7 @@ void PrintServiceTest::cleanup()
 {
     const QStringList unexpected = session_->unexpectedModals;
     session_.reset();
-    for (const char* printer : {"PDF", "Sideways"}) {
+    for (const char* printer : {"PDF", "Sideways", "Silent"}) {
         run(QStringLiteral("cupsaccept"), {printer});
         run(QStringLiteral("cupsenable"), {printer});
         run(QStringLiteral("cancel"), {"-a", printer});
@@ -237,6 +238,22 @@ void PrintServiceTest::pausedQueueHoldsTheJob()
 
     run(QStringLiteral("cupsenable"), {"PDF"});
     QTRY_VERIFY_WITH_TIMEOUT(printedOnePage(), 60000);
+}
+
+// A queue whose device never answers takes the job and says nothing at
+// first; the watch after the print tells, with the printer's own reason,
+// while the windows go on.
+void PrintServiceTest::printerThatDoesNotAnswerIsToldAfterTheWatch()
+{
+    session_->printDialog.printerName = QStringLiteral("Silent");
+    print();
+    QCOMPARE(session_->services.messages, QStringList());
+    QTRY_COMPARE_WITH_TIMEOUT(
+        session_->services.messages,
+        QStringList(QStringLiteral("The report is held in the print queue: the printer Silent has "
+                                   "not printed it yet (The printer may not exist or is "
+                                   "unavailable at this time.).")),
+        20000);
 }
 
 // Asked after a print, the service finds no job of that name: not taken.
