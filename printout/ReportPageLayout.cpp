@@ -159,12 +159,16 @@ PageDescription LayOutReportPage(const ReportPageContent& content, const Printab
 {
     // Lines that cannot be shortened, and the figure's least room, may need
     // more than the paper has: then the whole page is drawn smaller.
-    const PageDescription natural =
-        LayOutColumns(content, {std::min(area.width, ColumnsWidth), area.height, area.landscape});
+    PageDescription natural = LayOutColumns(content, {std::min(area.width, ColumnsWidth), area.height, area.landscape});
     const double needed = content.figure && content.configuration != Configuration::None
                               ? std::max(LowestEdge(natural), FigureTop + FigureRoom)
                               : LowestEdge(natural);
     const double scale = std::min({1.0, area.width / RightmostEdge(natural), area.height / needed});
+    if (scale == 1) {
+        // Laid out as it is drawn: only centred.
+        const double shift = (area.width - natural.width) / 2;
+        return Scaled(std::move(natural), shift, 1, area);
+    }
     const PrintableArea drawn{area.width / scale, area.height / scale, area.landscape};
     const double columns = std::min(drawn.width, ColumnsWidth);
     return Scaled(LayOutColumns(content, {columns, drawn.height, area.landscape}), (drawn.width - columns) / 2, scale,
