@@ -162,6 +162,25 @@ std::optional<Job> JobById(const CupsLibrary& cups, const QString& printer, int 
     return found;
 }
 
+// What the job's own state says where it will not print as it stands: stopped
+// by the service (with the queue's note, which often says why) or held.
+std::optional<PrintService::Answer> Stopped(const QString& printer, const Job& job, const Queue* queue)
+{
+    switch (job.state) {
+    case IPP_JSTATE_CANCELED:
+    case IPP_JSTATE_ABORTED:
+        return PrintService::Answer{PrintService::Answer::Kind::Refused,
+                                    QStringLiteral("the print service stopped the job on the printer %1%2")
+                                        .arg(printer, Note(queue ? queue->message : QString()))};
+    case IPP_JSTATE_HELD:
+        return PrintService::Answer{
+            PrintService::Answer::Kind::Held,
+            QStringLiteral("the job waits on the printer %1 until it is released").arg(printer)};
+    default:
+        return std::nullopt;
+    }
+}
+
 PrintService::Answer Paused(const QString& printer, const Queue& queue)
 {
     return {PrintService::Answer::Kind::Held,
@@ -222,19 +241,10 @@ PrintService::Answer CupsPrintService::afterJob(const QString& printer, const QS
         return {Answer::Kind::Refused,
                 QStringLiteral("the print service did not take the job for the printer %1").arg(printer)};
     }
-    switch (job->state) {
-    case IPP_JSTATE_CANCELED:
-    case IPP_JSTATE_ABORTED:
-        return {Answer::Kind::Refused,
-                QStringLiteral("the print service stopped the job on the printer %1").arg(printer)};
-    case IPP_JSTATE_HELD:
-        return {Answer::Kind::Held,
-                QStringLiteral("the job waits on the printer %1 until it is released").arg(printer)};
-    case IPP_JSTATE_COMPLETED:
+    if (const std::optional<Answer> stopped = Stopped(printer, *job, queue))
+        return *stopped;
+    if (job->state == IPP_JSTATE_COMPLETED)
         return {};
-    default:
-        break;
-    }
     if (queue && queue->paused)
         return Paused(printer, *queue);
     watchedJobId_ = job->id;
@@ -252,12 +262,8 @@ std::optional<PrintService::Answer> CupsPrintService::watchJob(const QString& pr
     std::optional<Answer> answer;
     if (!job || job->state == IPP_JSTATE_COMPLETED)
         answer = Answer{};
-    else if (job->state == IPP_JSTATE_CANCELED || job->state == IPP_JSTATE_ABORTED)
-        answer = Answer{Answer::Kind::Refused, QStringLiteral("the print service stopped the job on the printer %1%2")
-                                                   .arg(printer, Note(queue ? queue->message : QString()))};
-    else if (job->state == IPP_JSTATE_HELD)
-        answer = Answer{Answer::Kind::Held,
-                        QStringLiteral("the job waits on the printer %1 until it is released").arg(printer)};
+    else if (const std::optional<Answer> stopped = Stopped(printer, *job, queue))
+        answer = stopped;
     else if (queue && queue->paused)
         answer = Paused(printer, *queue);
     else if (lastLook && queue && !queue->message.isEmpty())
