@@ -45,7 +45,7 @@ public:
     // How that job goes on, asked now and then for a while after: nothing
     // while it waits its turn or prints, Accepted once printed (or where
     // there is nothing to watch), Held or Refused where it stops or the queue
-    // does. On the last look, a printer that has still not printed it and
-    // gives a reason holds it too.
+    // does. On the last look, a printer still on it that gives a reason holds
+    // it too.
     virtual std::optional<Answer> watchJob(const QString& printer, bool lastLook) = 0;
 };

@@ -266,9 +266,10 @@ std::optional<PrintService::Answer> CupsPrintService::watchJob(const QString& pr
         answer = stopped;
     else if (queue && queue->paused)
         answer = Paused(printer, *queue);
-    else if (lastLook && queue && !queue->message.isEmpty())
-        // Still not printed, and the printer says why (a device that does not
-        // answer, a jam): the user hears it now rather than at the printer.
+    else if (lastLook && job->state == IPP_JSTATE_PROCESSING && queue && !queue->message.isEmpty())
+        // The printer is still on this job and says why (a device that does
+        // not answer, a jam): the user hears it now rather than at the
+        // printer. A job waiting behind others is no news.
         answer = Answer{Answer::Kind::Held,
                         QStringLiteral("the printer %1 has not printed it yet%2").arg(printer, Note(queue->message))};
     else if (lastLook)
