@@ -3,6 +3,7 @@
 #include "calculation/ResultText.h"
 #include "calculation/SiteDesignAids.h"
 #include "printout/PageBuilder.h"
+#include "printout/PageScaling.h"
 #include "printout/TextMeasure.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@ constexpr double Left = 10;           // mm, and as much on the right
 constexpr double ColumnGap = 6;       // mm
 constexpr double SignatureRoom = 14;  // mm, at the foot of the page
 constexpr double MinChartHeight = 60;
+constexpr double MinScale = 0.25;  // below it nothing could be read
 constexpr TextStyle Title{12, true};
 constexpr TextStyle Heading{9, true};
 constexpr TextStyle Body{9, false};
@@ -43,27 +45,7 @@ std::vector<std::string> Lines(std::string_view text)
     return lines;
 }
 
-}  // namespace
-
-DesignSheetContent DesignSheetOf(const CalculationInputs& inputs, const CalculationFindings& findings,
-                                 const std::optional<ClearSpaceFindings>& clearSpace, std::string projectNumber,
-                                 std::string program, std::string printed, std::string_view decimalSeparator)
-{
-    DesignSheetContent content;
-    content.projectNumber = std::move(projectNumber);
-    content.program = std::move(program);
-    content.printed = std::move(printed);
-    if (findings.deflection)
-        content.resultText = ResultText(*findings.deflection, decimalSeparator);
-    content.steps = Lines(SiteStepsText(inputs, findings));
-    if (clearSpace) {
-        content.space = SevenDigitText(clearSpace->space, decimalSeparator);
-        content.clearSpace = Lines(ClearSpaceText(*clearSpace, decimalSeparator));
-    }
-    return content;
-}
-
-PageDescription LayOutDesignSheet(const DesignSheetContent& content, const PrintableArea& area)
+PageDescription LayOutSheet(const DesignSheetContent& content, const PrintableArea& area)
 {
     PageBuilder sheet(area);
     double y = sheet.centred("DESIGN SHEET", Title, 5);
@@ -123,4 +105,54 @@ PageDescription LayOutDesignSheet(const DesignSheetContent& content, const Print
 
     sheet.text("Checked by: ______________________________      Date: ______________", Body, Left, foot + 5);
     return std::move(sheet.description());
+}
+
+// Whether the sheet's texts stay within the margins and the chart has its
+// least height above the checker's line.
+bool Fits(const PageDescription& sheet, const PrintableArea& area)
+{
+    return RightmostEdge(sheet) <= area.width - Left + 1e-9 &&
+           sheet.chart->y + sheet.chart->height + 1 <= area.height - SignatureRoom + 1e-9;
+}
+
+}  // namespace
+
+DesignSheetContent DesignSheetOf(const CalculationInputs& inputs, const CalculationFindings& findings,
+                                 const std::optional<ClearSpaceFindings>& clearSpace, std::string projectNumber,
+                                 std::string program, std::string printed, std::string_view decimalSeparator)
+{
+    DesignSheetContent content;
+    content.projectNumber = std::move(projectNumber);
+    content.program = std::move(program);
+    content.printed = std::move(printed);
+    if (findings.deflection)
+        content.resultText = ResultText(*findings.deflection, decimalSeparator);
+    content.steps = Lines(SiteStepsText(inputs, findings));
+    if (clearSpace) {
+        content.space = SevenDigitText(clearSpace->space, decimalSeparator);
+        content.clearSpace = Lines(ClearSpaceText(*clearSpace, decimalSeparator));
+    }
+    return content;
+}
+
+PageDescription LayOutDesignSheet(const DesignSheetContent& content, const PrintableArea& area)
+{
+    PageDescription sheet = LayOutSheet(content, area);
+    if (Fits(sheet, area))
+        return sheet;
+    // Small paper: the largest scale at which the whole sheet fits, found by
+    // halving; the steps wrap less as the page drawn on grows.
+    const auto at = [&area](double scale) {
+        return PrintableArea{area.width / scale, area.height / scale, area.landscape};
+    };
+    double fits = MinScale;
+    double fails = 1;
+    for (int step = 0; step < 20; ++step) {
+        const double scale = (fits + fails) / 2;
+        if (Fits(LayOutSheet(content, at(scale)), at(scale)))
+            fits = scale;
+        else
+            fails = scale;
+    }
+    return Scaled(LayOutSheet(content, at(fits)), 0, fits, area);
 }

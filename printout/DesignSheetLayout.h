@@ -34,5 +34,6 @@ DesignSheetContent DesignSheetOf(const CalculationInputs& inputs, const Calculat
 // The design sheet on the printable area: the headings, the project number
 // on at most two lines, the steps down two columns (a step whole in one
 // column, wrapped lines indented), the clear space, the chart's box in the
-// room left, and the checker's line at the foot.
+// room left, and the checker's line at the foot. On paper too small for them
+// all, the whole sheet is drawn smaller.
 PageDescription LayOutDesignSheet(const DesignSheetContent& content, const PrintableArea& area);

@@ -6,6 +6,7 @@
 #include "calculation/ResultText.h"
 #include "printout/FigureSizes.h"
 #include "printout/PageBuilder.h"
+#include "printout/PageScaling.h"
 #include "printout/ReportFigure.h"
 #include "printout/TextMeasure.h"
 
@@ -15,6 +16,13 @@ namespace
 {
 
 constexpr double Left = 20;  // mm, every left-aligned line
+constexpr double FigureTop = 140;
+// The columns of a Letter page's whole width; wider paper centres them, so
+// that the figure stays under the lines it belongs to.
+constexpr double ColumnsWidth = 215.9;
+// The least room a page keeps below the lines for the figure; a shorter page
+// is drawn smaller as a whole.
+constexpr double FigureRoom = 40;
 constexpr TextStyle Bold{12, true};
 constexpr TextStyle Regular{12, false};
 constexpr TextStyle Small{9, false};
@@ -63,33 +71,10 @@ void InputLine(PageBuilder& page, InputBox box, std::string_view label, const st
         page.shortened(InputBoxLabel(box));
 }
 
-}  // namespace
-
-ReportPageContent ReportPageOf(const CalculationInputs& inputs, const CalculationFindings& findings,
-                               std::string projectNumber, std::string_view decimalSeparator)
-{
-    ReportPageContent content;
-    content.projectNumber = std::move(projectNumber);
-    for (std::size_t k = 0; k < InputBoxCount; ++k)
-        content.texts[k] = inputs.text(static_cast<InputBox>(k));
-    content.configuration = inputs.configuration;
-    content.pavement = inputs.pavement;
-    content.barrierTypeSelected = inputs.barrierTypeSelected;
-    if (const std::optional<float> deflection = findings.shownDeflection())
-        content.resultText = ResultText(*deflection, decimalSeparator);
-    for (const ReadingNote& note : findings.notes)
-        content.readAs[static_cast<std::size_t>(note.box)] = SevenDigitText(note.valueRead, decimalSeparator);
-    for (const RangeNote& note : findings.rangeNotes) {
-        if (note.quantity == RangeNote::Quantity::TotalOffset)
-            content.totalOffsetBeyondTables = SevenDigitText(note.value, decimalSeparator);
-        else
-            content.designSpeedBeyondTables = true;
-    }
-    content.figure = ReportFigure(inputs.configuration, findings.shownFigure());
-    return content;
-}
-
-PageDescription LayOutReportPage(const ReportPageContent& content, const PrintableArea& area)
+// The page on columns of the area's width, the figure at its natural size
+// where it fits and scaled down, keeping its proportions, to end within the
+// area where it does not.
+PageDescription LayOutColumns(const ReportPageContent& content, const PrintableArea& area)
 {
     PageBuilder page(area);
     ProjectNumber(page, content.projectNumber);
@@ -118,15 +103,12 @@ PageDescription LayOutReportPage(const ReportPageContent& content, const Printab
         page.text(std::string(option.reportLine), Regular, Left, 70);
         if (content.figure) {
             const FigurePixels pixels = FigureSize(*content.figure);
-            PageBox box{option.reportFigureLeft, 140, pixels.width * MmPerFigurePixel,
+            PageBox box{option.reportFigureLeft, FigureTop, pixels.width * MmPerFigurePixel,
                         pixels.height * MmPerFigurePixel};
-            // Landscape leaves less room below the lines than a tall figure needs.
-            const double room = area.height - box.y;
-            if (area.landscape && box.height > room && room > 0) {
-                const double scale = room / box.height;
-                box.width *= scale;
-                box.height = room;
-            }
+            const double scale =
+                std::max(0.0, std::min({1.0, (area.width - box.x) / box.width, (area.height - box.y) / box.height}));
+            box.width *= scale;
+            box.height *= scale;
             page.description().figure = FigurePlacement{*content.figure, box};
         }
     }
@@ -145,6 +127,52 @@ PageDescription LayOutReportPage(const ReportPageContent& content, const Printab
                       " ft lies beyond the tables' 8 to 62 ft: extrapolated.",
                   Small, Left, 127);
     return std::move(page.description());
+}
+
+}  // namespace
+
+ReportPageContent ReportPageOf(const CalculationInputs& inputs, const CalculationFindings& findings,
+                               std::string projectNumber, std::string_view decimalSeparator)
+{
+    ReportPageContent content;
+    content.projectNumber = std::move(projectNumber);
+    for (std::size_t k = 0; k < InputBoxCount; ++k)
+        content.texts[k] = inputs.text(static_cast<InputBox>(k));
+    content.configuration = inputs.configuration;
+    content.pavement = inputs.pavement;
+    content.barrierTypeSelected = inputs.barrierTypeSelected;
+    if (const std::optional<float> deflection = findings.shownDeflection())
+        content.resultText = ResultText(*deflection, decimalSeparator);
+    for (const ReadingNote& note : findings.notes)
+        content.readAs[static_cast<std::size_t>(note.box)] = SevenDigitText(note.valueRead, decimalSeparator);
+    for (const RangeNote& note : findings.rangeNotes) {
+        if (note.quantity == RangeNote::Quantity::TotalOffset)
+            content.totalOffsetBeyondTables = SevenDigitText(note.value, decimalSeparator);
+        else
+            content.designSpeedBeyondTables = true;
+    }
+    content.figure = ReportFigure(inputs.configuration, findings.shownFigure());
+    return content;
+}
+
+PageDescription LayOutReportPage(const ReportPageContent& content, const PrintableArea& area)
+{
+    // Lines that cannot be shortened, and the figure's least room, may need
+    // more than the paper has: then the whole page is drawn smaller.
+    PageDescription natural = LayOutColumns(content, {std::min(area.width, ColumnsWidth), area.height, area.landscape});
+    const double needed = content.figure && content.configuration != Configuration::None
+                              ? std::max(LowestEdge(natural), FigureTop + FigureRoom)
+                              : LowestEdge(natural);
+    const double scale = std::min({1.0, area.width / RightmostEdge(natural), area.height / needed});
+    if (scale == 1) {
+        // Laid out as it is drawn: only centred.
+        const double shift = (area.width - natural.width) / 2;
+        return Scaled(std::move(natural), shift, 1, area);
+    }
+    const PrintableArea drawn{area.width / scale, area.height / scale, area.landscape};
+    const double columns = std::min(drawn.width, ColumnsWidth);
+    return Scaled(LayOutColumns(content, {columns, drawn.height, area.landscape}), (drawn.width - columns) / 2, scale,
+                  area);
 }
 
 std::string ReportTitle(std::string_view subject)

@@ -37,11 +37,15 @@ struct ReportPageContent
 ReportPageContent ReportPageOf(const CalculationInputs& inputs, const CalculationFindings& findings,
                                std::string projectNumber, std::string_view decimalSeparator);
 
-// The report's page on the printable area: every line where the report has
-// always put it, in the report font at 12 points; a project number too long
-// for its line goes on below itself, two lines at the most, and an input text
-// too long for its line is cut before its unit and notes. A figure taller
-// than the room left on a landscape page is scaled down to fit it.
+// The report's page on the printable area, on any paper: every line where
+// the report has always put it, in the report font at 12 points, on columns as
+// wide as a Letter page's at the most, centred on wider paper; a project
+// number too long for its line goes on below itself, two lines at the most,
+// and an input text too long for its line is cut before its unit and notes. A
+// figure wider or taller than the room it has is scaled down to fit it,
+// keeping its proportions. Where the lines that cannot be cut, or the figure's
+// least room below them, need more than the area, the whole page is drawn
+// smaller.
 PageDescription LayOutReportPage(const ReportPageContent& content, const PrintableArea& area);
 
 // The title of a report about subject (a project, a batch file): "PCB

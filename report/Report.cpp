@@ -9,6 +9,11 @@ PrintResult PrintFailure(const QString& reason)
     return {PrintResult::Status::Failed, QStringLiteral("The report could not be printed: %1.").arg(reason)};
 }
 
+PrintResult PrintHeld(const QString& reason)
+{
+    return {PrintResult::Status::Held, QStringLiteral("The report is held in the print queue: %1.").arg(reason)};
+}
+
 PrintResult DrawReport(const ReportDocument& document, QPagedPaintDevice& device)
 {
     ReportPainter painter;

@@ -35,6 +35,9 @@ PrintResult DrawReport(const ReportDocument& document, QPagedPaintDevice& device
 // The failure of a print, with the text to show the user.
 PrintResult PrintFailure(const QString& reason);
 
+// A print the print service holds, with the text to show the user.
+PrintResult PrintHeld(const QString& reason);
+
 // The page of a PDF file as a high-resolution printer lays it out: the paper
 // and orientation given, 10 pt margins.
 QPageLayout ReportPdfLayout(QPageSize::PageSizeId paper, QPageLayout::Orientation orientation);

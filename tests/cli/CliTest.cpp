@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -246,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"calc", "--landscape"}, std::vector<std::string>{"calc", "--project", "P-1"},
         std::vector<std::string>{"calc", "--report", ""}, std::vector<std::string>{"calc", "--colour"},
         std::vector<std::string>{"calc", "--paper", "letter"},
-        std::vector<std::string>{"calc", "--report", "r.pdf", "--paper", "legal"},
+        std::vector<std::string>{"calc", "--report", "r.pdf", "--paper", "quarto"},
         std::vector<std::string>{"batch", "/no/such/file.csv"}, std::vector<std::string>{"model"},
         std::vector<std::string>{"model", "--pavement", "ice"},
         std::vector<std::string>{"grid", "--pavement", "asphalt", "--offsets", "8:20:6"},
@@ -714,6 +715,69 @@ INSTANTIATE_TEST_SUITE_P(
                     PaperCase{"LocaleWithoutCountry", {"LANG=C.UTF-8"}, {}, "595 x 842"},
                     PaperCase{"AllCategoriesFirst", {"LC_ALL=es_MX.UTF-8", "LC_PAPER=de_DE.UTF-8"}, {}, "612 x 792"}),
     [](const testing::TestParamInfo<PaperCase>& info) { return info.param.name; });
+
+// Every paper --paper names, in any case, either way up: the page has the
+// paper's size, and every word stands within the 10 pt margins.
+TEST_F(Cli, ReportOnEveryPaperKeepsItsWordsWithinTheMargins)
+{
+    const struct
+    {
+        const char* paper;
+        double width;  // pt, portrait
+        double height;
+    } papers[] = {
+        {"A5", 420, 595},       {"a4", 595, 842},        {"a3", 842, 1191}, {"letter", 612, 792}, {"Legal", 612, 1008},
+        {"TABLOID", 792, 1224}, {"executive", 522, 756}, {"b5", 499, 709},  {"jis-b5", 516, 729},
+    };
+    const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">)re");
+    for (const auto& paper : papers) {
+        for (const bool landscape : {false, true}) {
+            SCOPED_TRACE(std::string(paper.paper) + (landscape ? " landscape" : " portrait"));
+            std::vector<std::string> args = {"calc",
+                                             "--lanes",
+                                             "3",
+                                             "--width",
+                                             "12",
+                                             "--offset",
+                                             "2",
+                                             "--speed",
+                                             "60",
+                                             "--config",
+                                             "multilane-divided",
+                                             "--pavement",
+                                             "concrete",
+                                             "--barrier",
+                                             "--project",
+                                             "P-17",
+                                             "--report",
+                                             file("r.pdf").string(),
+                                             "--paper",
+                                             paper.paper};
+            if (landscape)
+                args.emplace_back("--landscape");
+            const Finished calc = cli(args);
+            ASSERT_EQ(calc.status, 0) << calc.err;
+            const double width = landscape ? paper.height : paper.width;
+            const double height = landscape ? paper.width : paper.height;
+            std::ostringstream size;
+            size << "Page size:       " << width << " x " << height << " pts";
+            const std::string info = run("pdfinfo", {file("r.pdf").string()}).out;
+            EXPECT_NE(info.find(size.str()), std::string::npos) << info;
+
+            const std::string boxes = run("pdftotext", {"-bbox", file("r.pdf").string(), "-"}).out;
+            std::size_t words = 0;
+            for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), word); it != std::sregex_iterator();
+                 ++it, ++words) {
+                const auto& m = *it;
+                EXPECT_GE(std::stod(m[1]), 10 - 0.5) << m[0];
+                EXPECT_GE(std::stod(m[2]), 10 - 0.5) << m[0];
+                EXPECT_LE(std::stod(m[3]), width - 10 + 0.5) << m[0];
+                EXPECT_LE(std::stod(m[4]), height - 10 + 0.5) << m[0];
+            }
+            EXPECT_GT(words, 30u);
+        }
+    }
+}
 
 // --- report write failures ----------------------------------------------
 

@@ -75,6 +75,49 @@ TEST(DesignSheetLayout, EveryTextWithinTheAreaAndTheChartBelowIt)
     }
 }
 
+// On any paper the sheet stays within the printable area, the chart below
+// its texts and above the checker's line; only paper too small for it all
+// draws it smaller, as a whole.
+TEST(DesignSheetLayout, EveryPaperEitherWayUp)
+{
+    const struct
+    {
+        const char* name;
+        double width;
+        double height;
+        bool smaller;  // in either orientation
+    } papers[] = {
+        {"A5", 148, 210, true},          {"A4", 210, 297, false},        {"A3", 297, 420, false},
+        {"Letter", 215.9, 279.4, false}, {"Legal", 215.9, 355.6, false}, {"Tabloid", 279.4, 431.8, false},
+    };
+    for (const auto& paper : papers) {
+        for (const bool landscape : {false, true}) {
+            SCOPED_TRACE(std::string(paper.name) + (landscape ? " landscape" : " portrait"));
+            const PrintableArea area{(landscape ? paper.height : paper.width) - Margins,
+                                     (landscape ? paper.width : paper.height) - Margins, landscape};
+            const PageDescription page = LayOutDesignSheet(Sheet("P-17"), area);
+            ASSERT_TRUE(page.chart);
+            const std::vector<TextRun> title = Starting(page, "DESIGN SHEET");
+            ASSERT_EQ(title.size(), 1u);
+            const double scale = title[0].points / 12;
+            EXPECT_EQ(scale < 1, paper.smaller);
+            const std::vector<TextRun> checked = Starting(page, "Checked by: ");
+            ASSERT_EQ(checked.size(), 1u);
+            for (const TextRun& run : page.texts) {
+                EXPECT_GE(run.x, 10 * scale - 1e-9) << run.text;
+                EXPECT_LE(run.x + TextWidth(run.text, {run.points, run.bold}), area.width - 10 * scale + 1e-9)
+                    << run.text;
+                EXPECT_LE(run.baseline, area.height) << run.text;
+                if (!run.text.starts_with("Checked by"))
+                    EXPECT_LT(run.baseline, page.chart->y) << run.text;
+            }
+            EXPECT_GE(page.chart->height, 60 * scale - 1e-9);
+            EXPECT_LE(page.chart->x + page.chart->width, area.width);
+            EXPECT_LT(page.chart->y + page.chart->height, checked[0].baseline);
+        }
+    }
+}
+
 // The steps down two columns, whole steps to a column, wrapped lines indented.
 TEST(DesignSheetLayout, StepsFlowDownTwoColumns)
 {

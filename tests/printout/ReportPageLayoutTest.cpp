@@ -1,10 +1,12 @@
 #include "printout/ReportPageLayout.h"
+#include "calculation/ConfigurationOption.h"
 #include "printout/FigureSizes.h"
 #include "printout/TextMeasure.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace
@@ -120,12 +122,15 @@ TEST(ReportPageLayout, ALongProjectNumberTakesTwoLinesAtTheMost)
             const PageDescription page = LayOutReportPage(content, area);
             ExpectWithinTheArea(page);
             const double labelWidth = TextWidth("Project Number :  ", Bold);
+            // Columns as wide as a Letter page's, centred on wider paper.
+            const double columns = std::min(area.width, 215.9);
+            const double left = (area.width - columns) / 2 + 20;
             std::vector<const TextRun*> numberLines;
             for (const TextRun& run : page.texts) {
                 if (run.baseline < 15)
                     numberLines.push_back(&run);
             }
-            const bool wraps = 20 + TextWidth("Project Number :  " + text, Bold) > area.width;
+            const bool wraps = 20 + TextWidth("Project Number :  " + text, Bold) > columns;
             if (!wraps) {
                 ASSERT_EQ(numberLines.size(), 1u);
                 continue;
@@ -134,7 +139,7 @@ TEST(ReportPageLayout, ALongProjectNumberTakesTwoLinesAtTheMost)
             ASSERT_LE(numberLines.size(), 3u);
             EXPECT_EQ(numberLines[0]->text, "Project Number :  ");
             for (std::size_t k = 1; k < numberLines.size(); ++k) {
-                EXPECT_DOUBLE_EQ(numberLines[k]->x, 20 + labelWidth);
+                EXPECT_DOUBLE_EQ(numberLines[k]->x, left + labelWidth);
                 EXPECT_DOUBLE_EQ(numberLines[k]->baseline, 5 + 5 * static_cast<double>(k - 1) + Ascent(Bold));
             }
             const TextRun* heading = Find(page, "INPUT PARAMETERS");
@@ -203,6 +208,109 @@ TEST(ReportPageLayout, TallFiguresFitALandscapePage)
                 EXPECT_DOUBLE_EQ(box.y + box.height, area.height);
         }
     }
+}
+
+struct Paper
+{
+    const char* name;
+    double width;  // mm, portrait
+    double height;
+};
+
+// Every word and the figure within the printable area of any paper, either
+// way up: the lines where they stand on Letter and A4, on columns centred on
+// wider paper with the figure under them; a figure too wide or too tall for
+// its room scaled down, keeping its proportions, just enough to fit; a page
+// too short for the lines and the figure's room drawn smaller as a whole.
+TEST(ReportPageLayout, EveryPaperEitherWayUp)
+{
+    const Paper papers[] = {
+        {"A5", 148, 210},         {"A4", 210, 297},        {"A3", 297, 420},
+        {"Letter", 215.9, 279.4}, {"Legal", 215.9, 355.6}, {"Tabloid", 279.4, 431.8},
+    };
+    const struct
+    {
+        Configuration configuration;
+        Figure figure;
+    } sites[] = {
+        {Configuration::TwoLaneTwoWay, Figure::Pic1},     {Configuration::ThreeLaneUndivided, Figure::Pic2},
+        {Configuration::FourLaneUndivided, Figure::Pic3}, {Configuration::FiveLaneUndivided, Figure::Pic4},
+        {Configuration::MultilaneDivided, Figure::M5},
+    };
+    for (const Paper& paper : papers) {
+        for (const bool landscape : {false, true}) {
+            const double width = (landscape ? paper.height : paper.width) - Margins;
+            const double height = (landscape ? paper.width : paper.height) - Margins;
+            const PrintableArea area{width, height, landscape};
+            for (const auto& site : sites) {
+                SCOPED_TRACE(std::string(paper.name) + (landscape ? " landscape " : " portrait ") +
+                             std::to_string(static_cast<int>(site.figure)));
+                ReportPageContent content = Site(site.configuration);
+                content.figure = site.figure;
+                content.resultText = "-3.402823E+38";
+                content.totalOffsetBeyondTables = "104";
+                content.designSpeedBeyondTables = true;
+                const PageDescription page = LayOutReportPage(content, area);
+                ExpectWithinTheArea(page);
+                EXPECT_EQ(page.width, width);
+                EXPECT_EQ(page.height, height);
+
+                // The page's scale shows in its text; the columns start where
+                // they are centred.
+                const TextRun* lanes = Find(page, "Number of Lanes = 2");
+                ASSERT_TRUE(lanes);
+                const double scale = lanes->points / 12;
+                EXPECT_LE(scale, 1);
+                const double columnsLeft = std::max(0.0, (width / scale - 215.9) / 2) * scale;
+                EXPECT_NEAR(lanes->x, columnsLeft + 20 * scale, 1e-9);
+                EXPECT_NEAR(lanes->baseline, (30 + Ascent(Regular)) * scale, 1e-9);
+                for (const char* heading : {"INPUT PARAMETERS", "OUTPUT PARAMETERS"}) {
+                    const TextRun* run = Find(page, heading);
+                    ASSERT_TRUE(run);
+                    EXPECT_NEAR(run->x * 2 + TextWidth(run->text, StyleOf(*run)), width, 1e-9);
+                }
+                // Smaller only where the page needs it: narrower than its
+                // lines, or too short for the figure's 40 mm below y 140.
+                EXPECT_EQ(scale < 1, height < 180) << scale;
+
+                ASSERT_TRUE(page.figure);
+                const PageBox& box = page.figure->box;
+                const FigurePixels pixels = FigureSize(site.figure);
+                const double naturalWidth = pixels.width * MmPerFigurePixel * scale;
+                const double naturalHeight = pixels.height * MmPerFigurePixel * scale;
+                const double left = OptionOf(site.configuration).reportFigureLeft;
+                EXPECT_NEAR(box.x - lanes->x, (left - 20) * scale, 1e-9);
+                EXPECT_NEAR(box.y, 140 * scale, 1e-9);
+                EXPECT_NEAR(box.width / box.height, naturalWidth / naturalHeight, 1e-9);
+                EXPECT_LE(box.width, naturalWidth + 1e-9);
+                if (box.width < naturalWidth - 1e-9) {
+                    const bool endsRight = std::abs(box.x + box.width - (width - columnsLeft)) < 1e-9;
+                    const bool endsLow = std::abs(box.y + box.height - height) < 1e-9;
+                    EXPECT_TRUE(endsRight || endsLow);
+                }
+            }
+        }
+    }
+}
+
+// On A5 the widest figures shrink to the page's width; on A3 nothing shrinks.
+TEST(ReportPageLayout, FigureScaleOnNarrowAndWidePaper)
+{
+    ReportPageContent content = Site(Configuration::MultilaneDivided);
+    content.figure = Figure::M5;
+    const PrintableArea a5{148 - Margins, 210 - Margins, false};
+    const PageDescription narrow = LayOutReportPage(content, a5);
+    ASSERT_TRUE(narrow.figure);
+    EXPECT_DOUBLE_EQ(narrow.figure->box.x, 10);
+    EXPECT_DOUBLE_EQ(narrow.figure->box.width, a5.width - 10);
+    EXPECT_NEAR(narrow.figure->box.width / (699 * MmPerFigurePixel), 0.708, 0.001);
+    EXPECT_EQ(Find(narrow, "Number of Lanes")->points, 12);
+
+    const PrintableArea a3{297 - Margins, 420 - Margins, false};
+    const PageDescription wide = LayOutReportPage(content, a3);
+    ASSERT_TRUE(wide.figure);
+    EXPECT_DOUBLE_EQ(wide.figure->box.width, 699 * MmPerFigurePixel);
+    EXPECT_DOUBLE_EQ(wide.figure->box.x, (a3.width - 215.9) / 2 + 10);
 }
 
 TEST(ReportPageLayout, TitleNamesTheProject)

@@ -419,7 +419,7 @@ private slots:
         QCOMPARE(fonts, QStringList({family, family + "-Bold"}));
     }
 
-    // Landscape moves only the headings, which centre on the wider area.
+    // Landscape centres the page on the wider area, headings and columns alike.
     void printsLandscape()
     {
         ReportPageContent content = FullContent();
@@ -430,21 +430,24 @@ private slots:
 
         const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Millimeter);
         QVERIFY(printable.width() > printable.height());
+        // The lines and the figure on columns as wide as a Letter page's,
+        // centred on the wider page.
+        const double x = (printable.width() - 215.9) / 2 + 20;
         const QList<ExpectedLine> expected = {
-            {"Project Number :  " + QString::fromStdString(content.projectNumber), 20, 5, true},
+            {"Project Number :  " + QString::fromStdString(content.projectNumber), x, 5, true},
             {"INPUT PARAMETERS", -1, inputHeadingTop(printer), true},
-            {"Number of Lanes = 2", 20, 30, false},
-            {"Lane Width (w)= 12 ft", 20, 40, false},
-            {"Barrier Offset (L2) = 3.5 ft", 20, 50, false},
-            {"Design Speed = 55 Mph", 20, 60, false},
-            {"Highway Config. = 2 Lane 2 Way", 20, 70, false},
-            {"Pavement Type = Asphalt", 20, 80, false},
-            {"PCB Type = KELDA F-Type ", 20, 90, false},
+            {"Number of Lanes = 2", x, 30, false},
+            {"Lane Width (w)= 12 ft", x, 40, false},
+            {"Barrier Offset (L2) = 3.5 ft", x, 50, false},
+            {"Design Speed = 55 Mph", x, 60, false},
+            {"Highway Config. = 2 Lane 2 Way", x, 70, false},
+            {"Pavement Type = Asphalt", x, 80, false},
+            {"PCB Type = KELDA F-Type ", x, 90, false},
             {"OUTPUT PARAMETERS", -1, 110, true},
-            {"The maximum PCB deflection = 21.34567 in", 20, 120, true},
+            {"The maximum PCB deflection = 21.34567 in", x, 120, true},
         };
         compareLines(ReadLines(path), expected, printable);
-        compareFigure(path, printable, Figure::Pic1, 15.0);
+        compareFigure(path, printable, Figure::Pic1, x - 5);
     }
 
     // Portrait chosen after a landscape print must come out portrait.

@@ -1,5 +1,8 @@
 #include "ui/common/CupsPrintService.h"
 
+#include <QPrintEngine>
+#include <QPrinter>
+
 #include <cups/cups.h>
 #include <dlfcn.h>
 
@@ -111,10 +114,15 @@ std::variant<Queue, Refusal> AskQueue(const CupsLibrary& cups, const QString& pr
     return queue;
 }
 
+// A queue's own note, e.g. why it rejects jobs, in brackets after the rest.
+QString Note(const QString& message)
+{
+    return message.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(message);
+}
+
 QString NotAccepting(const QString& printer, const Queue& queue)
 {
-    const QString note = queue.message.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(queue.message);
-    return QStringLiteral("the printer %1 is not accepting jobs%2").arg(printer, note);
+    return QStringLiteral("the printer %1 is not accepting jobs%2").arg(printer, Note(queue.message));
 }
 
 struct Job
@@ -140,7 +148,68 @@ std::optional<Job> NewestJob(const CupsLibrary& cups, const QString& printer, co
     return newest;
 }
 
+// This user's job numbered id on printer, while the service keeps it.
+std::optional<Job> JobById(const CupsLibrary& cups, const QString& printer, int id)
+{
+    cups_job_t* jobs = nullptr;
+    const int count = cups.cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, printer.toUtf8().constData(), 1, CUPS_WHICHJOBS_ALL);
+    std::optional<Job> found;
+    for (int i = 0; i < count; ++i) {
+        if (jobs[i].id == id)
+            found = Job{jobs[i].id, jobs[i].state};
+    }
+    cups.cupsFreeJobs(count, jobs);
+    return found;
+}
+
+// What the job's own state says where it will not print as it stands: stopped
+// by the service (with the queue's note, which often says why) or held.
+std::optional<PrintService::Answer> Stopped(const QString& printer, const Job& job, const Queue* queue)
+{
+    switch (job.state) {
+    case IPP_JSTATE_CANCELED:
+    case IPP_JSTATE_ABORTED:
+        return PrintService::Answer{PrintService::Answer::Kind::Refused,
+                                    QStringLiteral("the print service stopped the job on the printer %1%2")
+                                        .arg(printer, Note(queue ? queue->message : QString()))};
+    case IPP_JSTATE_HELD:
+        return PrintService::Answer{
+            PrintService::Answer::Kind::Held,
+            QStringLiteral("the job waits on the printer %1 until it is released").arg(printer)};
+    default:
+        return std::nullopt;
+    }
+}
+
+PrintService::Answer Paused(const QString& printer, const Queue& queue)
+{
+    return {PrintService::Answer::Kind::Held,
+            QStringLiteral("the printer %1 is paused%2 and prints it once resumed").arg(printer, Note(queue.message))};
+}
+
+// The toolkit's key for the options its CUPS engine sends with a job, as
+// name, value, name, value; its own dialog keeps page ranges and the like
+// there.
+constexpr auto JobOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
 }  // namespace
+
+void CupsPrintService::stateLayout(QPrinter& printer)
+{
+    // The toolkit names the paper ("media") but says "landscape" only for
+    // landscape, so a portrait job would take a queue's landscape default.
+    QPrintEngine* engine = printer.printEngine();
+    QStringList options = engine->property(JobOptions).toStringList();
+    const QString orientation = printer.pageLayout().orientation() == QPageLayout::Landscape
+                                    ? QString::number(IPP_ORIENT_LANDSCAPE)
+                                    : QString::number(IPP_ORIENT_PORTRAIT);
+    const qsizetype named = options.indexOf(QStringLiteral("orientation-requested"));
+    if (named >= 0 && named % 2 == 0 && named + 1 < options.size())
+        options[named + 1] = orientation;
+    else
+        options << QStringLiteral("orientation-requested") << orientation;
+    engine->setProperty(JobOptions, options);
+}
 
 PrintService::Answer CupsPrintService::beforeJob(const QString& printer)
 {
@@ -159,6 +228,7 @@ PrintService::Answer CupsPrintService::beforeJob(const QString& printer)
 
 PrintService::Answer CupsPrintService::afterJob(const QString& printer, const QString& jobName)
 {
+    watchedJobId_ = 0;
     if (const auto* failure = std::get_if<LoadFailure>(&Cups()))
         return {Answer::Kind::Refused, *failure};
     const CupsLibrary& cups = std::get<CupsLibrary>(Cups());
@@ -171,20 +241,40 @@ PrintService::Answer CupsPrintService::afterJob(const QString& printer, const QS
         return {Answer::Kind::Refused,
                 QStringLiteral("the print service did not take the job for the printer %1").arg(printer)};
     }
-    switch (job->state) {
-    case IPP_JSTATE_CANCELED:
-    case IPP_JSTATE_ABORTED:
-        return {Answer::Kind::Refused,
-                QStringLiteral("the print service stopped the job on the printer %1").arg(printer)};
-    case IPP_JSTATE_HELD:
-        return {Answer::Kind::Held,
-                QStringLiteral("the job waits on the printer %1 until it is released").arg(printer)};
-    case IPP_JSTATE_COMPLETED:
+    if (const std::optional<Answer> stopped = Stopped(printer, *job, queue))
+        return *stopped;
+    if (job->state == IPP_JSTATE_COMPLETED)
         return {};
-    default:
-        break;
-    }
     if (queue && queue->paused)
-        return {Answer::Kind::Held, QStringLiteral("the printer %1 is paused and prints it once resumed").arg(printer)};
+        return Paused(printer, *queue);
+    watchedJobId_ = job->id;
     return {};
+}
+
+std::optional<PrintService::Answer> CupsPrintService::watchJob(const QString& printer, bool lastLook)
+{
+    const auto* cups = std::get_if<CupsLibrary>(&Cups());
+    if (cups == nullptr || watchedJobId_ == 0)
+        return Answer{};
+    const std::optional<Job> job = JobById(*cups, printer, watchedJobId_);
+    const auto asked = AskQueue(*cups, printer);
+    const Queue* queue = std::get_if<Queue>(&asked);
+    std::optional<Answer> answer;
+    if (!job || job->state == IPP_JSTATE_COMPLETED)
+        answer = Answer{};
+    else if (const std::optional<Answer> stopped = Stopped(printer, *job, queue))
+        answer = stopped;
+    else if (queue && queue->paused)
+        answer = Paused(printer, *queue);
+    else if (lastLook && job->state == IPP_JSTATE_PROCESSING && queue && !queue->message.isEmpty())
+        // The printer is still on this job and says why (a device that does
+        // not answer, a jam): the user hears it now rather than at the
+        // printer. A job waiting behind others is no news.
+        answer = Answer{Answer::Kind::Held,
+                        QStringLiteral("the printer %1 has not printed it yet%2").arg(printer, Note(queue->message))};
+    else if (lastLook)
+        answer = Answer{};
+    if (answer)
+        watchedJobId_ = 0;
+    return answer;
 }

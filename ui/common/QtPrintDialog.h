@@ -7,13 +7,9 @@
 class PlatformServices;
 class QWidget;
 
-// The platform's printer dialog, with an options tab of our own: "Add the
-// design sheet" and "Clear space behind the barrier (in)", a field that keeps
-// every character typed. Print with a clear space that is not a number of 0
-// or more says so and opens the dialog again with the text as typed. The
-// design sheet's choice lasts until the program ends, and the dialog's title
-// says while it is chosen; the clear space lasts until the site's result
-// changes.
+// The platform's printer dialog with the program's own "Design sheet" tab
+// (ReportPrintDialog). The design sheet's choice lasts until the program
+// ends; the clear space until the site's result changes.
 class QtPrintDialog : public PrintDialog
 {
 public:

@@ -23,6 +23,7 @@ PrintResult PrintOnSystemPrinter(const ReportDocument& document, PrintService& s
     if (before.kind == PrintService::Answer::Kind::Refused)
         return PrintFailure(before.reason);
 
+    service.stateLayout(printer);
     const PrintResult drawn = DrawReport(document, printer);
     if (drawn.status != PrintResult::Status::Printed)
         return drawn;
@@ -34,8 +35,7 @@ PrintResult PrintOnSystemPrinter(const ReportDocument& document, PrintService& s
     case PrintService::Answer::Kind::Accepted:
         break;
     case PrintService::Answer::Kind::Held:
-        return {PrintResult::Status::Held,
-                QStringLiteral("The report is held in the print queue: %1.").arg(after.reason)};
+        return PrintHeld(after.reason);
     case PrintService::Answer::Kind::Refused:
         return PrintFailure(after.reason);
     }
@@ -76,6 +76,7 @@ ReportPrinter::ReportPrinter(PrintDialog& dialog, PrintService& printService, Pl
     , services_(services)
     , today_(std::move(today))
     , paper_(DefaultPaper())
+    , watch_(printService, services)
 {
 }
 
@@ -96,6 +97,8 @@ PrintResult ReportPrinter::print(const ReportPageContent& content, const Calcula
         services_.showMessage(result.message);
     else if (result.status == PrintResult::Status::Printed && result.shortened)
         services_.showMessage(QString::fromUtf8(ShortenedMessage.data(), ShortenedMessage.size()));
+    if (result.status == PrintResult::Status::Printed && printer_->outputFormat() == QPrinter::NativeFormat)
+        watch_.start(printer_->printerName());
     return result;
 }
 

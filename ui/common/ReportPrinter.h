@@ -4,6 +4,7 @@
 #include "calculation/CalculationInputs.h"
 #include "printout/ReportPageLayout.h"
 #include "report/Report.h"
+#include "ui/common/JobWatch.h"
 
 #include <QDate>
 #include <QPrinter>
@@ -36,13 +37,16 @@ PrintResult PrintReportWithDialog(const ReportPageContent& content, PrintDialog&
                                   QPrinter& printer, const std::optional<DesignSheetSource>& sheet = std::nullopt);
 
 // The Print button's work once the windows have gathered what to print: the
-// dialog, the page, and a message box when the print failed or is held.
+// dialog, the page, and a message box when the print failed or is held, then
+// or while the job is watched after it was taken.
 class ReportPrinter
 {
 public:
     // today gives the date a design sheet is printed on.
     ReportPrinter(PrintDialog& dialog, PrintService& printService, PlatformServices& services,
                   std::function<QDate()> today);
+    ReportPrinter(const ReportPrinter&) = delete;
+    ReportPrinter& operator=(const ReportPrinter&) = delete;
 
     // Prints content, and where the dialog asks for it the design sheet of
     // the calculation that gave its result.
@@ -63,4 +67,5 @@ private:
     // again; made on the first print, as making it loads the toolkit's print
     // support and asks the print service for its printers.
     std::optional<QPrinter> printer_;
+    JobWatch watch_;
 };

@@ -7,6 +7,8 @@
 class SilentPrintService : public PrintService
 {
 public:
+    void stateLayout(QPrinter&) override { }
     Answer beforeJob(const QString&) override { return {}; }
     Answer afterJob(const QString&, const QString&) override { return {}; }
+    std::optional<Answer> watchJob(const QString&, bool) override { return Answer{}; }
 };

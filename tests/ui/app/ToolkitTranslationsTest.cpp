@@ -4,11 +4,13 @@
 #include "ui/common/QtPrintDialog.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QLocale>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -52,6 +54,24 @@ private slots:
         QCOMPARE(title, expected.title);
         QVERIFY2(buttons.contains(expected.print), qPrintable(buttons.join(", ")));
         QVERIFY2(buttons.contains(expected.cancel), qPrintable(buttons.join(", ")));
+
+        // With the design sheet chosen the title stays the toolkit's alone;
+        // the choice shows on the program's own tab, in the program's English.
+        QStringList tab;
+        QTimer::singleShot(0, [&] {
+            auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(shown);
+            shown->findChild<QCheckBox*>(QStringLiteral("designSheet"))->setChecked(true);
+            title = shown->windowTitle();
+            auto* tabs = shown->findChild<QTabWidget*>();
+            QVERIFY(tabs);
+            tab << tabs->tabText(tabs->count() - 1)
+                << shown->findChild<QCheckBox*>(QStringLiteral("designSheet"))->text();
+            shown->accept();
+        });
+        QVERIFY(dialog.choose(printer)->designSheet);
+        QCOMPARE(title, expected.title);
+        QCOMPARE(tab, (QStringList{"Design sheet", "Add the design sheet"}));
     }
 };
 
