@@ -4,6 +4,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 QPageSize::PageSizeId DefaultPaper()
@@ -19,4 +21,15 @@ QPageSize::PageSizeId DefaultPaper()
     // The core holds the countries, so that the page prints on the same paper.
     const std::string region = QLocale::territoryToCode(locale.territory()).toStdString();
     return PaperForRegion(region) == Paper::Letter ? QPageSize::Letter : QPageSize::A4;
+}
+
+QPageSize::PageSizeId PageSizeOf(const PaperSize& paper)
+{
+    // In the order of Papers.
+    constexpr std::array<QPageSize::PageSizeId, Papers.size()> ids = {
+        QPageSize::A3,    QPageSize::A4,      QPageSize::A5,
+        QPageSize::B5,    QPageSize::JisB5,   QPageSize::Letter,
+        QPageSize::Legal, QPageSize::Tabloid, QPageSize::ExecutiveStandard,
+    };
+    return ids[static_cast<std::size_t>(&paper - Papers.data())];
 }

@@ -8,6 +8,7 @@
 #include "layout/InputWindowLayout.h"
 #include "layout/OutputWindowLayout.h"
 #include "printout/PageDescription.h"
+#include "printout/Papers.h"
 #include "web/JsonText.h"
 
 #include <array>
@@ -109,6 +110,19 @@ std::string FactsJson()
     // A box takes no more than a batch file's field.
     json += R"(,"longestText":)";
     AppendJsonNumber(json, static_cast<double>(CsvReader::MaxFieldLength));
+    // The papers the report can be printed on, as the command line's --paper.
+    json += R"(,"papers":)";
+    AppendJsonList(json, Papers, [](std::string& list, const PaperSize& paper) {
+        list += R"({"name":)";
+        AppendJsonString(list, paper.name);
+        list += R"(,"caption":)";
+        AppendJsonString(list, paper.caption);
+        list += R"(,"width":)";
+        AppendJsonNumber(list, paper.width);
+        list += R"(,"height":)";
+        AppendJsonNumber(list, paper.height);
+        list += '}';
+    });
     json += R"(,"program":)";
     AppendJsonString(json, ProgramName);
     json += R"(,"messages":{"noResultToPrint":)";

@@ -25,6 +25,17 @@ private slots:
         qputenv("LC_ALL", locale);
         QCOMPARE(DefaultPaper(), paper);
     }
+
+    // The page lays the report out on the sizes of the core's table, the
+    // desktop and the command line print on Qt's papers: the same.
+    void papersAreQtsOwn()
+    {
+        for (const PaperSize& paper : Papers) {
+            const QSizeF size = QPageSize(PageSizeOf(paper)).size(QPageSize::Millimeter);
+            QVERIFY2(qAbs(size.width() - paper.width) < 0.05 && qAbs(size.height() - paper.height) < 0.05,
+                     paper.name.data());
+        }
+    }
 };
 
 QTEST_APPLESS_MAIN(DefaultPaperTest)

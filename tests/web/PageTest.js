@@ -92,7 +92,7 @@ const printedSites = [
       speed: '60', config: '4-lane-undivided', pavement: 'concrete', barrier: true } },
 ];
 const shortenedMessage = 'A text too long for the page was shortened on the report, where it ends in \u2026.';
-const paperPoints = { letter: [612, 792], a4: [595.28, 841.89] };
+const paperPoints = { letter: [612, 792], a4: [595.28, 841.89], a5: [419.53, 595.28] };
 const millimetres = (points) => (points * 25.4) / 72;
 const margin = millimetres(10);
 
@@ -1013,7 +1013,8 @@ async function main() {
           `--offset=${printed.site.offset}`, `--speed=${printed.site.speed}`, `--config=${printed.site.config}`,
           `--pavement=${printed.site.pavement}`, '--barrier', `--project=${printed.project}`, `--report=${nativePdf}`,
           ...(printed.space ? [`--space-behind=${printed.space}`] : [])];
-        for (const paper of ['letter', 'a4']) {
+        // A5, where the page is drawn smaller, as the core's paper list offers it.
+        for (const paper of ['letter', 'a4', 'a5']) {
           for (const orientation of ['portrait', 'landscape']) {
             for (const sheet of [true, false]) {
               const label = `${printed.name}, ${paper} ${orientation}${sheet ? ', with the design sheet' : ''}`;

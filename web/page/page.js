@@ -515,12 +515,17 @@
   $('space').addEventListener('input', showDesignAids);
   $('explain').addEventListener('change', showDesignAids);
 
+  // The papers as the command line's --paper names them.
+  $('paper').replaceChildren(...Layout.papers.map((paper) => new Option(paper.caption, paper.name)));
+  // The paper chosen, in millimetres as it lies.
+  function paperSize() {
+    const { width, height } = Layout.papers.find((paper) => paper.name === $('paper').value);
+    return $('orientation').value === 'portrait' ? [width, height] : [height, width];
+  }
   // The paper's printable area in millimetres, inside the 10 pt margins.
   function printableArea() {
-    const [width, height] = $('paper').value === 'a4' ? [210, 297] : [215.9, 279.4];
     const margins = (2 * 10 * 25.4) / 72;
-    const portrait = $('orientation').value === 'portrait';
-    return [(portrait ? width : height) - margins, (portrait ? height : width) - margins];
+    return paperSize().map((length) => length - margins);
   }
 
   // The release the design sheet names as its program's.
@@ -585,9 +590,10 @@
   // One page of the description, every text run, the figure and the chart
   // where it places them, in millimetres from the printable area's corner;
   // no text is measured, broken or written here.
-  function drawPage(description, paperClass) {
+  function drawPage(description, [width, height]) {
     const page = document.createElement('div');
-    page.className = `page ${paperClass}`;
+    page.className = 'page';
+    Object.assign(page.style, { width: `${width}mm`, height: `${height}mm` });
     const area = document.createElement('div');
     area.className = 'area';
     page.append(area);
@@ -625,9 +631,9 @@
     const date = [today.getFullYear(), today.getMonth() + 1, today.getDate()]
       .map((n) => String(n).padStart(2, '0')).join('-');
     const [width, height] = printableArea();
-    const paper = $('paper').value;
     const orientation = $('orientation').value;
-    $('paperSize').textContent = `@page { size: ${paper === 'a4' ? 'A4' : 'letter'} ${orientation}; margin: 0; }`;
+    const [paperWidth, paperHeight] = paperSize();
+    $('paperSize').textContent = `@page { size: ${paperWidth}mm ${paperHeight}mm; margin: 0; }`;
     const printout = JSON.parse(callCore('pcb_printout',
       [...siteTypes, 'string', 'string', 'string', 'number', 'number', 'number', 'number', 'string', 'string'],
       [...site(), separator, $('txtPro').value, $('space').value, $('sheet').checked ? 1 : 0, width, height,
@@ -636,7 +642,7 @@
       return printout.refused;
     const pages = printout ? printout.pages : [];
     printoutTitle = printout ? printout.title : '';
-    $('pages').replaceChildren(...pages.map((description) => drawPage(description, `${paper} ${orientation}`)));
+    $('pages').replaceChildren(...pages.map((description) => drawPage(description, [paperWidth, paperHeight])));
     fitPages();
     $('shortened').textContent = pages.some((description) => description.shortened.length > 0)
       ? Layout.messages.shortened : '';
