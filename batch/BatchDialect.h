@@ -17,4 +17,7 @@ struct BatchDialect
     // Why the point was chosen for a file with decimal commas too, naming the
     // first; empty otherwise.
     std::string decimalNote;
+    // How many rows were not computed because a number cell was empty, not
+    // read whole or ambiguous, and why the first was not; empty where none.
+    std::string refusedRowsNote;
 };

@@ -41,26 +41,17 @@ std::streamsize BatchNumberOutput::xsputn(const char* text, std::streamsize coun
             copy(in, n);
             in += n;
             textLeft_ -= n;
+        } else if (skipLeft_ > 0) {
+            const std::size_t n = std::min(skipLeft_, available);
+            in += n;
+            skipLeft_ -= n;
         } else if (headerUsed_ == 0 && available >= CsvWriter::NumberItemSize) {
             // A whole header at hand, as nearly every one is.
-            if (*in == CsvWriter::TextItem) {
-                std::uint32_t length = 0;
-                std::memcpy(&length, in + 1, sizeof length);
-                in += CsvWriter::TextHeaderSize;
-                textLeft_ = length;
-            } else {
-                writeNumber(in);
-                in += CsvWriter::NumberItemSize;
-            }
+            in += readHeader(in);
         } else {
             header_[headerUsed_++] = *in++;
-            if (header_[0] == CsvWriter::TextItem && headerUsed_ == CsvWriter::TextHeaderSize) {
-                std::uint32_t length = 0;
-                std::memcpy(&length, header_.data() + 1, sizeof length);
-                textLeft_ = length;
-                headerUsed_ = 0;
-            } else if (header_[0] != CsvWriter::TextItem && headerUsed_ == CsvWriter::NumberItemSize) {
-                writeNumber(header_.data());
+            if (headerUsed_ == HeaderSize(header_[0])) {
+                readHeader(header_.data());
                 headerUsed_ = 0;
             }
         }
@@ -68,6 +59,32 @@ std::streamsize BatchNumberOutput::xsputn(const char* text, std::streamsize coun
     if (used_ >= WriteSize)
         handOver();
     return failed_ ? 0 : count;
+}
+
+std::size_t BatchNumberOutput::HeaderSize(char item)
+{
+    if (item == CsvWriter::TextItem)
+        return CsvWriter::TextHeaderSize;
+    if (item == CsvWriter::GuardItem)
+        return CsvWriter::GuardHeaderSize;
+    return CsvWriter::NumberItemSize;
+}
+
+std::size_t BatchNumberOutput::readHeader(const char* item)
+{
+    std::uint32_t length = 0;
+    if (*item == CsvWriter::TextItem) {
+        std::memcpy(&length, item + 1, sizeof length);
+        textLeft_ = length;
+    } else if (*item == CsvWriter::GuardItem) {
+        // A guard for the other separator: what it guards is left out.
+        std::memcpy(&length, item + 2, sizeof length);
+        if (item[1] != point_)
+            skipLeft_ = length;
+    } else {
+        writeNumber(item);
+    }
+    return HeaderSize(*item);
 }
 
 BatchNumberOutput::int_type BatchNumberOutput::overflow(int_type c)

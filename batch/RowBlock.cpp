@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-RowBlock::Row& RowBlock::add(const CsvReader& reader, const std::vector<std::string_view>& fields)
+RowBlock::Row& RowBlock::add(const CsvReader& reader, const std::vector<std::string_view>& fields, bool whole)
 {
     if (count_ == rows_.size())
         rows_.emplace_back();
@@ -20,7 +20,7 @@ RowBlock::Row& RowBlock::add(const CsvReader& reader, const std::vector<std::str
     };
     // A record without quotes is kept as it stands; one with quotes field by
     // field, to be quoted again as needed.
-    const auto record = reader.unquotedRecord();
+    const auto record = whole ? reader.unquotedRecord() : std::nullopt;
     stored.asWritten = record.has_value();
     if (record) {
         keep(*record);

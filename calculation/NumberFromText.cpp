@@ -65,15 +65,6 @@ private:
     std::size_t takenEnd_ = 0;
 };
 
-bool HoldsOnlyBlanks(std::string_view text)
-{
-    for (const char c : text) {
-        if (!IsBlank(c))
-            return false;
-    }
-    return true;
-}
-
 bool HoldsDecimalDigit(std::string_view text)
 {
     for (std::size_t at = 0; at < text.size();) {
@@ -211,9 +202,10 @@ NumberReading ReadNumberFromText(std::string_view text)
         }
         cursor.Advance();
     }
-    if (!seenDigit) {
-        return {0.0, HoldsOnlyBlanks(text)};
-    }
+    // An empty box is read as 0 too, but not unsaid: the user may have
+    // meant to fill it in.
+    if (!seenDigit)
+        return {0.0, false};
     std::size_t takenEnd = cursor.TakenEnd();
 
     long long exponent = 0;

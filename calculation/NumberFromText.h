@@ -4,12 +4,10 @@
 
 // What reading a text gave: its number, and whether the text was read whole.
 // It was not when a decimal digit of any script is left after the number,
-// when the text holds more than blanks, tabs and line feeds but no number,
-// or when a blank, tab or line feed stood between two digits that were read
-// (two spreadsheet cells pasted into one box, or a slip such as "6 0", which
-// a reader would not take for 60 unasked; "1 200" earns the note too). A
-// unit after the number ("12 ft") and blanks around it (" 45 ") are read
-// whole.
+// when the text holds no number (an empty or blank text included), or when a blank, tab or line feed stood between two
+// digits that were read (two spreadsheet cells pasted into one box, or a slip such as "6 0", which a reader would not
+// take for 60 unasked; "1 200" earns the note too). A unit after the number ("12 ft") and blanks around it (" 45 ") are
+// read whole.
 struct NumberReading
 {
     double value = 0.0;

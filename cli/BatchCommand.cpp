@@ -131,6 +131,8 @@ ExitStatus RunBatch(const BatchOptions& options)
         return PipelineFailed(held.error(), standardOutput);
     if (!held.value().decimalNote.empty())
         std::cerr << "note: " << held.value().decimalNote << '\n';
+    if (!held.value().refusedRowsNote.empty())
+        std::cerr << "note: " << held.value().refusedRowsNote << '\n';
     if (const auto copied = pipeline.writeTo(target, held.value()); !copied)
         return PipelineFailed(copied.error(), standardOutput);
     if (!reportFile)

@@ -98,15 +98,20 @@ TEST_P(ReadWholeCase, TellsWhetherTheTextWasReadWhole)
     EXPECT_EQ(NumberFromText(c.text), c.value);
 }
 
+// An empty or blank box is read as 0, but said.
+INSTANTIATE_TEST_SUITE_P(Blank, ReadWholeCase,
+                         testing::Values(WholeCase{"", 0, false}, WholeCase{" \t\n", 0, false},
+                                         WholeCase{"ft", 0, false}));
+
 // Units, words and blanks after or inside a number leave nothing unread.
 INSTANTIATE_TEST_SUITE_P(ReadWhole, ReadWholeCase,
-                         testing::Values(WholeCase{"", 0, true}, WholeCase{" \t\n", 0, true}, WholeCase{"12", 12, true},
-                                         WholeCase{"12 ft", 12, true}, WholeCase{"12'", 12, true},
-                                         WholeCase{"60mph", 60, true}, WholeCase{" 45 ", 45, true},
-                                         WholeCase{" 12.5 ft\n", 12.5, true}, WholeCase{"12\t", 12, true},
-                                         WholeCase{"\t12", 12, true}, WholeCase{"1E2", 100, true},
-                                         WholeCase{"1E", 1, true}, WholeCase{"2.5E+x", 2.5, true},
-                                         WholeCase{"-3 ft.", -3, true}, WholeCase{"12.", 12, true}));
+                         testing::Values(WholeCase{"12", 12, true}, WholeCase{"12 ft", 12, true},
+                                         WholeCase{"12'", 12, true}, WholeCase{"60mph", 60, true},
+                                         WholeCase{" 45 ", 45, true}, WholeCase{" 12.5 ft\n", 12.5, true},
+                                         WholeCase{"12\t", 12, true}, WholeCase{"\t12", 12, true},
+                                         WholeCase{"1E2", 100, true}, WholeCase{"1E", 1, true},
+                                         WholeCase{"2.5E+x", 2.5, true}, WholeCase{"-3 ft.", -3, true},
+                                         WholeCase{"12.", 12, true}));
 
 // A digit of any script left after the number.
 INSTANTIATE_TEST_SUITE_P(DigitLeft, ReadWholeCase,

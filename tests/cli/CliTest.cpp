@@ -131,10 +131,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "note Design Speed (Vd): 90 mph lies beyond the tables' 30 to 80 mph; the deflection is "
                  "extrapolated.\nfigure Pic1\nresult 46.25\nshow\n",
                  0},
-        CalcCase{"LaneCountOverflow",
-                 {"--lanes", "40000", "--config", "multilane-divided"},
-                 "message " + Overflow + "\n",
-                 1},
+        CalcCase{
+            "LaneCountOverflow",
+            {"--lanes", "40000", "--width", "12", "--offset", "2", "--speed", "60", "--config", "multilane-divided"},
+            "message " + Overflow + "\n",
+            1},
         CalcCase{"ModelOverflow",
                  {"--lanes", "1", "--width", "2e30", "--offset", "0", "--speed", "1e30", "--config",
                   "multilane-divided", "--pavement", "asphalt", "--barrier"},
@@ -145,7 +146,10 @@ INSTANTIATE_TEST_SUITE_P(
                  1},
         CalcCase{"NothingGiven",
                  {},
-                 "message Not computed: no pavement type selected and barrier type not selected\nresult\n",
+                 "note Number of Lanes (n): the box is empty and was read as 0\nnote Lane Width (w): the box is empty "
+                 "and was read as 0\nnote Barrier Offset (L): the box is empty and was read as 0\nnote Design Speed "
+                 "(Vd): the box is empty and was read as 0\nmessage Not computed: no pavement type selected and "
+                 "barrier type not selected\nresult\n",
                  1},
         CalcCase{"NotesOpenTheActions",
                  {"--lanes", "2", "--width", "12,5", "--offset", "2", "--speed", "60\t5", "--config", "2-lane-2-way",
@@ -167,12 +171,18 @@ TEST_F(Cli, CalcReadsLikeAPerson)
     // go to standard error.
     const Finished warned = cli({"calc", "--lanes", "3", "--config", "2-lane-2-way"});
     EXPECT_EQ(warned.out, "");
-    EXPECT_EQ(warned.err, "message: " + LaneWarning + "\n");
+    // Each empty box is said before.
+    EXPECT_EQ(warned.err,
+              "note: Lane Width (w): the box is empty and was read as 0\nnote: Barrier Offset (L): the box is empty "
+              "and was read as 0\nnote: Design Speed (Vd): the box is empty and was read as 0\nmessage: " +
+                  LaneWarning + "\n");
     EXPECT_EQ(warned.status, 1);
 
     const Finished notComputed = cli({"calc", "--lanes", "2", "--config", "2-lane-2-way", "--barrier"});
     EXPECT_EQ(notComputed.out, "");
-    EXPECT_EQ(notComputed.err, "message: Not computed: no pavement type selected\n");
+    EXPECT_EQ(notComputed.err, "note: Lane Width (w): the box is empty and was read as 0\nnote: Barrier Offset (L): "
+                               "the box is empty and was read as 0\nnote: Design Speed (Vd): the box is empty and was "
+                               "read as 0\nmessage: Not computed: no pavement type selected\n");
     EXPECT_EQ(notComputed.status, 1);
 
     const Finished tooMany = cli({"calc", "--lanes", "6", "--width", "1", "--offset", "2.5", "--speed", "60",
@@ -198,7 +208,8 @@ TEST_F(Cli, CalcTellsNotesApart)
     EXPECT_EQ(spaced.err, "note: Design Speed (Vd): \"6 0\" was read as 60\n");
     EXPECT_EQ(spaced.status, 0);
 
-    const Finished ended = cli({"calc", "--lanes", "3,5", "--config", "2-lane-2-way"});
+    const Finished ended =
+        cli({"calc", "--lanes", "3,5", "--width", "12", "--offset", "2", "--speed", "60", "--config", "2-lane-2-way"});
     EXPECT_EQ(ended.err, "note: Number of Lanes (n): \"3,5\" was read as 3\nmessage: " + LaneWarning + "\n");
     EXPECT_EQ(ended.status, 1);
 
@@ -296,12 +307,15 @@ TEST_F(Cli, EmptyValuesDashAndBlankLines)
 {
     const Finished emptySpeed = cli({"calc", "--actions", "--lanes=2", "--speed=", "--width=12", "--offset=2",
                                      "--config=", "--pavement=asphalt", "--barrier"});
-    EXPECT_EQ(emptySpeed.out, "note Design Speed (Vd): 0 mph lies beyond the tables' 30 to 80 mph; the deflection is "
+    EXPECT_EQ(emptySpeed.out, "note Design Speed (Vd): the box is empty and was read as 0\nnote Design Speed (Vd): 0 "
+                              "mph lies beyond the tables' 30 to 80 mph; the deflection is "
                               "extrapolated.\nresult 19.26\nshow\n");
     EXPECT_EQ(emptySpeed.status, 0);
 
     const Finished noPavement = cli({"calc", "--actions", "--lanes=2", "--pavement=", "--barrier"});
-    EXPECT_EQ(noPavement.out, "message Not computed: no pavement type selected\nresult\n");
+    EXPECT_EQ(noPavement.out, "note Lane Width (w): the box is empty and was read as 0\nnote Barrier Offset (L): the "
+                              "box is empty and was read as 0\nnote Design Speed (Vd): the box is empty and was read "
+                              "as 0\nmessage Not computed: no pavement type selected\nresult\n");
     EXPECT_EQ(noPavement.status, 1);
     EXPECT_EQ(cli({"calc", "--config=bogus"}).status, 2);
 
@@ -317,25 +331,24 @@ TEST_F(Cli, EmptyValuesDashAndBlankLines)
     EXPECT_NE(cli({"model", "--pavement", "asphalt"}, "8 30\n\nx\n").err.find("line 3"), std::string::npos);
 }
 
-// A number not read whole is noted in the message column, before the
-// calculation's own message.
+// A row with a number not read whole is not computed: its message says
+// which cell and why, and standard error counts such rows.
 TEST_F(Cli, BatchNotesTextsNotReadWhole)
 {
     const std::string input = Header + "\n"
                                        "A,2,\"12,5,0\",2,60,2-lane-2-way,asphalt,yes\n"
-                                       "B,\"3,5,0\",12,2,60,2-lane-2-way,asphalt,yes\n"
+                                       "B,2,12,2,60,2-lane-2-way,asphalt,yes\n"
                                        "C,2,12,2,6 0,2-lane-2-way,asphalt,yes\n";
     const Finished result = cli({"batch"}, input);
-    EXPECT_EQ(result.out, Header +
-                              ",total_offset,deflection,figure,message\n"
-                              "A,2,\"12,5,0\",2,60,2-lane-2-way,asphalt,yes,20,35.89044,Pic1,"
-                              "\"Lane Width (w): \"\"12,5,0\"\" was read as 12\"\n"
-                              "B,\"3,5,0\",12,2,60,2-lane-2-way,asphalt,yes,32,,Pic1,"
-                              "\"Number of Lanes (n): \"\"3,5,0\"\" was read as 3; " +
-                              LaneWarning + "." + BatchGoesOn +
-                              "\"\n"
-                              "C,2,12,2,6 0,2-lane-2-way,asphalt,yes,20,35.89044,Pic1,"
-                              "\"Design Speed (Vd): \"\"6 0\"\" was read as 60\"\n");
+    EXPECT_EQ(result.out,
+              Header + ",total_offset,deflection,figure,message\n"
+                       "A,2,\"12,5,0\",2,60,2-lane-2-way,asphalt,yes,,,,\"Not computed: \"\"12,5,0\"\" in column "
+                       "\"\"width\"\" holds a digit after the number read (12)\"\n"
+                       "B,2,12,2,60,2-lane-2-way,asphalt,yes,20,35.89044,Pic1,\n"
+                       "C,2,12,2,6 0,2-lane-2-way,asphalt,yes,,,,\"Not computed: \"\"6 0\"\" in column "
+                       "\"\"speed\"\" has a space between digits, as between thousands or two numbers\"\n");
+    EXPECT_EQ(result.err, "note: 2 rows were not computed from their number cells; the first is on line 2: "
+                          "\"12,5,0\" in column \"width\" holds a digit after the number read (12)\n");
     EXPECT_EQ(result.status, 0);
 }
 
@@ -578,7 +591,7 @@ TEST_F(Cli, BatchReportHasAPagePerSite)
     std::ofstream(file("sites.csv"), std::ios::binary) << "Site;Lanes;Width;Offset;Speed;Config;Pavement;Barrier\r\n"
                                                           "North;2;12;2;60;2 Lane 2 Way;Asphalt;yes\r\n"
                                                           "South;3;12;2;60;2 Lane 2 Way;Asphalt;yes\r\n"
-                                                          "East;3;12,5,0;2;60;Multilane Divided;Concrete;yes\r\n";
+                                                          "East;3;12,0;2;60;Multilane Divided;Concrete;yes\r\n";
     const Finished batch =
         cli({"batch", file("sites.csv").string(), "--report", file("sites.pdf").string(), "--paper", "letter"});
     ASSERT_EQ(batch.status, 0) << batch.err;
@@ -600,8 +613,6 @@ TEST_F(Cli, BatchReportHasAPagePerSite)
         EXPECT_EQ(lines.front(), pages[page].first);
         EXPECT_EQ(lines.back(), pages[page].second);
     }
-    EXPECT_EQ(TextLines(run("pdftotext", {"-f", "2", "-l", "2", file("sites.pdf").string(), "-"}).out).at(3),
-              "Lane Width (w)= 12,5,0 ft (read as 12)");
 }
 
 TEST_F(Cli, NoBatchReportFromAMalformedFile)
