@@ -12,6 +12,7 @@
 #include "calculation/CalculateMaximumDeflection.h"
 #include "calculation/ClearSpace.h"
 #include "calculation/EscapedText.h"
+#include "calculation/NumberFromText.h"
 #include "calculation/SiteDesignAids.h"
 
 #include <algorithm>
@@ -392,6 +393,11 @@ Result<BatchDialect, BatchCsvError> BatchCsv(std::istream& input, std::ostream& 
     // The numbers' decimal separator is known only once the whole file has
     // been read: until then they are held as values.
     CsvWriter writer(output, dialect.delimiter, reader.crlf() ? "\r\n" : "\n", CsvWriter::Numbers::Held);
+    // Kept, so that Excel opens the output with the same delimiter.
+    if (reader.separatorLine()) {
+        writer.fields(std::string("sep=") + dialect.delimiter);
+        writer.endRecord();
+    }
     for (const std::string_view name : fields)
         writer.field(name);
     for (const std::string_view name : OutputColumnNames(clearSpace))

@@ -71,26 +71,6 @@ bool BeginsWithNumber(std::string_view cell)
 
 }  // namespace
 
-bool GroupedLikeThousands(std::string_view cell)
-{
-    cell = WithoutSurroundingBlanks(cell);
-    const std::size_t sign = !cell.empty() && (cell[0] == '-' || cell[0] == '+') ? 1 : 0;
-    const std::size_t at = cell.find_first_of(".,", sign);
-    if (at == std::string_view::npos || at != cell.find_last_of(".,") || cell.size() != at + 4)
-        return false;
-    const std::string_view whole = cell.substr(sign, at - sign);
-    // A thousands group follows one to three digits, never a leading zero.
-    if (whole.empty() || whole.size() > 3 || whole[0] == '0')
-        return false;
-    for (const char c : whole)
-        if (!IsDigit(c))
-            return false;
-    for (const char c : cell.substr(at + 1))
-        if (!IsDigit(c))
-            return false;
-    return true;
-}
-
 std::string CellRefusalText(std::string_view column, std::string_view cell, CellFault fault, double valueRead,
                             char fileMark)
 {

@@ -19,8 +19,3 @@ enum class CellFault
 // window's rule read; fileMark the file's decimal separator.
 std::string CellRefusalText(std::string_view column, std::string_view cell, CellFault fault, double valueRead,
                             char fileMark);
-
-// A cell of digits, a single point or comma and exactly three digits after
-// it, as a thousands separator writes it ("1,200", "12.500", "-1.200"): one
-// or two ways to read, by the file's decimal mark.
-bool GroupedLikeThousands(std::string_view cell);

@@ -24,3 +24,16 @@ NumberReading ReadNumberFromText(std::string_view text);
 
 // The number alone.
 double NumberFromText(std::string_view text);
+
+// A text of digits, a single point or comma and exactly three digits after
+// it, as a thousands separator writes it ("1,200", "12.500", "-1.200";
+// never "0.500"): a decimal mark or thousands, by the writer's locale.
+bool GroupedLikeThousands(std::string_view text);
+
+// A box's text as the user whose locale's decimal mark is decimalMark ('.'
+// or ',') means it. With a decimal comma, one comma between digits and no
+// point is the decimal mark ("12,5" is 12.5, read whole), and a point before
+// exactly three digits ("1.200") is read as ever (1.2) but with a note, since
+// the user may have meant thousands. With a decimal point, as
+// ReadNumberFromText.
+NumberReading ReadBoxText(std::string_view text, char decimalMark);

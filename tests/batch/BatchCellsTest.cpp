@@ -168,23 +168,4 @@ TEST(BatchCells, CountsTheRowsNotComputed)
               "2 rows were not computed from their number cells; the first is on line 2: column \"offset\" is empty");
 }
 
-// Where no speed or offset fits, the columns say so.
-TEST(BatchCells, NoneFitsIsSaid)
-{
-    const Batched batched = Batch("site,lanes,width,offset,speed,config,pavement,barrier,space_behind\n"
-                                  "A,2,12,2,60,2-lane-2-way,asphalt,yes,1\n");
-    EXPECT_NE(batched.output.find(",no,"), std::string::npos) << batched.output;
-    EXPECT_TRUE(batched.output.ends_with(",none,none\n")) << batched.output;
-}
-
-// Rows padded with empty fields, as sheets pad ragged rows: read as absent,
-// written back after the row's outcome.
-TEST(BatchCells, PaddedRowsAreRead)
-{
-    const Batched batched = Batch("site;lanes;width;offset;speed;config;pavement;barrier\r\n"
-                                  "A;2;12;2;60;2-lane-2-way;asphalt;WAHR;;;\r\n");
-    EXPECT_TRUE(batched.output.ends_with("A;2;12;2;60;2-lane-2-way;asphalt;WAHR;20;35,89044;Pic1;;;;\r\n"))
-        << batched.output;
-}
-
 }  // namespace

@@ -234,6 +234,30 @@ TEST_F(Cli, ResultTextFollowsTheLocaleButFilesDoNot)
     EXPECT_EQ(cli({"model", "--pavement", "asphalt"}, "65.5 20\n", "de_DE.UTF-8").out.find(','), std::string::npos);
 }
 
+// The texts are read with the locale's decimal mark: under a decimal comma,
+// "12,5" is 12.5, and "1.200" is 1.2 with a note, as it may mean thousands;
+// under a decimal point nothing changes.
+TEST_F(Cli, TextsReadWithTheLocalesDecimalMark)
+{
+    const auto calc = [this](const std::string& width, const std::string& locale) {
+        return cli({"calc", "--lanes", "2", "--width", width, "--offset", "2", "--speed", "60", "--config",
+                    "2-lane-2-way", "--pavement", "asphalt", "--barrier"},
+                   {}, locale);
+    };
+    for (const std::string locale : {"de_DE.UTF-8", "fr_FR.UTF-8"}) {
+        const Finished comma = calc("12,5", locale);
+        EXPECT_EQ(comma.out, "Figure: Pic1\nMaximum deflection: 36,10625 in\n") << locale;
+        EXPECT_EQ(comma.err, "");
+        const Finished grouped = calc("12.500", locale);
+        EXPECT_EQ(grouped.out, "Figure: Pic1\nMaximum deflection: 36,10625 in\n");
+        EXPECT_EQ(grouped.err, "note: Lane Width (w): \"12.500\" was read as 12,5\n");
+    }
+    const Finished point = calc("12,5", "en_US.UTF-8");
+    EXPECT_EQ(point.out, "Figure: Pic1\nMaximum deflection: 35.89044 in\n");
+    EXPECT_EQ(point.err, "note: Lane Width (w): \"12,5\" was read as 12\n");
+    EXPECT_EQ(calc("12.500", "en_US.UTF-8").err, "");
+}
+
 // --- usage -------------------------------------------------------------
 
 class UsageErrors : public Cli, public testing::WithParamInterface<std::vector<std::string>>
