@@ -606,6 +606,17 @@ TEST_F(Cli, ReportSaysWhatATextWasReadAs)
     EXPECT_EQ(lines[2], "Number of Lanes = 2");
     EXPECT_EQ(lines[3], "Lane Width (w)= 12,5 ft (read as 12)");
     EXPECT_EQ(lines[4], "Barrier Offset (L2) = 2 ft");
+
+    // An empty box is said on its line too.
+    const Finished empty =
+        cli({"calc", "--report", file("empty.pdf").string(), "--lanes", "2", "--width", "12", "--offset=", "--speed",
+             "60", "--config", "2-lane-2-way", "--pavement", "concrete", "--barrier"});
+    ASSERT_EQ(empty.status, 0) << empty.err;
+    const std::vector<std::string> emptyLines = TextLines(run("pdftotext", {file("empty.pdf").string(), "-"}).out);
+    ASSERT_GE(emptyLines.size(), 6u);
+    // pdftotext reads the two spaces around the empty text as one.
+    EXPECT_EQ(emptyLines[4], "Barrier Offset (L2) = ft (read as 0)");
+    EXPECT_EQ(emptyLines.back(), "The maximum PCB deflection = 24.93 in");
 }
 
 // A page per site in input order, under the batch file's name; a row that
