@@ -252,6 +252,19 @@ std::string TypedCell(const RowBlock::Row& row, std::size_t cell)
     return text;
 }
 
+// The row's inputs with its texts as typed, for its page to print them so;
+// read with the decimal comma, they read as they were.
+CalculationInputs TypedInputs(const RowBlock::Row& row)
+{
+    CalculationInputs typed = row.inputs;
+    typed.laneCountText = TypedCell(row, 0);
+    typed.laneWidthText = TypedCell(row, 1);
+    typed.barrierOffsetText = TypedCell(row, 2);
+    typed.designSpeedText = TypedCell(row, 3);
+    typed.decimalMark = ',';
+    return typed;
+}
+
 // Why the row is not computed from its number cells where the file's
 // decimal separator is point, a cell after another; empty where it is.
 std::string CellRefusals(const RowBlock::Row& row, const BatchColumns& columns, char point)
@@ -327,8 +340,10 @@ void WriteBlock(RowBlock& block, CsvWriter& writer, const BlockWriting& writing)
         // Computed, and handed on for its page.
         const auto computed = [&] {
             const bool paged = reportPages && row.findings.deflectionShown();
-            if (paged)
+            if (paged && row.marked.commas == 0)
                 reportPages(BatchReportRow{row.projectNumber, row.inputs, row.findings, row.spaceBehind});
+            else if (paged)
+                reportPages(BatchReportRow{row.projectNumber, TypedInputs(row), row.findings, row.spaceBehind});
             WriteComputed(row, writer, writing, reportPages && !paged ? NoReportPage : std::string_view());
         };
         if (row.findings.notes.empty() && !row.marked.grouped()) {

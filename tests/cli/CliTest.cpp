@@ -648,6 +648,9 @@ TEST_F(Cli, BatchReportHasAPagePerSite)
         EXPECT_EQ(lines.front(), pages[page].first);
         EXPECT_EQ(lines.back(), pages[page].second);
     }
+    // The width as typed, its decimal comma and all.
+    EXPECT_EQ(TextLines(run("pdftotext", {"-f", "2", "-l", "2", file("sites.pdf").string(), "-"}).out).at(3),
+              "Lane Width (w)= 12,0 ft");
 }
 
 TEST_F(Cli, NoBatchReportFromAMalformedFile)
