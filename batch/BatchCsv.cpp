@@ -109,6 +109,10 @@ DecimalMark ReadNumberField(std::string_view field, std::string& text)
     }
     if (!point)
         return DecimalMark::None;
+    // Most decimals are short, with fewer than three digits after the
+    // point: no group.
+    if (field.size() < 5 || field.size() - field.rfind('.') < 4)
+        return DecimalMark::Point;
     return GroupedLikeThousands(field) ? DecimalMark::PointGroup : DecimalMark::Point;
 }
 
@@ -325,6 +329,47 @@ void WriteRefused(CsvWriter& writer, const BlockWriting& writing, const std::str
         writer.field({});
 }
 
+// A computed row's outcome, and its page.
+void WriteComputedRow(const RowBlock::Row& row, CsvWriter& writer, const BlockWriting& writing)
+{
+    const BatchReportPages& reportPages = writing.reportPages;
+    const bool paged = reportPages && row.findings.deflectionShown();
+    if (paged && row.marked.commas == 0)
+        reportPages(BatchReportRow{row.projectNumber, row.inputs, row.findings, row.spaceBehind});
+    else if (paged)
+        reportPages(BatchReportRow{row.projectNumber, TypedInputs(row), row.findings, row.spaceBehind});
+    WriteComputed(row, writer, writing, reportPages && !paged ? NoReportPage : std::string_view());
+}
+
+// The outcome of a row with a cell not read whole, or one that reads by the
+// file's decimal separator: out of line, as few rows have one.
+[[gnu::noinline]] void WriteMarkedRow(const RowBlock::Row& row, CsvWriter& writer, const BlockWriting& writing)
+{
+    if (writing.separator || !row.marked.grouped()) {
+        const std::string why = CellRefusals(row, writing.columns, writing.separator.value_or('.'));
+        if (why.empty()) {
+            WriteComputedRow(row, writer, writing);
+        } else {
+            WriteRefused(writer, writing, why);
+            writing.refused.add(row.line, why);
+        }
+        return;
+    }
+    // Not known yet: written both ways. A page cannot wait for the end of the
+    // file, so such a row has none.
+    for (const char point : {'.', ','}) {
+        writer.beginGuard(point);
+        const std::string why = CellRefusals(row, writing.columns, point);
+        if (why.empty()) {
+            WriteComputed(row, writer, writing, writing.reportPages ? UndecidedNoReportPage : std::string_view());
+        } else {
+            WriteRefused(writer, writing, why);
+            (point == '.' ? writing.refusedIfPoint : writing.refusedIfComma).add(row.line, why);
+        }
+        writer.endGuard();
+    }
+}
+
 // Computes the rows of a block, then writes each with its outcome's columns
 // and hands it on for its report page. A row with a cell not read whole is
 // not computed; one whose cell reads one way or the other by the file's
@@ -333,43 +378,13 @@ void WriteBlock(RowBlock& block, CsvWriter& writer, const BlockWriting& writing)
 {
     for (std::size_t r = 0; r < block.size(); ++r)
         FindInPlace(block[r]);
-    const BatchReportPages& reportPages = writing.reportPages;
     for (std::size_t r = 0; r < block.size(); ++r) {
         const RowBlock::Row& row = block[r];
         block.writeFields(r, writer);
-        // Computed, and handed on for its page.
-        const auto computed = [&] {
-            const bool paged = reportPages && row.findings.deflectionShown();
-            if (paged && row.marked.commas == 0)
-                reportPages(BatchReportRow{row.projectNumber, row.inputs, row.findings, row.spaceBehind});
-            else if (paged)
-                reportPages(BatchReportRow{row.projectNumber, TypedInputs(row), row.findings, row.spaceBehind});
-            WriteComputed(row, writer, writing, reportPages && !paged ? NoReportPage : std::string_view());
-        };
-        if (row.findings.notes.empty() && !row.marked.grouped()) {
-            computed();
-        } else if (writing.separator || !row.marked.grouped()) {
-            const std::string why = CellRefusals(row, writing.columns, writing.separator.value_or('.'));
-            if (why.empty()) {
-                computed();
-            } else {
-                WriteRefused(writer, writing, why);
-                writing.refused.add(row.line, why);
-            }
-        } else {
-            // A page cannot wait for the end of the file: such a row has none.
-            for (const char point : {'.', ','}) {
-                writer.beginGuard(point);
-                const std::string why = CellRefusals(row, writing.columns, point);
-                if (why.empty()) {
-                    WriteComputed(row, writer, writing, reportPages ? UndecidedNoReportPage : std::string_view());
-                } else {
-                    WriteRefused(writer, writing, why);
-                    (point == '.' ? writing.refusedIfPoint : writing.refusedIfComma).add(row.line, why);
-                }
-                writer.endGuard();
-            }
-        }
+        if (row.findings.notes.empty() && !row.marked.grouped())
+            WriteComputedRow(row, writer, writing);
+        else
+            WriteMarkedRow(row, writer, writing);
         for (std::size_t field = 0; field < row.padding; ++field)
             writer.field({});
         writer.endRecord();
@@ -455,7 +470,8 @@ Result<BatchDialect, BatchCsvError> BatchCsv(std::istream& input, std::ostream& 
                                          "the row has " + std::to_string(fields.size()) + " fields, the header " +
                                              std::to_string(columns.count())}};
         }
-        fields.resize(fields.size() - padding);
+        if (padding != 0)
+            fields.resize(fields.size() - padding);
         RowBlock::Row& row = block.add(reader, fields, padding == 0);
         row.padding = padding;
         if (reportPages) {

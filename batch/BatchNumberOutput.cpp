@@ -46,8 +46,19 @@ std::streamsize BatchNumberOutput::xsputn(const char* text, std::streamsize coun
             in += n;
             skipLeft_ -= n;
         } else if (headerUsed_ == 0 && available >= CsvWriter::NumberItemSize) {
-            // A whole header at hand, as nearly every one is.
-            in += readHeader(in);
+            // A whole header at hand, as nearly every one is; a text's or a
+            // number's, read in place.
+            if (*in == CsvWriter::TextItem) {
+                std::uint32_t length = 0;
+                std::memcpy(&length, in + 1, sizeof length);
+                in += CsvWriter::TextHeaderSize;
+                textLeft_ = length;
+            } else if (*in == CsvWriter::NumberItem) {
+                writeNumber(in);
+                in += CsvWriter::NumberItemSize;
+            } else {
+                in += readHeader(in);
+            }
         } else {
             header_[headerUsed_++] = *in++;
             if (headerUsed_ == HeaderSize(header_[0])) {
