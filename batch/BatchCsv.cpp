@@ -32,8 +32,7 @@ using Input = BatchColumns::Input;
 
 constexpr std::string_view NoReportPage = "It has no page in the report.";
 constexpr std::string_view UndecidedNoReportPage =
-    "It has no page in the report: a cell of it reads by the file's decimal mark, known only at the file's end "
-    "(--decimal gives it at once).";
+    "It has no page in the report: a cell of it reads by the file's decimal mark, known only at the file's end.";
 
 // The selections of a row into inputs, or why they are refused.
 Result<void, BatchCsvError> ReadSelections(const std::vector<std::string_view>& fields, const BatchColumns& columns,
@@ -235,8 +234,8 @@ struct BlockWriting
     const BatchColumns& columns;
     const BatchReportPages& reportPages;
     bool clearSpace;
-    // The file's decimal separator where it is already known; rows whose
-    // cells depend on it are otherwise written both ways.
+    // The file's decimal mark where it is already known; rows whose cells
+    // depend on it are otherwise written both ways.
     std::optional<char> separator;
     // Rows refused whatever the separator, and those refused only where it
     // turns out to be the point or the comma.
@@ -440,9 +439,10 @@ Result<BatchDialect, BatchCsvError> BatchCsv(std::istream& input, std::ostream& 
     RefusedRows refusedIfPoint;
     RefusedRows refusedIfComma;
     const auto writeBlock = [&] {
-        // Once a decimal point is seen, the file's separator is the point.
-        std::optional<char> separator = decimal.chosen;
-        if (!separator && evidence.pointsSeen())
+        // Once a decimal point is seen, the file's decimal mark is the point
+        // (whatever separator the user chose for the numbers written).
+        std::optional<char> separator;
+        if (evidence.pointsSeen())
             separator = '.';
         WriteBlock(block, writer,
                    BlockWriting{columns, reportPages, clearSpace, separator, refused, refusedIfPoint, refusedIfComma});
@@ -505,7 +505,8 @@ Result<BatchDialect, BatchCsvError> BatchCsv(std::istream& input, std::ostream& 
     writeBlock();
     writer.flush();
 
-    dialect.decimalSeparator = decimal.chosen.value_or(evidence.separator(dialect.delimiter, decimal.locale));
+    dialect.fileDecimalMark = evidence.separator(dialect.delimiter, decimal.locale);
+    dialect.decimalSeparator = decimal.chosen.value_or(dialect.fileDecimalMark);
     if (const auto conflict = evidence.conflict(); conflict && !decimal.chosen) {
         dialect.decimalNote = BatchCsvErrorText(
             {conflict->line, columns.label(conflict->position),
@@ -514,7 +515,7 @@ Result<BatchDialect, BatchCsvError> BatchCsv(std::istream& input, std::ostream& 
                  "have the point"});
     }
     // The rows whose fate waited for the separator are counted by it.
-    RefusedRows& decided = dialect.decimalSeparator == '.' ? refusedIfPoint : refusedIfComma;
+    RefusedRows& decided = dialect.fileDecimalMark == '.' ? refusedIfPoint : refusedIfComma;
     const std::size_t count = refused.count + decided.count;
     if (count > 0) {
         const RefusedRows& first =

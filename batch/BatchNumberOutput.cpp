@@ -17,10 +17,11 @@ constexpr std::size_t WriteSize = std::size_t{64} << 10;
 
 }  // namespace
 
-BatchNumberOutput::BatchNumberOutput(std::streambuf& target, char delimiter, char point)
+BatchNumberOutput::BatchNumberOutput(std::streambuf& target, char delimiter, char point, char fileMark)
     : target_(target)
     , delimiter_(delimiter)
     , point_(point)
+    , fileMark_(fileMark == 0 ? point : fileMark)
     , buffer_(2 * WriteSize)
 {
 }
@@ -88,9 +89,9 @@ std::size_t BatchNumberOutput::readHeader(const char* item)
         std::memcpy(&length, item + 1, sizeof length);
         textLeft_ = length;
     } else if (*item == CsvWriter::GuardItem) {
-        // A guard for the other separator: what it guards is left out.
+        // A guard for the file's other decimal mark: what it guards is left out.
         std::memcpy(&length, item + 2, sizeof length);
-        if (item[1] != point_)
+        if (item[1] != fileMark_)
             skipLeft_ = length;
     } else {
         writeNumber(item);

@@ -11,12 +11,15 @@
 // hands their text on to target with every number written out, now that the
 // file's decimal separator is known: with point as its separator, and quoted
 // where that is the delimiter, so that a spreadsheet reads it as one number;
-// what a guard keeps to the other separator is left out.
+// what a guard keeps to the file's other decimal mark is left out.
 // Gathered into large writes; a sync hands over the rest.
 class BatchNumberOutput : public std::streambuf
 {
 public:
-    BatchNumberOutput(std::streambuf& target, char delimiter, char point);
+    // fileMark is the file's own decimal mark, which decides what a guard
+    // keeps (the separator written may be another one the user chose); point
+    // where none is given.
+    BatchNumberOutput(std::streambuf& target, char delimiter, char point, char fileMark = 0);
     BatchNumberOutput(const BatchNumberOutput&) = delete;
     BatchNumberOutput& operator=(const BatchNumberOutput&) = delete;
     ~BatchNumberOutput() override;
@@ -48,6 +51,7 @@ private:
     std::streambuf& target_;
     char delimiter_;
     char point_;
+    char fileMark_;
     // An item's header, which may come in pieces, and what is left of the
     // text item being copied.
     std::array<char, 10> header_{};

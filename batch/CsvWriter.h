@@ -22,7 +22,7 @@
 // length in four bytes, the bytes) and each number as its value
 // (NumberItem, its form, its eight bytes). A guard (GuardItem, a decimal
 // separator, the length in four bytes of the items it guards) keeps the
-// items after it to files whose separator turns out to be that one: a row
+// items after it to files whose decimal mark turns out to be that one: a row
 // whose cell reads one way or the other is written both ways.
 class CsvWriter
 {
@@ -70,7 +70,7 @@ public:
     }
 
     // What is written from here up to endGuard() (fields of one record) is
-    // written out only where the file's decimal separator is point, by a
+    // written out only where the file's decimal mark is point, by a
     // writer that holds numbers. The record goes on after endGuard() as it
     // stood at beginGuard().
     void beginGuard(char point);

@@ -16,16 +16,17 @@ struct Batched
 };
 
 // A file through the batch, its numbers written with the separator decided.
-Batched Batch(const std::string& input)
+Batched Batch(const std::string& input, const BatchDecimal& decimal = {})
 {
     std::istringstream in(input);
     std::ostringstream held;
-    const auto done = BatchCsv(in, held);
+    const auto done = BatchCsv(in, held, decimal);
     EXPECT_TRUE(done) << BatchCsvErrorText(done.error());
     if (!done)
         return {};
     std::stringbuf text;
-    BatchNumberOutput numbers(text, done.value().delimiter, done.value().decimalSeparator);
+    BatchNumberOutput numbers(text, done.value().delimiter, done.value().decimalSeparator,
+                              done.value().fileDecimalMark);
     std::ostream(&numbers) << held.str();
     numbers.pubsync();
     return {done.value(), text.str()};
@@ -155,6 +156,20 @@ TEST(BatchCells, AGroupedCellWaitsForTheFilesDecimalMark)
               std::string::npos)
         << commas.output;
     EXPECT_EQ(commas.dialect.refusedRowsNote, "");
+}
+
+// The separator the user chooses for the numbers written does not change
+// how the file's own cells read: "12.500" among points is 12.5.
+TEST(BatchCells, TheChosenSeparatorLeavesTheFilesMark)
+{
+    const std::string file = "site,lanes,width,offset,speed,config,pavement,barrier\n"
+                             "A,2,12.500,2,60,2-lane-2-way,asphalt,TRUE\n"
+                             "B,2,11.5,2,60,2-lane-2-way,asphalt,TRUE\n";
+    const Batched comma = Batch(file, {',', '.'});
+    EXPECT_NE(comma.output.find("A,2,12.500,2,60,2-lane-2-way,asphalt,TRUE,\"20,75\",\"36,10625\",Pic1,\n"),
+              std::string::npos)
+        << comma.output;
+    EXPECT_EQ(comma.dialect.refusedRowsNote, "");
 }
 
 // Standard error's count of the rows not computed, with the first.

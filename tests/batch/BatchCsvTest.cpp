@@ -34,7 +34,7 @@ struct Batched
 std::string WithNumbers(const std::string& held, const BatchDialect& dialect)
 {
     std::stringbuf text;
-    BatchNumberOutput numbers(text, dialect.delimiter, dialect.decimalSeparator);
+    BatchNumberOutput numbers(text, dialect.delimiter, dialect.decimalSeparator, dialect.fileDecimalMark);
     std::ostream(&numbers) << held;
     numbers.pubsync();
     return text.str();

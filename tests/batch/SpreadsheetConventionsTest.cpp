@@ -25,7 +25,8 @@ Batched Batch(const std::string& input)
     if (!done)
         return {};
     std::stringbuf text;
-    BatchNumberOutput numbers(text, done.value().delimiter, done.value().decimalSeparator);
+    BatchNumberOutput numbers(text, done.value().delimiter, done.value().decimalSeparator,
+                              done.value().fileDecimalMark);
     std::ostream(&numbers) << held.str();
     numbers.pubsync();
     return {done.value(), text.str()};
