@@ -472,7 +472,7 @@ Result<BatchDialect, BatchCsvError> BatchCsv(std::istream& input, std::ostream& 
         }
         if (padding != 0)
             fields.resize(fields.size() - padding);
-        RowBlock::Row& row = block.add(reader, fields, padding == 0);
+        RowBlock::Row& row = block.add(reader, fields, padding != 0);
         row.padding = padding;
         if (reportPages) {
             // The project column where the row fills it, else the site.

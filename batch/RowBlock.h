@@ -50,9 +50,9 @@ public:
     };
 
     // A row for the record the reader has just read, carrying its fields
-    // through (the record as read where it is whole, not cut short of its
-    // padding); its inputs are the caller's to fill.
-    Row& add(const CsvReader& reader, const std::vector<std::string_view>& fields, bool whole = true);
+    // through (padded: the record's fields, cut short of the padding after
+    // them); its inputs are the caller's to fill.
+    Row& add(const CsvReader& reader, const std::vector<std::string_view>& fields, bool padded = false);
 
     bool full() const { return count_ == MaxRows || textUsed_ >= MaxText; }
     std::size_t size() const { return count_; }
