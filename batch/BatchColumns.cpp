@@ -2,6 +2,7 @@
 
 #include "batch/OutcomeColumns.h"
 #include "batch/Spelling.h"
+#include "calculation/CalculationInputs.h"
 #include "calculation/EscapedText.h"
 
 #include <limits>
@@ -11,6 +12,20 @@ namespace
 
 constexpr std::array<std::string_view, BatchColumns::InputCount> InputNames = {
     "site", "lanes", "width", "offset", "speed", "config", "pavement", "barrier", "project", "space_behind",
+};
+// The input window's captions of the same inputs, taken as their names too,
+// so that a sheet headed as the window is needs no renaming; none for the site.
+constexpr std::array<std::string_view, BatchColumns::InputCount> InputCaptions = {
+    "",
+    InputBoxLabel(InputBox::LaneCount),
+    InputBoxLabel(InputBox::LaneWidth),
+    InputBoxLabel(InputBox::BarrierOffset),
+    InputBoxLabel(InputBox::DesignSpeed),
+    "Typical Highway Configurations",
+    "Type of Pavement",
+    "Type of PCB",
+    "Project No:",
+    "",
 };
 constexpr std::size_t RequiredCount = 8;
 constexpr std::size_t Absent = std::numeric_limits<std::size_t>::max();
@@ -39,7 +54,8 @@ Result<BatchColumns, BatchCsvError> BatchColumns::FromHeader(const std::vector<s
         const std::string_view name = WithoutSurroundingBlanks(names[i]);
         columns.labels_.push_back(name.empty() ? std::to_string(i + 1) : Quoted(name));
         for (std::size_t k = 0; k < InputCount; ++k) {
-            if (!EqualIgnoringCase(name, InputNames[k]))
+            if (!EqualIgnoringCase(name, InputNames[k]) &&
+                (InputCaptions[k].empty() || !EqualIgnoringCase(name, InputCaptions[k])))
                 continue;
             if (columns.positions_[k] != Absent) {
                 return Failure{BatchCsvError{line, columns.label(i),

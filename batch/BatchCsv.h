@@ -47,7 +47,12 @@ struct BatchDecimal
 // the window's captions in any case, or nothing; barrier takes yes/no,
 // true/false, 1/0 or y/n, or a spreadsheet's TRUE or FALSE in its language.
 // A number field with one comma between digits, and no point, has a decimal
-// comma. Rows whose fields are all empty are skipped like blank lines.
+// comma. A row is computed only from number fields read whole: one that is
+// empty, not read whole, or a thousands group against the file's decimal
+// mark leaves the row's outcome empty, its message saying why, and is no
+// evidence of the mark. Rows whose fields are all empty are skipped like
+// blank lines; trailing empty fields beyond the header are padding, and a
+// first line "sep=X" names the delimiter and is written back.
 //
 // The output is UTF-8 with the file's delimiter and the line end of its
 // header (CRLF, else LF), written by a CsvWriter that holds numbers: the

@@ -17,10 +17,11 @@ constexpr std::size_t WriteSize = std::size_t{64} << 10;
 
 }  // namespace
 
-BatchNumberOutput::BatchNumberOutput(std::streambuf& target, char delimiter, char point)
+BatchNumberOutput::BatchNumberOutput(std::streambuf& target, char delimiter, char point, char fileMark)
     : target_(target)
     , delimiter_(delimiter)
     , point_(point)
+    , fileMark_(fileMark == 0 ? point : fileMark)
     , buffer_(2 * WriteSize)
 {
 }
@@ -41,26 +42,28 @@ std::streamsize BatchNumberOutput::xsputn(const char* text, std::streamsize coun
             copy(in, n);
             in += n;
             textLeft_ -= n;
+        } else if (skipLeft_ > 0) {
+            const std::size_t n = std::min(skipLeft_, available);
+            in += n;
+            skipLeft_ -= n;
         } else if (headerUsed_ == 0 && available >= CsvWriter::NumberItemSize) {
-            // A whole header at hand, as nearly every one is.
+            // A whole header at hand, as nearly every one is; a text's or a
+            // number's, read in place.
             if (*in == CsvWriter::TextItem) {
                 std::uint32_t length = 0;
                 std::memcpy(&length, in + 1, sizeof length);
                 in += CsvWriter::TextHeaderSize;
                 textLeft_ = length;
-            } else {
+            } else if (*in == CsvWriter::NumberItem) {
                 writeNumber(in);
                 in += CsvWriter::NumberItemSize;
+            } else {
+                in += readHeader(in);
             }
         } else {
             header_[headerUsed_++] = *in++;
-            if (header_[0] == CsvWriter::TextItem && headerUsed_ == CsvWriter::TextHeaderSize) {
-                std::uint32_t length = 0;
-                std::memcpy(&length, header_.data() + 1, sizeof length);
-                textLeft_ = length;
-                headerUsed_ = 0;
-            } else if (header_[0] != CsvWriter::TextItem && headerUsed_ == CsvWriter::NumberItemSize) {
-                writeNumber(header_.data());
+            if (headerUsed_ == HeaderSize(header_[0])) {
+                readHeader(header_.data());
                 headerUsed_ = 0;
             }
         }
@@ -68,6 +71,32 @@ std::streamsize BatchNumberOutput::xsputn(const char* text, std::streamsize coun
     if (used_ >= WriteSize)
         handOver();
     return failed_ ? 0 : count;
+}
+
+std::size_t BatchNumberOutput::HeaderSize(char item)
+{
+    if (item == CsvWriter::TextItem)
+        return CsvWriter::TextHeaderSize;
+    if (item == CsvWriter::GuardItem)
+        return CsvWriter::GuardHeaderSize;
+    return CsvWriter::NumberItemSize;
+}
+
+std::size_t BatchNumberOutput::readHeader(const char* item)
+{
+    std::uint32_t length = 0;
+    if (*item == CsvWriter::TextItem) {
+        std::memcpy(&length, item + 1, sizeof length);
+        textLeft_ = length;
+    } else if (*item == CsvWriter::GuardItem) {
+        // A guard for the file's other decimal mark: what it guards is left out.
+        std::memcpy(&length, item + 2, sizeof length);
+        if (item[1] != fileMark_)
+            skipLeft_ = length;
+    } else {
+        writeNumber(item);
+    }
+    return HeaderSize(*item);
 }
 
 BatchNumberOutput::int_type BatchNumberOutput::overflow(int_type c)

@@ -19,7 +19,7 @@ Result<BatchDialect, BatchPipeline::Fault> BatchPipeline::hold(std::istream& inp
 Result<void, BatchPipeline::Fault> BatchPipeline::writeTo(std::ostream& output, const BatchDialect& dialect)
 {
     DialectOutput written(output, dialect);
-    BatchNumberOutput numbers(written, dialect.delimiter, dialect.decimalSeparator);
+    BatchNumberOutput numbers(written, dialect.delimiter, dialect.decimalSeparator, dialect.fileDecimalMark);
     std::ostream out(&numbers);
     const bool copied = spool_.copyTo(out);
     const bool handedOver = numbers.pubsync() == 0;

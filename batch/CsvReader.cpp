@@ -54,6 +54,11 @@ CsvReader::Pass CsvReader::readRecord(std::vector<std::string_view>& fields)
         if (byteOrderMark_)
             start_ += ByteOrderMark.size();
         atStart_ = false;
+        separatorLineDue_ = true;
+    }
+    if (separatorLineDue_) {
+        if (const Pass separator = readSeparatorLine(); separator != Pass::Record)
+            return separator;
     }
     if (const Pass blank = skipBlankLine(); blank != Pass::Record)
         return blank;
@@ -112,6 +117,38 @@ CsvReader::Pass CsvReader::readRecord(std::vector<std::string_view>& fields)
         decideDelimiter(',');
     recordLine_ = line_;
     line_ = line;
+    start_ = pos;
+    return Pass::Record;
+}
+
+// Excel's first line "sep=;" names the delimiter; its line end is the file's.
+CsvReader::Pass CsvReader::readSeparatorLine()
+{
+    constexpr std::string_view mark = "sep=";
+    // The mark, the delimiter and a line end's first byte.
+    if (end_ - start_ < mark.size() + 2 && !inputEnded_)
+        return Pass::NeedMore;
+    separatorLineDue_ = false;
+    const std::string_view text(buffer_.data() + start_, end_ - start_);
+    if (!text.starts_with(mark) || text.size() < mark.size() + 1)
+        return Pass::Record;
+    const char delimiter = text[mark.size()];
+    if (delimiter != ',' && delimiter != ';' && delimiter != '\t')
+        return Pass::Record;
+    std::size_t pos = start_ + mark.size() + 1;
+    if (pos < end_) {
+        std::size_t length = 0;
+        if (const Pass end = lineEndAt(pos, length); end != Pass::Record) {
+            separatorLineDue_ = true;
+            return end;
+        }
+        if (length == 0)
+            return Pass::Record;
+        pos += length;
+        ++line_;
+    }
+    decideDelimiter(delimiter);
+    separatorLine_ = true;
     start_ = pos;
     return Pass::Record;
 }

@@ -24,7 +24,8 @@ struct CsvSyntaxError
 // UTF-8 (see Utf8Input); a byte order mark at the start is skipped; line ends
 // are CRLF or LF, or a lone CR throughout where the first line ends in one
 // (as "CSV (Macintosh)" saves), the last line may lack one; blank lines
-// (nothing but spaces or tabs) hold no record; the delimiter is ',', ';' or a tab, whichever the
+// (nothing but spaces or tabs) hold no record; the delimiter is that of a
+// first line "sep=X" (as Excel writes it), else ',', ';' or a tab, whichever the
 // first record uses first, but in UTF-16 a tab wherever the first record
 // holds one, since "Unicode text" is tab-separated and leaves commas and
 // semicolons in its texts unquoted. Outside quotes, a lone carriage return in
@@ -80,6 +81,10 @@ public:
     TextEncoding encoding() const { return text_.encoding(); }
     bool byteOrderMark() const { return byteOrderMark_; }
 
+    // Whether the file began with Excel's line "sep=X" naming its delimiter,
+    // which is then not a record.
+    bool separatorLine() const { return separatorLine_; }
+
     const CsvSyntaxError* error() const { return failed_ ? &error_ : nullptr; }
 
 private:
@@ -101,6 +106,7 @@ private:
     };
 
     Pass readRecord(std::vector<std::string_view>& fields);
+    Pass readSeparatorLine();
     Pass skipBlankLine();
     Pass preferTab();
     Pass readQuoted(std::vector<std::string_view>& fields, std::size_t& pos, std::size_t& line);
@@ -119,6 +125,8 @@ private:
     std::size_t end_ = 0;    // the end of the bytes read so far
     bool inputEnded_ = false;
     bool atStart_ = true;  // a byte order mark may still come
+    bool separatorLineDue_ = false;
+    bool separatorLine_ = false;
     std::size_t line_ = 1;
     std::size_t recordLine_ = 0;
     std::size_t recordBegin_ = 0;

@@ -53,6 +53,28 @@ void CsvWriter::field(std::string_view text)
     used_ += static_cast<std::size_t>(out - start);
 }
 
+void CsvWriter::beginGuard(char point)
+{
+    char* const out = room(GuardHeaderSize + TextHeaderSize);
+    endText(out);
+    guardStart_ = used_;
+    out[0] = GuardItem;
+    out[1] = point;
+    used_ += GuardHeaderSize;
+    beginText();
+    guardedRecordStarted_ = recordStarted_;
+}
+
+void CsvWriter::endGuard()
+{
+    room(TextHeaderSize);
+    endText(buffer_.data() + used_);
+    const auto length = static_cast<std::uint32_t>(used_ - guardStart_ - GuardHeaderSize);
+    std::memcpy(buffer_.data() + guardStart_ + 2, &length, sizeof length);
+    beginText();
+    recordStarted_ = guardedRecordStarted_;
+}
+
 void CsvWriter::flush()
 {
     if (holdsNumbers_)

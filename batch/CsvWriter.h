@@ -20,14 +20,19 @@
 // A writer that holds numbers writes items instead, for BatchNumberOutput to
 // write out once the numbers' decimal separator is known: text (TextItem, its
 // length in four bytes, the bytes) and each number as its value
-// (NumberItem, its form, its eight bytes).
+// (NumberItem, its form, its eight bytes). A guard (GuardItem, a decimal
+// separator, the length in four bytes of the items it guards) keeps the
+// items after it to files whose decimal mark turns out to be that one: a row
+// whose cell reads one way or the other is written both ways.
 class CsvWriter
 {
 public:
     static constexpr char TextItem = 'T';
     static constexpr char NumberItem = 'N';
+    static constexpr char GuardItem = 'G';
     static constexpr std::size_t TextHeaderSize = 1 + sizeof(std::uint32_t);
     static constexpr std::size_t NumberItemSize = 2 + sizeof(double);
+    static constexpr std::size_t GuardHeaderSize = 2 + sizeof(std::uint32_t);
     enum class Numbers
     {
         None,
@@ -63,6 +68,13 @@ public:
         used_ = static_cast<std::size_t>(out + sizeof number.value - buffer_.data());
         beginText();
     }
+
+    // What is written from here up to endGuard() (fields of one record) is
+    // written out only where the file's decimal mark is point, by a
+    // writer that holds numbers. The record goes on after endGuard() as it
+    // stood at beginGuard().
+    void beginGuard(char point);
+    void endGuard();
 
     void endRecord()
     {
@@ -117,5 +129,7 @@ private:
     bool holdsNumbers_;
     std::size_t textStart_ = 0;  // where numbers are held: the open text item's header
     bool recordStarted_ = false;
-    bool started_ = false;  // a field has been written
+    bool started_ = false;        // a field has been written
+    std::size_t guardStart_ = 0;  // the open guard's header
+    bool guardedRecordStarted_ = false;
 };

@@ -11,6 +11,10 @@ enum class DecimalMark
     None,   // a whole number, or a text that tells neither way ("1,200.5")
     Point,  // "11.5"
     Comma,  // "11,5"
+    // A mark before exactly three digits ("1.200", "1,200"): a decimal mark
+    // or a thousands separator, by the file's decimal mark; no evidence of it.
+    PointGroup,
+    CommaGroup,
 };
 
 // What a batch file shows of the decimal separator of the spreadsheet that
@@ -46,6 +50,10 @@ public:
             comma(field, line, position);
     }
     void barrier(std::string_view field);
+
+    // Whether a number field had a decimal point: the file's separator is
+    // then the point, whatever comes after.
+    bool pointsSeen() const { return points_; }
 
     // '.' or ','.
     char separator(char delimiter, char localeSeparator) const;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-RowBlock::Row& RowBlock::add(const CsvReader& reader, const std::vector<std::string_view>& fields)
+RowBlock::Row& RowBlock::add(const CsvReader& reader, const std::vector<std::string_view>& fields, bool padded)
 {
     if (count_ == rows_.size())
         rows_.emplace_back();
@@ -20,7 +20,12 @@ RowBlock::Row& RowBlock::add(const CsvReader& reader, const std::vector<std::str
     };
     // A record without quotes is kept as it stands; one with quotes field by
     // field, to be quoted again as needed.
-    const auto record = reader.unquotedRecord();
+    auto record = reader.unquotedRecord();
+    // A padded record without quotes is kept up to its last field, which is
+    // a view into it.
+    if (record && padded && !fields.empty())
+        record =
+            record->substr(0, static_cast<std::size_t>(fields.back().data() + fields.back().size() - record->data()));
     stored.asWritten = record.has_value();
     if (record) {
         keep(*record);

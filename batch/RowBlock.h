@@ -6,6 +6,7 @@
 #include "calculation/CalculationInputs.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,17 +24,35 @@ public:
     static constexpr std::size_t MaxRows = 64;
     static constexpr std::size_t MaxText = std::size_t{1} << 20;
 
+    // The number cells (the four boxes' in their order, then space_behind)
+    // that a row's reading must look at again, one bit each: most rows have
+    // none.
+    struct MarkedCells
+    {
+        std::uint8_t commas = 0;       // a decimal comma, read as a point
+        std::uint8_t pointGroups = 0;  // "1.200"
+        std::uint8_t commaGroups = 0;  // "1,200", read as "1.200"
+
+        bool grouped() const { return (pointGroups | commaGroups) != 0; }
+    };
+    static constexpr std::size_t SpaceBehindCell = InputBoxCount;
+
     struct Row
     {
         CalculationInputs inputs;
         CalculationFindings findings;
         std::string projectNumber;          // filled only for a report
         std::optional<double> spaceBehind;  // in; none where the file gives none
+        std::size_t line = 0;
+        MarkedCells marked;
+        std::string spaceBehindText;  // as typed, kept only where it is grouped
+        std::size_t padding = 0;      // empty fields after the row's own
     };
 
     // A row for the record the reader has just read, carrying its fields
-    // through; its inputs are the caller's to fill.
-    Row& add(const CsvReader& reader, const std::vector<std::string_view>& fields);
+    // through (padded: the record's fields, cut short of the padding after
+    // them); its inputs are the caller's to fill.
+    Row& add(const CsvReader& reader, const std::vector<std::string_view>& fields, bool padded = false);
 
     bool full() const { return count_ == MaxRows || textUsed_ >= MaxText; }
     std::size_t size() const { return count_; }

@@ -49,7 +49,7 @@ std::array<double, InputBoxCount> ReadTexts(const CalculationInputs& inputs, Cal
     for (std::size_t k = 0; k < InputBoxCount; ++k) {
         const auto box = static_cast<InputBox>(k);
         const std::string& text = inputs.text(box);
-        const NumberReading reading = ReadNumberFromText(text);
+        const NumberReading reading = ReadBoxText(text, inputs.decimalMark);
         values[k] = reading.value;
         if (!reading.readWhole)
             findings.notes.push_back(ReadingNote{box, text, reading.value});

@@ -6,6 +6,8 @@
 std::string NoteText(const ReadingNote& note, std::string_view decimalSeparator)
 {
     std::string text(InputBoxLabel(note.box));
+    if (note.text.find_first_not_of(" \t\n") == std::string::npos)
+        return text + ": the box is empty and was read as " + SevenDigitText(note.valueRead, decimalSeparator);
     text += ": \"" + EscapeControlCharacters(note.text) + "\" was read as " +
             SevenDigitText(note.valueRead, decimalSeparator);
     return text;

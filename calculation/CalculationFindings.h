@@ -100,7 +100,8 @@ struct CalculationFindings
 };
 
 // The note a reading gets, as the user reads it, the value read with the
-// given decimal separator: "Lane Width (w): "12,5" was read as 12".
+// given decimal separator: "Lane Width (w): "12,5" was read as 12"; an empty
+// or blank box: "Barrier Offset (L): the box is empty and was read as 0".
 std::string NoteText(const ReadingNote& note, std::string_view decimalSeparator);
 
 // The note of a value beyond the tables: "Design Speed (Vd): 90 mph lies

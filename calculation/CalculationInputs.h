@@ -43,7 +43,7 @@ constexpr std::string_view InputBoxLabel(InputBox box)
 }
 
 // What the input window holds at the moment Calculate is clicked: the texts as
-// typed (UTF-8) and the option selections.
+// typed (UTF-8) and the option selections, and the decimal mark they are typed with.
 struct CalculationInputs
 {
     std::string laneCountText;
@@ -53,6 +53,9 @@ struct CalculationInputs
     Configuration configuration = Configuration::None;
     Pavement pavement = Pavement::None;
     bool barrierTypeSelected = false;
+    // The decimal mark of the user's locale, which the texts are read with
+    // ('.' or ','; see ReadBoxText).
+    char decimalMark = '.';
 
     friend bool operator==(const CalculationInputs&, const CalculationInputs&) = default;
 

@@ -65,15 +65,6 @@ private:
     std::size_t takenEnd_ = 0;
 };
 
-bool HoldsOnlyBlanks(std::string_view text)
-{
-    for (const char c : text) {
-        if (!IsBlank(c))
-            return false;
-    }
-    return true;
-}
-
 bool HoldsDecimalDigit(std::string_view text)
 {
     for (std::size_t at = 0; at < text.size();) {
@@ -211,9 +202,10 @@ NumberReading ReadNumberFromText(std::string_view text)
         }
         cursor.Advance();
     }
-    if (!seenDigit) {
-        return {0.0, HoldsOnlyBlanks(text)};
-    }
+    // An empty box is read as 0 too, but not unsaid: the user may have
+    // meant to fill it in.
+    if (!seenDigit)
+        return {0.0, false};
     std::size_t takenEnd = cursor.TakenEnd();
 
     long long exponent = 0;
@@ -269,4 +261,47 @@ NumberReading ReadNumberFromText(std::string_view text)
         return {negative ? -magnitude : magnitude, readWhole};
     }
     return {*value, readWhole};
+}
+
+bool GroupedLikeThousands(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(" \t\n");
+    if (first == std::string_view::npos)
+        return false;
+    text = text.substr(first, text.find_last_not_of(" \t\n") + 1 - first);
+    const std::size_t sign = text[0] == '-' || text[0] == '+' ? 1 : 0;
+    const std::size_t mark = text.find_first_of(".,", sign);
+    if (mark == std::string_view::npos || mark != text.find_last_of(".,") || text.size() != mark + 4)
+        return false;
+    const std::string_view whole = text.substr(sign, mark - sign);
+    // A thousands group follows one to three digits, never a leading zero.
+    if (whole.empty() || whole.size() > 3 || whole[0] == '0')
+        return false;
+    const auto digits = [](std::string_view part) {
+        for (const char c : part) {
+            if (!IsDigit(c))
+                return false;
+        }
+        return true;
+    };
+    return digits(whole) && digits(text.substr(mark + 1));
+}
+
+NumberReading ReadBoxText(std::string_view text, char decimalMark)
+{
+    if (decimalMark != ',')
+        return ReadNumberFromText(text);
+    const std::size_t comma = text.find(',');
+    if (comma != std::string_view::npos) {
+        if (text.find(',', comma + 1) != std::string_view::npos || text.find('.') != std::string_view::npos ||
+            comma == 0 || comma + 1 == text.size() || !IsDigit(text[comma - 1]) || !IsDigit(text[comma + 1]))
+            return ReadNumberFromText(text);
+        std::string pointed(text);
+        pointed[comma] = '.';
+        return ReadNumberFromText(pointed);
+    }
+    NumberReading reading = ReadNumberFromText(text);
+    if (GroupedLikeThousands(text))
+        reading.readWhole = false;
+    return reading;
 }

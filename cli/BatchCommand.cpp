@@ -55,7 +55,10 @@ CLI::App* AddBatchCommand(CLI::App& app, BatchOptions& options)
     batch
         ->add_option("FILE", options.path,
                      "CSV file whose header names site, lanes, width, offset, speed, config, pavement and barrier, "
-                     "and optionally project and space_behind (in)")
+                     "and optionally project and space_behind (in). A row is computed only from number cells read "
+                     "whole: an empty cell, one the window would not read whole ($60, '2, 6 0) or one ambiguous in "
+                     "its file (1,200 among decimal points, 1.200 among commas) leaves its result columns empty, and "
+                     "its message says why")
         ->check(CLI::Validator(FileOrStandardInput, "FILE", "file or -"));
     batch
         ->add_option("--decimal", options.decimal,
@@ -131,6 +134,8 @@ ExitStatus RunBatch(const BatchOptions& options)
         return PipelineFailed(held.error(), standardOutput);
     if (!held.value().decimalNote.empty())
         std::cerr << "note: " << held.value().decimalNote << '\n';
+    if (!held.value().refusedRowsNote.empty())
+        std::cerr << "note: " << held.value().refusedRowsNote << '\n';
     if (const auto copied = pipeline.writeTo(target, held.value()); !copied)
         return PipelineFailed(copied.error(), standardOutput);
     if (!reportFile)

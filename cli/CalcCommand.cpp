@@ -55,9 +55,11 @@ CLI::App* AddCalcCommand(CLI::App& app, CalcOptions& options)
 
 ExitStatus RunCalc(const CalcOptions& options)
 {
-    const CalculationInputs inputs = SelectedInputs(options.site);
-    // The result text uses the user's decimal separator, as the output window does.
+    // The texts are read, and the result written, with the user's decimal
+    // separator, as the windows do.
     const std::string separator = QLocale::system().decimalPoint().toStdString();
+    CalculationInputs inputs = SelectedInputs(options.site);
+    inputs.decimalMark = separator == "," ? ',' : '.';
     const CalculationOutcome outcome = CalculateMaximumDeflection(inputs, separator);
 
     // The notes and messages stand among the actions; otherwise they go

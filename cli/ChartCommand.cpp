@@ -30,8 +30,9 @@ CLI::App* AddChartCommand(CLI::App& app, ChartOptions& options)
 
 ExitStatus RunChart(const ChartOptions& options)
 {
-    const CalculationInputs inputs = SelectedInputs(options.site);
     const std::string separator = QLocale::system().decimalPoint().toStdString();
+    CalculationInputs inputs = SelectedInputs(options.site);
+    inputs.decimalMark = separator == "," ? ',' : '.';
     const CalculationFindings findings = FindMaximumDeflection(inputs);
     WriteFindingNotes(findings, separator);
     if (!findings.deflectionShown()) {

@@ -34,7 +34,10 @@ CLI::Validator NameOrEmpty(const std::vector<std::string>& names)
 CLI::Option* AddSiteOptions(CLI::App& command, SiteOptions& site, const std::string& spaceUse)
 {
     CalculationInputs& inputs = site.inputs;
-    command.add_option("--lanes", inputs.laneCountText, "Number of lanes, as typed");
+    command.add_option("--lanes", inputs.laneCountText,
+                       "Number of lanes, as typed. Each text is read as the window reads its box, with the "
+                       "locale's decimal mark (12,5 is 12.5 where the locale writes a decimal comma); an empty text, "
+                       "or one not read whole, earns a note on standard error");
     command.add_option("--width", inputs.laneWidthText, "Lane width (ft), as typed");
     command.add_option("--offset", inputs.barrierOffsetText, "Barrier offset (ft), as typed");
     command.add_option("--speed", inputs.designSpeedText, "Design speed (mph), as typed");

@@ -16,11 +16,19 @@
 // (TRUE and FALSE the point, the others the comma), else the comma with ';'
 // and the point otherwise. Lines end in LF or CRLF, or in a lone CR
 // throughout where the first does; the output's in CRLF where the first line
-// of the file ends so, in LF otherwise.
+// of the file ends so, in LF otherwise. A first line "sep=X" names the
+// delimiter and comes out first; trailing blank fields beyond the header are
+// padding, written back empty after the row's outcome; the window's captions
+// name the columns too. A number field with a point or comma before exactly
+// three digits tells nothing of the decimal separator; a row with one whose
+// mark is not the file's, or with a number field not read whole (an empty one
+// included), has no outcome but a message "Not computed: …"; where no speed
+// or offset fits, the clear space's columns say none.
 #include "batch/BatchCsv.h"
 #include "batch/BatchPipeline.h"
 #include "calculation/CalculateMaximumDeflection.h"
 #include "calculation/ClearSpace.h"
+#include "calculation/NumberFromText.h"
 #include "calculation/ResultText.h"
 #include "fuzz/FuzzCheck.h"
 #include "model/AsphaltTable.h"
@@ -51,7 +59,8 @@ struct Parsed
     bool wellFormed = true;
     std::vector<Record> records;
     char delimiter = ',';
-    bool crlf = false;  // the first line ends in CRLF
+    bool crlf = false;           // the first line ends in CRLF
+    bool separatorLine = false;  // a first line "sep=X" named the delimiter
 };
 
 bool IsBlank(char c)
@@ -142,6 +151,13 @@ Parsed ParseCsv(std::string_view text, bool utf16)
         text.remove_prefix(3);
     }
     char delimiter = 0;
+    // Excel's first line "sep=X" names the delimiter; it is a line, not a record.
+    const bool separatorLine = text.size() >= 5 && text.starts_with("sep=") &&
+                               (text[4] == ',' || text[4] == ';' || text[4] == '\t') &&
+                               (text.size() == 5 || text[5] == '\n' || text[5] == '\r');
+    if (separatorLine) {
+        delimiter = text[4];
+    }
     const auto isDelimiter = [&](char c) {
         return delimiter != 0 ? c == delimiter : c == ',' || c == ';' || c == '\t';
     };
@@ -233,6 +249,10 @@ Parsed ParseCsv(std::string_view text, bool utf16)
     }
     parsed.delimiter = delimiter != 0 ? delimiter : ',';
     parsed.crlf = ends == Ends::Crlf;
+    if (separatorLine) {
+        parsed.records.erase(parsed.records.begin());
+        parsed.separatorLine = true;
+    }
     return parsed;
 }
 
@@ -257,6 +277,15 @@ std::string Loosened(std::string_view text)
     return loose;
 }
 
+// The input window's captions, which name the same columns (none for the site), lower-cased.
+constexpr std::array<std::string_view, 8> RequiredCaptions = {"",
+                                                              "number of lanes (n)",
+                                                              "lane width (w)",
+                                                              "barrier offset (l)",
+                                                              "design speed (vd)",
+                                                              "typical highway configurations",
+                                                              "type of pavement",
+                                                              "type of pcb"};
 constexpr std::array<std::string_view, 8> RequiredColumns = {"site",  "lanes",  "width",    "offset",
                                                              "speed", "config", "pavement", "barrier"};
 constexpr std::array<std::string_view, 4> OutputColumns = {"total_offset", "deflection", "figure", "message"};
@@ -317,9 +346,39 @@ struct Marks
     }
 };
 
+// Digits, one point or comma, exactly three digits, blanks around: "1,200"
+// may be 1200 or 1.2, by the file's decimal mark, and tells nothing of it.
+bool Grouped(std::string text)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n'; };
+    while (!text.empty() && blank(text.back())) {
+        text.pop_back();
+    }
+    while (!text.empty() && blank(text.front())) {
+        text.erase(text.begin());
+    }
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
+        text.erase(text.begin());
+    }
+    const auto mark = text.find_first_of(".,");
+    if (mark == std::string::npos || mark == 0 || mark > 3 || text[0] == '0' || text.size() != mark + 4) {
+        return false;
+    }
+    text.erase(mark, 1);
+    return std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+// The cells of a row that read by the file's decimal mark.
+struct Groups
+{
+    bool points = false;  // "1.200"
+    bool commas = false;  // "1,200"
+};
+
 // A number field as the calculation reads it: a decimal comma (one comma
-// between digits, no point) as a point. Notes a decimal comma or point.
-std::string NumberField(const std::string& field, Marks& marks)
+// between digits, no point) as a point. Notes a decimal comma or point, or a
+// group of three digits after either.
+std::string NumberField(const std::string& field, Marks& marks, Groups& groups)
 {
     const auto comma = field.find(',');
     const bool one = comma != std::string::npos && field.find(',', comma + 1) == std::string::npos &&
@@ -327,13 +386,23 @@ std::string NumberField(const std::string& field, Marks& marks)
                      std::isdigit(static_cast<unsigned char>(field[comma - 1])) &&
                      std::isdigit(static_cast<unsigned char>(field[comma + 1]));
     if (!one) {
-        for (std::size_t point = field.find('.'); comma == std::string::npos && point != std::string::npos;
-             point = field.find('.', point + 1)) {
-            marks.points |= point + 1 < field.size() && std::isdigit(static_cast<unsigned char>(field[point + 1]));
+        bool point = false;
+        for (std::size_t at = field.find('.'); comma == std::string::npos && at != std::string::npos;
+             at = field.find('.', at + 1)) {
+            point |= at + 1 < field.size() && std::isdigit(static_cast<unsigned char>(field[at + 1]));
+        }
+        if (point && Grouped(field)) {
+            groups.points = true;
+        } else {
+            marks.points |= point;
         }
         return field;
     }
-    marks.commas = true;
+    if (Grouped(field)) {
+        groups.commas = true;
+    } else {
+        marks.commas = true;
+    }
     std::string read = field;
     read[comma] = '.';
     return read;
@@ -368,7 +437,7 @@ std::optional<Columns> HeaderColumns(const Record& header)
         if (std::find(OutputColumns.begin(), OutputColumns.end(), name) != OutputColumns.end()) {
             return std::nullopt;
         }
-        if (name == "project") {
+        if (name == "project" || name == "project no:") {
             if (std::exchange(project, true)) {
                 return std::nullopt;
             }
@@ -380,7 +449,7 @@ std::optional<Columns> HeaderColumns(const Record& header)
             columns.spaceBehind = c;
         }
         for (std::size_t k = 0; k < RequiredColumns.size(); ++k) {
-            if (name == RequiredColumns[k]) {
+            if (name == RequiredColumns[k] || (!RequiredCaptions[k].empty() && name == RequiredCaptions[k])) {
                 if (found[k]) {
                     return std::nullopt;
                 }
@@ -409,19 +478,21 @@ struct Site
     Record fields;
     CalculationInputs inputs;
     std::optional<double> spaceBehind;
+    Groups groups;
+    std::size_t padding = 0;  // empty fields after the row's own
 };
 
 // A space_behind field: empty for none, else digits with at most one '.' or
 // ',' as the decimal mark, wherever it stands (",5" too), and at least one
 // digit; false for any other text.
-bool SpaceBehind(const std::string& field, std::optional<double>& space, Marks& marks)
+bool SpaceBehind(const std::string& field, std::optional<double>& space, Marks& marks, Groups& groups)
 {
     std::string text = Loosened(field);
     if (text.empty()) {
         return true;
     }
     Marks own;
-    text = NumberField(text, own);
+    text = NumberField(text, own, groups);
     const bool digits =
         std::all_of(text.begin(), text.end(),
                     [](char c) { return c == '.' || c == ',' || std::isdigit(static_cast<unsigned char>(c)); }) &&
@@ -455,7 +526,14 @@ std::optional<std::vector<Site>> Sites(const Parsed& parsed, Marks& marks)
     }
     std::vector<Site> sites;
     for (std::size_t r = 1; r < parsed.records.size(); ++r) {
-        const Record& fields = parsed.records[r];
+        Record fields = parsed.records[r];
+        // Trailing blank fields beyond the header are padding.
+        std::size_t padding = 0;
+        while (fields.size() > parsed.records[0].size() &&
+               std::all_of(fields.back().begin(), fields.back().end(), IsBlank)) {
+            fields.pop_back();
+            ++padding;
+        }
         if (fields.size() != parsed.records[0].size()) {
             return std::nullopt;
         }
@@ -476,13 +554,18 @@ std::optional<std::vector<Site>> Sites(const Parsed& parsed, Marks& marks)
         }
         marks.pointLanguage |= spelled == "TRUE" || spelled == "FALSE";
         marks.commaLanguage |= std::find(CommaBooleans.begin(), CommaBooleans.end(), spelled) != CommaBooleans.end();
+        Groups groups;
         Site site{fields,
-                  {NumberField(field(1), marks), NumberField(field(2), marks), NumberField(field(3), marks),
-                   NumberField(field(4), marks), *configuration, *pavement, *barrier},
-                  std::nullopt};
-        if (columns->spaceBehind && !SpaceBehind(fields[*columns->spaceBehind], site.spaceBehind, marks)) {
+                  {NumberField(field(1), marks, groups), NumberField(field(2), marks, groups),
+                   NumberField(field(3), marks, groups), NumberField(field(4), marks, groups), *configuration,
+                   *pavement, *barrier},
+                  std::nullopt,
+                  {},
+                  padding};
+        if (columns->spaceBehind && !SpaceBehind(fields[*columns->spaceBehind], site.spaceBehind, marks, groups)) {
             return std::nullopt;
         }
+        site.groups = groups;
         sites.push_back(std::move(site));
     }
     return sites;
@@ -565,7 +648,7 @@ void CheckClearSpaceColumns(const Site& site, const Record& out, const std::stri
     Require((out[1].front() == '-') == !space.fits, "spare is negative exactly when it does not fit");
     const auto number = [point](const LargestFit& fit) {
         if (fit.reach == LargestFit::Reach::None) {
-            return std::string();
+            return std::string("none");
         }
         std::string text = SevenDigitText(fit.value, ".");
         std::replace(text.begin(), text.end(), '.', point);
@@ -628,6 +711,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(written.wellFormed, "the output is well-formed CSV");
     Require(written.delimiter == parsed.delimiter, "the same delimiter");
     Require(written.crlf == parsed.crlf, "the header's line end");
+    Require(written.separatorLine == parsed.separatorLine, "a sep= line where the file has one");
     const char point = marks.separator(parsed.delimiter);
     Require(written.records.size() == sites->size() + 1, "one output row per input row");
     const Record& header = written.records[0];
@@ -644,12 +728,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t r = 0; r < sites->size(); ++r) {
         const Record& out = written.records[r + 1];
         const Site& site = (*sites)[r];
-        Require(out.size() == site.fields.size() + outputColumns.size(), "every output row is complete");
+        Require(out.size() == site.fields.size() + outputColumns.size() + site.padding,
+                "every output row is complete, its padding after it");
         Require(std::equal(site.fields.begin(), site.fields.end(), out.begin()), "the input fields carried through");
+        Require(std::all_of(out.end() - static_cast<std::ptrdiff_t>(site.padding), out.end(),
+                            [](const std::string& field) { return field.empty(); }),
+                "the padding written back empty");
         const auto computed = out.begin() + static_cast<std::ptrdiff_t>(site.fields.size());
+        const auto end = out.end() - static_cast<std::ptrdiff_t>(site.padding);
+        // A row with a cell not read whole, or read the other way by the
+        // file's decimal mark, is not computed.
+        bool refused = point == '.' ? site.groups.commas : site.groups.points;
+        for (std::size_t box = 0; box < InputBoxCount; ++box) {
+            refused |= !ReadNumberFromText(site.inputs.text(static_cast<InputBox>(box))).readWhole;
+        }
+        if (refused) {
+            Require(std::all_of(computed, computed + 3, [](const std::string& field) { return field.empty(); }) &&
+                        computed[3].starts_with("Not computed: ") &&
+                        std::all_of(computed + OutputColumns.size(), end,
+                                    [](const std::string& field) { return field.empty(); }),
+                    "a row with a cell not read whole has no outcome but its message");
+            continue;
+        }
         CheckComputedColumns(site.inputs, Record(computed, computed + OutputColumns.size()), point);
         if (clearSpace) {
-            CheckClearSpaceColumns(site, Record(computed + OutputColumns.size(), out.end()), computed[3], point);
+            CheckClearSpaceColumns(site, Record(computed + OutputColumns.size(), end), computed[3], point);
         }
     }
     return 0;

@@ -145,8 +145,11 @@ std::vector<CalculationAction> ExpectedNotes(const CalculationInputs& inputs, st
         if (ReadByRule(*texts[k]).readWhole) {
             continue;
         }
-        notes.push_back(Act(Kind::Note, std::string(labels[k]) + ": \"" + EscapeControlCharacters(*texts[k]) +
-                                            "\" was read as " + SevenDigitText(NumberFromText(*texts[k]), separator)));
+        const std::string value = SevenDigitText(NumberFromText(*texts[k]), separator);
+        const bool blank = texts[k]->find_first_not_of(" \t\n") == std::string::npos;
+        notes.push_back(Act(Kind::Note, std::string(labels[k]) + (blank ? ": the box is empty and was read as " + value
+                                                                        : ": \"" + EscapeControlCharacters(*texts[k]) +
+                                                                              "\" was read as " + value)));
     }
     return notes;
 }

@@ -4,8 +4,8 @@
 // line feeds are dropped (remembering where each kept character stood), the
 // longest prefix of the number's form is scanned, and the text counts as read
 // whole unless a decimal digit of any script follows what was taken, or a
-// blank, tab or line feed stands between two digits taken, or there is text
-// but no number.
+// blank, tab or line feed stands between two digits taken, or there is no
+// number (an empty text included).
 #include "calculation/DecimalDigit.h"
 #include "calculation/Utf8.h"
 
@@ -46,7 +46,7 @@ inline ReferenceReading ReadByRule(std::string_view text)
         }
     }
     if (digits == 0) {
-        return {{}, kept.empty()};
+        return {{}, false};
     }
     // The exponent counts only with at least one digit.
     if (end < kept.size() && (kept[end] == 'E' || kept[end] == 'e')) {

@@ -13,13 +13,16 @@
 #include <emscripten/emscripten.h>
 
 #include <string>
+#include <string_view>
 
 namespace
 {
 
-// The form's texts and selections (the enums' numbers: 0 for none).
+// The form's texts and selections (the enums' numbers: 0 for none), read
+// with the browser language's decimal separator.
 CalculationInputs Inputs(const char* laneCount, const char* laneWidth, const char* barrierOffset,
-                         const char* designSpeed, int configuration, int pavement, int barrierTypeSelected)
+                         const char* designSpeed, int configuration, int pavement, int barrierTypeSelected,
+                         const char* decimalSeparator)
 {
     CalculationInputs inputs;
     inputs.laneCountText = laneCount;
@@ -31,6 +34,7 @@ CalculationInputs Inputs(const char* laneCount, const char* laneWidth, const cha
     if (pavement >= 0 && pavement <= static_cast<int>(Pavement::Concrete))
         inputs.pavement = static_cast<Pavement>(pavement);
     inputs.barrierTypeSelected = barrierTypeSelected != 0;
+    inputs.decimalMark = std::string_view(decimalSeparator) == "," ? ',' : '.';
     return inputs;
 }
 
@@ -50,8 +54,8 @@ EMSCRIPTEN_KEEPALIVE const char* pcb_calculate(const char* laneCount, const char
                                                int barrierTypeSelected, const char* decimalSeparator)
 {
     static std::string json;
-    const CalculationInputs inputs =
-        Inputs(laneCount, laneWidth, barrierOffset, designSpeed, configuration, pavement, barrierTypeSelected);
+    const CalculationInputs inputs = Inputs(laneCount, laneWidth, barrierOffset, designSpeed, configuration, pavement,
+                                            barrierTypeSelected, decimalSeparator);
     const CalculationFindings& findings = lastSite.findings(inputs);
     json = OutcomeJson(CalculationOutcome{WindowScript(findings, decimalSeparator), findings}, decimalSeparator);
     return json.c_str();
@@ -66,8 +70,8 @@ EMSCRIPTEN_KEEPALIVE const char* pcb_design_aids(const char* laneCount, const ch
                                                  const char* space, int explain)
 {
     static std::string text;
-    const CalculationInputs inputs =
-        Inputs(laneCount, laneWidth, barrierOffset, designSpeed, configuration, pavement, barrierTypeSelected);
+    const CalculationInputs inputs = Inputs(laneCount, laneWidth, barrierOffset, designSpeed, configuration, pavement,
+                                            barrierTypeSelected, decimalSeparator);
     text = PageDesignAidsText(inputs, lastSite.findings(inputs), space, explain != 0, decimalSeparator);
     return text.c_str();
 }
@@ -80,8 +84,8 @@ EMSCRIPTEN_KEEPALIVE const char* pcb_chart(const char* laneCount, const char* la
                                            int barrierTypeSelected, const char* decimalSeparator, const char* space)
 {
     static std::string json;
-    const CalculationInputs inputs =
-        Inputs(laneCount, laneWidth, barrierOffset, designSpeed, configuration, pavement, barrierTypeSelected);
+    const CalculationInputs inputs = Inputs(laneCount, laneWidth, barrierOffset, designSpeed, configuration, pavement,
+                                            barrierTypeSelected, decimalSeparator);
     json = PageChartJson(inputs, lastSite.findings(inputs), space, decimalSeparator);
     return json.c_str();
 }
@@ -95,8 +99,8 @@ EMSCRIPTEN_KEEPALIVE const char* pcb_chart_svg(const char* laneCount, const char
                                                double width, double height)
 {
     static std::string svg;
-    const CalculationInputs inputs =
-        Inputs(laneCount, laneWidth, barrierOffset, designSpeed, configuration, pavement, barrierTypeSelected);
+    const CalculationInputs inputs = Inputs(laneCount, laneWidth, barrierOffset, designSpeed, configuration, pavement,
+                                            barrierTypeSelected, decimalSeparator);
     svg = PageChartSvg(inputs, lastSite.findings(inputs), space, decimalSeparator, width, height);
     return svg.c_str();
 }
@@ -114,8 +118,8 @@ EMSCRIPTEN_KEEPALIVE const char* pcb_printout(const char* laneCount, const char*
                                               const char* printed)
 {
     static std::string json;
-    const CalculationInputs inputs =
-        Inputs(laneCount, laneWidth, barrierOffset, designSpeed, configuration, pavement, barrierTypeSelected);
+    const CalculationInputs inputs = Inputs(laneCount, laneWidth, barrierOffset, designSpeed, configuration, pavement,
+                                            barrierTypeSelected, decimalSeparator);
     json = PagePrintoutJson(inputs, lastSite.findings(inputs), projectNumber, space, designSheet != 0,
                             {width, height, landscape != 0}, program, printed, decimalSeparator);
     return json.c_str();

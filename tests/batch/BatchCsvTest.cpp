@@ -34,7 +34,7 @@ struct Batched
 std::string WithNumbers(const std::string& held, const BatchDialect& dialect)
 {
     std::stringbuf text;
-    BatchNumberOutput numbers(text, dialect.delimiter, dialect.decimalSeparator);
+    BatchNumberOutput numbers(text, dialect.delimiter, dialect.decimalSeparator, dialect.fileDecimalMark);
     std::ostream(&numbers) << held;
     numbers.pubsync();
     return text.str();
@@ -132,8 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"QuotedFieldsRequoted",
                  Header + "\n\"North, \"\"km 4\"\"\",2,12,2,60,2-lane-2-way,asphalt,yes\n\"two\nlines\",,,,,,,no\n",
                  OutputHeader + "\"North, \"\"km 4\"\"\",2,12,2,60,2-lane-2-way,asphalt,yes,20,35.89044,Pic1,\n"
-                                "\"two\nlines\",,,,,,,no,0,,,"
-                                "Not computed: no pavement type selected and barrier type not selected\n"},
+                                "\"two\nlines\",,,,,,,no,,,,\"Not computed: column \"\"lanes\"\" is empty; column "
+                                "\"\"width\"\" is empty; column \"\"offset\"\" is empty; column \"\"speed\"\" is "
+                                "empty\"\n"},
         // The batch goes on past a row whose outcome ends the program, and says so.
         GoodCase{"RowThatEndsTheProgram",
                  Header + "\nA,3,12,2,60,2-lane-2-way,asphalt,yes\nB,2,12,2,60,2-lane-2-way,asphalt,yes\n",
@@ -159,18 +160,16 @@ INSTANTIATE_TEST_SUITE_P(
         // Not computed comes before the lane count is looked at.
         GoodCase{"NoPavementAndTooManyLanes", Header + "\nA,7,12,2,60,multilane-divided,,yes\n",
                  OutputHeader + "A,7,12,2,60,multilane-divided,,yes,80,,,Not computed: no pavement type selected\n"},
-        // A row that ends the program needs no word on the pavement; the note still comes first.
-        GoodCase{"NoteThenTheEnd", Header + "\nA,\"3,5,0\",12,2,60,2-lane-2-way,,yes\n",
-                 OutputHeader +
-                     "A,\"3,5,0\",12,2,60,2-lane-2-way,,yes,32,,Pic1,\"Number of Lanes (n): \"\"3,5,0\"\" was read "
-                     "as 3; " +
-                     LaneWarning + "." + BatchGoesOn + "\"\n"},
+        // A cell not read whole: the row is not computed, and that alone is said.
+        GoodCase{"NotReadWholeThenNothingElse", Header + "\nA,\"3,5,0\",12,2,60,2-lane-2-way,,yes\n",
+                 OutputHeader + "A,\"3,5,0\",12,2,60,2-lane-2-way,,yes,,,,\"Not computed: \"\"3,5,0\"\" in column "
+                                "\"\"lanes\"\" holds a digit after the number read (3)\"\n"},
         // Control characters from the file reach a message escaped; the echoed fields are the file's own.
         GoodCase{"ControlCharactersInMessagesEscaped",
                  Header + "\nA\x1b,2\0009,\"12\x1b[1m\r\",2,60,2-lane-2-way,asphalt,yes\n"s,
-                 OutputHeader + "A\x1b,2\0009,\"12\x1b[1m\r\",2,60,2-lane-2-way,asphalt,yes,20,35.89044,Pic1,"s +
-                     "\"Number of Lanes (n): \"\"2\\x009\"\" was read as 2; "
-                     "Lane Width (w): \"\"12\\x1B[1m\\r\"\" was read as 12\"\n"},
+                 OutputHeader + "A\x1b,2\0009,\"12\x1b[1m\r\",2,60,2-lane-2-way,asphalt,yes,,,,"s +
+                     "\"Not computed: \"\"2\\x009\"\" in column \"\"lanes\"\" holds a digit after the number read "
+                     "(2); \"\"12\\x1B[1m\\r\"\" in column \"\"width\"\" holds a digit after the number read (12)\"\n"},
         // An optional project column, and any other, is carried through in its place.
         GoodCase{"ProjectAndOtherColumnsCarriedThrough",
                  "Project,site,lanes,width,offset,speed,notes,config,pavement,barrier\n"
@@ -658,9 +657,9 @@ TEST(BatchCsv, ClearSpaceColumnsFollowTheScans)
               (Fields{"site", "lanes", "width", "offset", "speed", "config", "pavement", "barrier", "space_behind",
                       "total_offset", "deflection", "figure", "message", "fits", "spare", "max_speed", "max_offset"}));
     const auto clearSpace = [&](std::size_t r) { return Fields(records[r].begin() + 12, records[r].end()); };
-    EXPECT_EQ(clearSpace(1), (Fields{"", "no", "-1.329826", "42", ""}));
+    EXPECT_EQ(clearSpace(1), (Fields{"", "no", "-1.329826", "42", "none"}));
     EXPECT_EQ(clearSpace(2), (Fields{"", "yes", "0.6701736", "46", "6.1"}));
-    EXPECT_EQ(clearSpace(3), (Fields{"", "no", "-27.5156", "", ""}));
+    EXPECT_EQ(clearSpace(3), (Fields{"", "no", "-27.5156", "none", "none"}));
     EXPECT_EQ(clearSpace(4), (Fields{"Largest design speed that fits: 100 mph or more (extrapolated); Largest barrier "
                                      "offset that fits: 60 ft or more (extrapolated)",
                                      "yes", "968.6702", "100", "60"}));
@@ -670,7 +669,7 @@ TEST(BatchCsv, ClearSpaceColumnsFollowTheScans)
     // adds the run past it.
     EXPECT_EQ(clearSpace(7), (Fields{"Largest design speed that fits: 28 mph (extrapolated); Design speeds that fit: 1 "
                                      "to 28 mph (extrapolated); 31 to 33 mph",
-                                     "no", "-3.930084", "28", ""}));
+                                     "no", "-3.930084", "28", "none"}));
     EXPECT_EQ(clearSpace(8), (Fields{"", "yes", "0.000001920166", "60", "2"}));
 }
 

@@ -75,6 +75,30 @@ INSTANTIATE_TEST_SUITE_P(
                     NumbersCase{',', ',',
                                 "T\xFFN,\"x;\"\"y\"\"\",\"8,5\",\"35,89044\",\"-0,000001920166\",73,\n0,end\n"}));
 
+// A record written both ways, each guarded by a separator: only the way of
+// the separator decided is written out, whole or cut a byte at a time.
+TEST(BatchNumberOutput, KeepsWhatIsGuardedForItsSeparator)
+{
+    std::ostringstream held;
+    CsvWriter writer(held, ';', "\n", CsvWriter::Numbers::Held);
+    writer.field("A");
+    writer.beginGuard('.');
+    writer.field({});
+    writer.field("refused");
+    writer.endGuard();
+    writer.beginGuard(',');
+    writer.number({BatchNumber::Form::Shortest, 20.75});
+    writer.field("computed");
+    writer.endGuard();
+    writer.field("after");
+    writer.endRecord();
+    writer.flush();
+    for (const bool byteByByte : {false, true}) {
+        EXPECT_EQ(WrittenOut(held.str(), ';', '.', byteByByte), "A;;refused;after\n");
+        EXPECT_EQ(WrittenOut(held.str(), ';', ',', byteByByte), "A;20,75;computed;after\n");
+    }
+}
+
 // What the target refuses is said by the sync.
 TEST(BatchNumberOutput, SaysWhenTheTargetFails)
 {

@@ -23,7 +23,8 @@ std::string WrittenDirectly(const std::string& input, const BatchDecimal& decima
     EXPECT_TRUE(done);
     std::ostringstream out;
     DialectOutput dialect(out, done.value());
-    BatchNumberOutput numbers(dialect, done.value().delimiter, done.value().decimalSeparator);
+    BatchNumberOutput numbers(dialect, done.value().delimiter, done.value().decimalSeparator,
+                              done.value().fileDecimalMark);
     std::ostream(&numbers) << canonical.str();
     EXPECT_EQ(numbers.pubsync(), 0);
     EXPECT_TRUE(dialect.finish());

@@ -169,11 +169,21 @@ INSTANTIATE_TEST_SUITE_P(
             {Note("Lane Width (w): \"12,5\" was read as 12"), Show(Figure::Pic1), Result("33.30021"), ShowOutput},
             20},
         // Empty texts: n = 0, D = 0, Vd = 0, both beyond the tables; asphalt's
-        // lower band gives 9.14.
+        // lower band gives 9.14. Each empty box is said.
         DriverCase{"AllTextsEmpty",
-                   Road("", "", "", Multilane, Pavement::Asphalt, ""),
-                   {OffsetNote("0"), SpeedNote("0"), Result("9.14"), ShowOutput},
+                   Road("", "", " ", Multilane, Pavement::Asphalt, ""),
+                   {Note("Number of Lanes (n): the box is empty and was read as 0"),
+                    Note("Lane Width (w): the box is empty and was read as 0"),
+                    Note("Barrier Offset (L): the box is empty and was read as 0"),
+                    Note("Design Speed (Vd): the box is empty and was read as 0"), OffsetNote("0"), SpeedNote("0"),
+                    Result("9.14"), ShowOutput},
                    0},
+        // An empty box is said, and the calculation goes on as before.
+        DriverCase{"EmptyOffset",
+                   Road("2", "12", "", TwoLane, Pavement::Concrete, "60"),
+                   {Note("Barrier Offset (L): the box is empty and was read as 0"), Show(Figure::Pic1), Result("24.93"),
+                    ShowOutput},
+                   18},
         // The ends of the tables are within them.
         DriverCase{"TablesEnds",
                    Road("1", "12", "56", NoConfiguration, Pavement::Asphalt, "80"),
@@ -205,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                                8},
                     DriverCase{
                         "NeitherSelected",
-                        Road("", "", "", Multilane, Pavement::None, "", false),
+                        Road("0", "0", "0", Multilane, Pavement::None, "0", false),
                         {Message("Not computed: no pavement type selected and barrier type not selected"), Cleared},
                         0},
                     // Before the more-than-5 check.
@@ -215,21 +225,26 @@ INSTANTIATE_TEST_SUITE_P(
                                8}),
     CaseName);
 
-INSTANTIATE_TEST_SUITE_P(
-    LaneCountMismatch, CalculateCase,
-    testing::Values(
-        DriverCase{"HalfLaneRoundsUpToFour",
-                   Road("3.5", "2", "3", ThreeLane),
-                   {Show(Figure::Pic2), Message(LaneCountWarningText)},
-                   10},
-        DriverCase{
-            "TwoLaneWithThree", Road("3", "2", "3", TwoLane), {Show(Figure::Pic1), Message(LaneCountWarningText)}, 8},
-        DriverCase{
-            "FourLaneWithZero", Road("", "2", "3", FourLane), {Show(Figure::Pic3), Message(LaneCountWarningText)}, 2},
-        // The warning, not the more-than-5 message.
-        DriverCase{
-            "FiveLaneWithSix", Road("6", "2", "3", FiveLane), {Show(Figure::Pic4), Message(LaneCountWarningText)}, 14}),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(LaneCountMismatch, CalculateCase,
+                         testing::Values(DriverCase{"HalfLaneRoundsUpToFour",
+                                                    Road("3.5", "2", "3", ThreeLane),
+                                                    {Show(Figure::Pic2), Message(LaneCountWarningText)},
+                                                    10},
+                                         DriverCase{"TwoLaneWithThree",
+                                                    Road("3", "2", "3", TwoLane),
+                                                    {Show(Figure::Pic1), Message(LaneCountWarningText)},
+                                                    8},
+                                         DriverCase{"FourLaneWithNone",
+                                                    Road("", "2", "3", FourLane),
+                                                    {Note("Number of Lanes (n): the box is empty and was read as 0"),
+                                                     Show(Figure::Pic3), Message(LaneCountWarningText)},
+                                                    2},
+                                         // The warning, not the more-than-5 message.
+                                         DriverCase{"FiveLaneWithSix",
+                                                    Road("6", "2", "3", FiveLane),
+                                                    {Show(Figure::Pic4), Message(LaneCountWarningText)},
+                                                    14}),
+                         CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     TooManyLanes, CalculateCase,

@@ -98,15 +98,20 @@ TEST_P(ReadWholeCase, TellsWhetherTheTextWasReadWhole)
     EXPECT_EQ(NumberFromText(c.text), c.value);
 }
 
+// An empty or blank box is read as 0, but said.
+INSTANTIATE_TEST_SUITE_P(Blank, ReadWholeCase,
+                         testing::Values(WholeCase{"", 0, false}, WholeCase{" \t\n", 0, false},
+                                         WholeCase{"ft", 0, false}));
+
 // Units, words and blanks after or inside a number leave nothing unread.
 INSTANTIATE_TEST_SUITE_P(ReadWhole, ReadWholeCase,
-                         testing::Values(WholeCase{"", 0, true}, WholeCase{" \t\n", 0, true}, WholeCase{"12", 12, true},
-                                         WholeCase{"12 ft", 12, true}, WholeCase{"12'", 12, true},
-                                         WholeCase{"60mph", 60, true}, WholeCase{" 45 ", 45, true},
-                                         WholeCase{" 12.5 ft\n", 12.5, true}, WholeCase{"12\t", 12, true},
-                                         WholeCase{"\t12", 12, true}, WholeCase{"1E2", 100, true},
-                                         WholeCase{"1E", 1, true}, WholeCase{"2.5E+x", 2.5, true},
-                                         WholeCase{"-3 ft.", -3, true}, WholeCase{"12.", 12, true}));
+                         testing::Values(WholeCase{"12", 12, true}, WholeCase{"12 ft", 12, true},
+                                         WholeCase{"12'", 12, true}, WholeCase{"60mph", 60, true},
+                                         WholeCase{" 45 ", 45, true}, WholeCase{" 12.5 ft\n", 12.5, true},
+                                         WholeCase{"12\t", 12, true}, WholeCase{"\t12", 12, true},
+                                         WholeCase{"1E2", 100, true}, WholeCase{"1E", 1, true},
+                                         WholeCase{"2.5E+x", 2.5, true}, WholeCase{"-3 ft.", -3, true},
+                                         WholeCase{"12.", 12, true}));
 
 // A digit of any script left after the number.
 INSTANTIATE_TEST_SUITE_P(DigitLeft, ReadWholeCase,
@@ -140,5 +145,44 @@ INSTANTIATE_TEST_SUITE_P(CellsRunTogether, ReadWholeCase,
                          testing::Values(WholeCase{"12\t2", 122, false}, WholeCase{"12\n5", 125, false},
                                          WholeCase{"1\t.5", 1.5, false}, WholeCase{"1E\n2", 100, false},
                                          WholeCase{"1\r\n2", 1, false}));
+
+// A box read by a user whose locale writes a decimal comma, or a decimal
+// point: the comma is the decimal mark for the first only; a point before
+// three digits earns the first a note, as it may be meant as thousands.
+struct LocaleCase
+{
+    std::string text;
+    double commaValue;
+    bool commaWhole;
+    double pointValue;
+    bool pointWhole;
+
+    friend std::ostream& operator<<(std::ostream& out, const LocaleCase& c) { return out << '<' << c.text << '>'; }
+};
+
+class ReadBoxCase : public testing::TestWithParam<LocaleCase>
+{
+};
+
+TEST_P(ReadBoxCase, ByTheLocalesDecimalMark)
+{
+    const LocaleCase& c = GetParam();
+    const NumberReading comma = ReadBoxText(c.text, ',');
+    EXPECT_EQ(comma.value, c.commaValue);
+    EXPECT_EQ(comma.readWhole, c.commaWhole);
+    const NumberReading point = ReadBoxText(c.text, '.');
+    EXPECT_EQ(point.value, c.pointValue);
+    EXPECT_EQ(point.readWhole, c.pointWhole);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, ReadBoxCase,
+    testing::Values(LocaleCase{"12,5", 12.5, true, 12, false}, LocaleCase{" 12,5 ft", 12.5, true, 12, false},
+                    LocaleCase{"-0,5", -0.5, true, -0.0, false}, LocaleCase{"12.5", 12.5, true, 12.5, true},
+                    LocaleCase{"1.200", 1.2, false, 1.2, true}, LocaleCase{"-12.500", -12.5, false, -12.5, true},
+                    LocaleCase{"0.500", 0.5, true, 0.5, true}, LocaleCase{"1.2000", 1.2, true, 1.2, true},
+                    LocaleCase{"1,200.5", 1, false, 1, false}, LocaleCase{"1,2,3", 1, false, 1, false},
+                    LocaleCase{",5", 0, false, 0, false}, LocaleCase{"12,", 12, true, 12, true},
+                    LocaleCase{"", 0, false, 0, false}));
 
 }  // namespace

@@ -121,6 +121,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "B,3,\"12,5\",\"4,5\",45,Multilane Divided,Concrete,WAHR\n,,,,,,,\n",
                     "Site,Lanes,Width,Offset,Speed,Config,Pavement,Barrier,total_offset,deflection,figure,message\n"
                     "B,3,\"12,5\",\"4,5\",45,Multilane Divided,Concrete,WAHR,\"35,75\",\"25,84188\",M3,\n"},
+        // As Excel saves it: its "sep=" line first, the system's code page
+        // (Windows-1252 here, "Stra\xDF" "e"), no byte order mark, rows padded
+        // to the longest; all written back so.
+        DialectCase{"ExcelSeparatorLineAndPadding",
+                    "sep=;\r\n" + SheetHeader +
+                        "\r\nStra\xDF"
+                        "e;3;12,5;4,5;45;Multilane Divided;Concrete;WAHR;;\r\n",
+                    Crlf("sep=;\n" + SheetOutputHeader +
+                         "Stra\xDF"
+                         "e;3;12,5;4,5;45;Multilane Divided;Concrete;WAHR" +
+                         ";35,75;25,84188;M3;;;\n")},
         DialectCase{"UsCommas",
                     "Site,Lanes,Width,Offset,Speed,Config,Pavement,Barrier\r\n"
                     "B,3,12.5,4.5,45,Multilane Divided,Concrete,TRUE\r\n",

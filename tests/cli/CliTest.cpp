@@ -132,10 +132,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "note Design Speed (Vd): 90 mph lies beyond the tables' 30 to 80 mph; the deflection is "
                  "extrapolated.\nfigure Pic1\nresult 46.25\nshow\n",
                  0},
-        CalcCase{"LaneCountOverflow",
-                 {"--lanes", "40000", "--config", "multilane-divided"},
-                 "message " + Overflow + "\n",
-                 1},
+        CalcCase{
+            "LaneCountOverflow",
+            {"--lanes", "40000", "--width", "12", "--offset", "2", "--speed", "60", "--config", "multilane-divided"},
+            "message " + Overflow + "\n",
+            1},
         CalcCase{"ModelOverflow",
                  {"--lanes", "1", "--width", "2e30", "--offset", "0", "--speed", "1e30", "--config",
                   "multilane-divided", "--pavement", "asphalt", "--barrier"},
@@ -146,7 +147,10 @@ INSTANTIATE_TEST_SUITE_P(
                  1},
         CalcCase{"NothingGiven",
                  {},
-                 "message Not computed: no pavement type selected and barrier type not selected\nresult\n",
+                 "note Number of Lanes (n): the box is empty and was read as 0\nnote Lane Width (w): the box is empty "
+                 "and was read as 0\nnote Barrier Offset (L): the box is empty and was read as 0\nnote Design Speed "
+                 "(Vd): the box is empty and was read as 0\nmessage Not computed: no pavement type selected and "
+                 "barrier type not selected\nresult\n",
                  1},
         CalcCase{"NotesOpenTheActions",
                  {"--lanes", "2", "--width", "12,5", "--offset", "2", "--speed", "60\t5", "--config", "2-lane-2-way",
@@ -168,12 +172,18 @@ TEST_F(Cli, CalcReadsLikeAPerson)
     // go to standard error.
     const Finished warned = cli({"calc", "--lanes", "3", "--config", "2-lane-2-way"});
     EXPECT_EQ(warned.out, "");
-    EXPECT_EQ(warned.err, "message: " + LaneWarning + "\n");
+    // Each empty box is said before.
+    EXPECT_EQ(warned.err,
+              "note: Lane Width (w): the box is empty and was read as 0\nnote: Barrier Offset (L): the box is empty "
+              "and was read as 0\nnote: Design Speed (Vd): the box is empty and was read as 0\nmessage: " +
+                  LaneWarning + "\n");
     EXPECT_EQ(warned.status, 1);
 
     const Finished notComputed = cli({"calc", "--lanes", "2", "--config", "2-lane-2-way", "--barrier"});
     EXPECT_EQ(notComputed.out, "");
-    EXPECT_EQ(notComputed.err, "message: Not computed: no pavement type selected\n");
+    EXPECT_EQ(notComputed.err, "note: Lane Width (w): the box is empty and was read as 0\nnote: Barrier Offset (L): "
+                               "the box is empty and was read as 0\nnote: Design Speed (Vd): the box is empty and was "
+                               "read as 0\nmessage: Not computed: no pavement type selected\n");
     EXPECT_EQ(notComputed.status, 1);
 
     const Finished tooMany = cli({"calc", "--lanes", "6", "--width", "1", "--offset", "2.5", "--speed", "60",
@@ -199,7 +209,8 @@ TEST_F(Cli, CalcTellsNotesApart)
     EXPECT_EQ(spaced.err, "note: Design Speed (Vd): \"6 0\" was read as 60\n");
     EXPECT_EQ(spaced.status, 0);
 
-    const Finished ended = cli({"calc", "--lanes", "3,5", "--config", "2-lane-2-way"});
+    const Finished ended =
+        cli({"calc", "--lanes", "3,5", "--width", "12", "--offset", "2", "--speed", "60", "--config", "2-lane-2-way"});
     EXPECT_EQ(ended.err, "note: Number of Lanes (n): \"3,5\" was read as 3\nmessage: " + LaneWarning + "\n");
     EXPECT_EQ(ended.status, 1);
 
@@ -222,6 +233,30 @@ TEST_F(Cli, ResultTextFollowsTheLocaleButFilesDoNot)
     const Finished result = cli({"batch"}, batch, "de_DE.UTF-8");
     EXPECT_NE(result.out.find(",20.75,36.1"), std::string::npos) << result.out;
     EXPECT_EQ(cli({"model", "--pavement", "asphalt"}, "65.5 20\n", "de_DE.UTF-8").out.find(','), std::string::npos);
+}
+
+// The texts are read with the locale's decimal mark: under a decimal comma,
+// "12,5" is 12.5, and "1.200" is 1.2 with a note, as it may mean thousands;
+// under a decimal point nothing changes.
+TEST_F(Cli, TextsReadWithTheLocalesDecimalMark)
+{
+    const auto calc = [this](const std::string& width, const std::string& locale) {
+        return cli({"calc", "--lanes", "2", "--width", width, "--offset", "2", "--speed", "60", "--config",
+                    "2-lane-2-way", "--pavement", "asphalt", "--barrier"},
+                   {}, locale);
+    };
+    for (const std::string locale : {"de_DE.UTF-8", "fr_FR.UTF-8"}) {
+        const Finished comma = calc("12,5", locale);
+        EXPECT_EQ(comma.out, "Figure: Pic1\nMaximum deflection: 36,10625 in\n") << locale;
+        EXPECT_EQ(comma.err, "");
+        const Finished grouped = calc("12.500", locale);
+        EXPECT_EQ(grouped.out, "Figure: Pic1\nMaximum deflection: 36,10625 in\n");
+        EXPECT_EQ(grouped.err, "note: Lane Width (w): \"12.500\" was read as 12,5\n");
+    }
+    const Finished point = calc("12,5", "en_US.UTF-8");
+    EXPECT_EQ(point.out, "Figure: Pic1\nMaximum deflection: 35.89044 in\n");
+    EXPECT_EQ(point.err, "note: Lane Width (w): \"12,5\" was read as 12\n");
+    EXPECT_EQ(calc("12.500", "en_US.UTF-8").err, "");
 }
 
 // --- usage -------------------------------------------------------------
@@ -297,12 +332,15 @@ TEST_F(Cli, EmptyValuesDashAndBlankLines)
 {
     const Finished emptySpeed = cli({"calc", "--actions", "--lanes=2", "--speed=", "--width=12", "--offset=2",
                                      "--config=", "--pavement=asphalt", "--barrier"});
-    EXPECT_EQ(emptySpeed.out, "note Design Speed (Vd): 0 mph lies beyond the tables' 30 to 80 mph; the deflection is "
+    EXPECT_EQ(emptySpeed.out, "note Design Speed (Vd): the box is empty and was read as 0\nnote Design Speed (Vd): 0 "
+                              "mph lies beyond the tables' 30 to 80 mph; the deflection is "
                               "extrapolated.\nresult 19.26\nshow\n");
     EXPECT_EQ(emptySpeed.status, 0);
 
     const Finished noPavement = cli({"calc", "--actions", "--lanes=2", "--pavement=", "--barrier"});
-    EXPECT_EQ(noPavement.out, "message Not computed: no pavement type selected\nresult\n");
+    EXPECT_EQ(noPavement.out, "note Lane Width (w): the box is empty and was read as 0\nnote Barrier Offset (L): the "
+                              "box is empty and was read as 0\nnote Design Speed (Vd): the box is empty and was read "
+                              "as 0\nmessage Not computed: no pavement type selected\nresult\n");
     EXPECT_EQ(noPavement.status, 1);
     EXPECT_EQ(cli({"calc", "--config=bogus"}).status, 2);
 
@@ -318,25 +356,24 @@ TEST_F(Cli, EmptyValuesDashAndBlankLines)
     EXPECT_NE(cli({"model", "--pavement", "asphalt"}, "8 30\n\nx\n").err.find("line 3"), std::string::npos);
 }
 
-// A number not read whole is noted in the message column, before the
-// calculation's own message.
+// A row with a number not read whole is not computed: its message says
+// which cell and why, and standard error counts such rows.
 TEST_F(Cli, BatchNotesTextsNotReadWhole)
 {
     const std::string input = Header + "\n"
                                        "A,2,\"12,5,0\",2,60,2-lane-2-way,asphalt,yes\n"
-                                       "B,\"3,5,0\",12,2,60,2-lane-2-way,asphalt,yes\n"
+                                       "B,2,12,2,60,2-lane-2-way,asphalt,yes\n"
                                        "C,2,12,2,6 0,2-lane-2-way,asphalt,yes\n";
     const Finished result = cli({"batch"}, input);
-    EXPECT_EQ(result.out, Header +
-                              ",total_offset,deflection,figure,message\n"
-                              "A,2,\"12,5,0\",2,60,2-lane-2-way,asphalt,yes,20,35.89044,Pic1,"
-                              "\"Lane Width (w): \"\"12,5,0\"\" was read as 12\"\n"
-                              "B,\"3,5,0\",12,2,60,2-lane-2-way,asphalt,yes,32,,Pic1,"
-                              "\"Number of Lanes (n): \"\"3,5,0\"\" was read as 3; " +
-                              LaneWarning + "." + BatchGoesOn +
-                              "\"\n"
-                              "C,2,12,2,6 0,2-lane-2-way,asphalt,yes,20,35.89044,Pic1,"
-                              "\"Design Speed (Vd): \"\"6 0\"\" was read as 60\"\n");
+    EXPECT_EQ(result.out,
+              Header + ",total_offset,deflection,figure,message\n"
+                       "A,2,\"12,5,0\",2,60,2-lane-2-way,asphalt,yes,,,,\"Not computed: \"\"12,5,0\"\" in column "
+                       "\"\"width\"\" holds a digit after the number read (12)\"\n"
+                       "B,2,12,2,60,2-lane-2-way,asphalt,yes,20,35.89044,Pic1,\n"
+                       "C,2,12,2,6 0,2-lane-2-way,asphalt,yes,,,,\"Not computed: \"\"6 0\"\" in column "
+                       "\"\"speed\"\" has a space between digits, as between thousands or two numbers\"\n");
+    EXPECT_EQ(result.err, "note: 2 rows were not computed from their number cells; the first is on line 2: "
+                          "\"12,5,0\" in column \"width\" holds a digit after the number read (12)\n");
     EXPECT_EQ(result.status, 0);
 }
 
@@ -570,6 +607,17 @@ TEST_F(Cli, ReportSaysWhatATextWasReadAs)
     EXPECT_EQ(lines[2], "Number of Lanes = 2");
     EXPECT_EQ(lines[3], "Lane Width (w)= 12,5 ft (read as 12)");
     EXPECT_EQ(lines[4], "Barrier Offset (L2) = 2 ft");
+
+    // An empty box is said on its line too.
+    const Finished empty =
+        cli({"calc", "--report", file("empty.pdf").string(), "--lanes", "2", "--width", "12", "--offset=", "--speed",
+             "60", "--config", "2-lane-2-way", "--pavement", "concrete", "--barrier"});
+    ASSERT_EQ(empty.status, 0) << empty.err;
+    const std::vector<std::string> emptyLines = TextLines(run("pdftotext", {file("empty.pdf").string(), "-"}).out);
+    ASSERT_GE(emptyLines.size(), 6u);
+    // pdftotext reads the two spaces around the empty text as one.
+    EXPECT_EQ(emptyLines[4], "Barrier Offset (L2) = ft (read as 0)");
+    EXPECT_EQ(emptyLines.back(), "The maximum PCB deflection = 24.93 in");
 }
 
 // A page per site in input order, under the batch file's name; a row that
@@ -579,7 +627,7 @@ TEST_F(Cli, BatchReportHasAPagePerSite)
     std::ofstream(file("sites.csv"), std::ios::binary) << "Site;Lanes;Width;Offset;Speed;Config;Pavement;Barrier\r\n"
                                                           "North;2;12;2;60;2 Lane 2 Way;Asphalt;yes\r\n"
                                                           "South;3;12;2;60;2 Lane 2 Way;Asphalt;yes\r\n"
-                                                          "East;3;12,5,0;2;60;Multilane Divided;Concrete;yes\r\n";
+                                                          "East;3;12,0;2;60;Multilane Divided;Concrete;yes\r\n";
     const Finished batch =
         cli({"batch", file("sites.csv").string(), "--report", file("sites.pdf").string(), "--paper", "letter"});
     ASSERT_EQ(batch.status, 0) << batch.err;
@@ -601,8 +649,9 @@ TEST_F(Cli, BatchReportHasAPagePerSite)
         EXPECT_EQ(lines.front(), pages[page].first);
         EXPECT_EQ(lines.back(), pages[page].second);
     }
+    // The width as typed, its decimal comma and all.
     EXPECT_EQ(TextLines(run("pdftotext", {"-f", "2", "-l", "2", file("sites.pdf").string(), "-"}).out).at(3),
-              "Lane Width (w)= 12,5,0 ft (read as 12)");
+              "Lane Width (w)= 12,0 ft");
 }
 
 TEST_F(Cli, NoBatchReportFromAMalformedFile)

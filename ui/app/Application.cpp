@@ -46,7 +46,8 @@ std::optional<ReportPageContent> Application::reportPage() const
 
 void Application::calculate()
 {
-    const CalculationInputs inputs = form1_.inputs();
+    CalculationInputs inputs = form1_.inputs();
+    inputs.decimalMark = DecimalSeparator() == "," ? ',' : '.';
     const CalculationOutcome outcome = CalculateMaximumDeflection(inputs, DecimalSeparator());
     shown_.reset();
     if (outcome.findings.deflectionShown())

@@ -447,6 +447,17 @@ void PrintFromWindowsTest::printsTheValueReadBesideATextNotReadWhole()
     texts = printedTexts();
     QVERIFY(texts.contains(QStringLiteral("Lane Width (w)= 12 ft")));
     QVERIFY(texts.contains(QStringLiteral("Design Speed = 60 Mph")));
+
+    // Under German settings the decimal comma is read whole; an empty box
+    // is said on its line.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    session_->calculate("2", "12,5", "", "60", {"optLane1", "optPav1", "optPCB1"});
+    session_->services.messages.clear();
+    print();
+    texts = printedTexts();
+    QVERIFY2(texts.contains(QStringLiteral("Lane Width (w)= 12,5 ft")), qPrintable(texts.join('|')));
+    QVERIFY2(texts.contains(QStringLiteral("Barrier Offset (L2) =  ft (read as 0)")), qPrintable(texts.join('|')));
+    QVERIFY(texts.contains(QStringLiteral("The maximum PCB deflection = 35,54833 in")));
 }
 
 void PrintFromWindowsTest::orientationChosenInTheDialogAlwaysHolds()

@@ -63,6 +63,8 @@ private slots:
     void laterCalculationsReplaceOrKeepTheFigure();
     void resultStaysUntilAnInputChanges();
     void resultUsesTheRegionalDecimalSeparator();
+    void boxesReadWithTheRegionalDecimalMark_data();
+    void boxesReadWithTheRegionalDecimalMark();
     void explanationsShowsTheNoteAndChangesNothing();
     void textsNotReadWholeAreToldBeforeTheResult();
     void pasteKeepsTheFirstCell_data();
@@ -397,13 +399,57 @@ void InputWindowTest::resultStaysUntilAnInputChanges()
 void InputWindowTest::resultUsesTheRegionalDecimalSeparator()
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    // The input is read the same under every locale: "4,5" is 4.
+    // "4,5" is read with the German decimal comma: 4.5.
     enter({.width = QStringLiteral("4,5")});
     session_->select("optLane1");
     session_->select("optPav1");
     session_->select("optPCB1");
     session_->click("Command1");
-    QCOMPARE(resultText(), QStringLiteral("22,99916"));
+    QCOMPARE(resultText(), QStringLiteral("23,27"));
+}
+
+// Typed key by key under a locale of decimal commas and one of decimal
+// points: the comma is the decimal mark only for the first; a point before
+// three digits is noted there; an empty box is said under both.
+void InputWindowTest::boxesReadWithTheRegionalDecimalMark_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("offset");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("result");
+
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QString emptyOffset = QStringLiteral("Barrier Offset (L): the box is empty and was read as 0");
+    QTest::newRow("German comma") << german << "12,5"
+                                  << "2" << QStringList() << "36,10625";
+    QTest::newRow("German thousands") << german << "12.500"
+                                      << "2"
+                                      << QStringList{QStringLiteral("Lane Width (w): \"12.500\" was read as 12,5")}
+                                      << "36,10625";
+    QTest::newRow("German empty") << german << "12"
+                                  << "" << QStringList{emptyOffset} << "35,34333";
+    QTest::newRow("US comma") << us << "12,5"
+                              << "2" << QStringList{QStringLiteral("Lane Width (w): \"12,5\" was read as 12")}
+                              << "35.89044";
+    QTest::newRow("US point") << us << "12.500"
+                              << "2" << QStringList() << "36.10625";
+    QTest::newRow("US empty") << us << "12"
+                              << "" << QStringList{emptyOffset} << "35.34333";
+}
+
+void InputWindowTest::boxesReadWithTheRegionalDecimalMark()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, width);
+    QFETCH(QString, offset);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, result);
+    QLocale::setDefault(locale);
+    session_->calculate("2", width, offset, "60", {"optLane1", "optPav1", "optPCB1"});
+    QCOMPARE(session_->services.messages, messages);
+    QCOMPARE(resultText(), result);
 }
 
 // Each note comes as a message box before anything else of the outcome; then
