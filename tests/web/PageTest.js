@@ -622,9 +622,10 @@ async function checkScreens(page) {
       await press('#dialogOk');
       assert.equal(await page.isVisible('#dialog'), false);
     }
-    // Zoomed by a pinch into the bottom right of a phone's screen.
+    // Zoomed by a pinch into the bottom right of a phone's screen; the boxes
+    // filled, so that Calculate says one thing only (no pavement).
     await emulateScreen(cdp, screens[1]);
-    await openPage(page, pageUrl);
+    await openPage(page, `${pageUrl}?lanes=2&width=12&offset=2&speed=60`);
     await cdp.send('Emulation.setPageScaleFactor', { pageScaleFactor: 2 });
     await page.mouse.move(100, 100);
     await page.mouse.wheel(1000, 1000);
@@ -836,8 +837,38 @@ async function checkDefaultPaper() {
   }
 }
 
+// Under a German browser language the boxes are read as calc reads them
+// under German settings: a decimal comma whole, "1.200" with its note, an
+// empty box said; the same notes and result text.
+async function checkGermanReading() {
+  const sites = [{ width: '12,5', offset: '2' }, { width: '1.200', offset: '2' }, { width: '12', offset: '' }];
+  await withChromium(async (context) => {
+    const page = await context.newPage();
+    // A German phone's decimal keypad types a comma, which the boxes read.
+    await openPage(page, pageUrl);
+    assert.deepEqual(await page.$$eval('#txtLane, #txtWidth, #txtL, #txtVd', (boxes) => boxes.map((b) => b.inputMode)),
+      ['decimal', 'decimal', 'decimal', 'decimal']);
+    for (const typed of sites) {
+      const site = { lanes: '2', speed: '60', config: '2-lane-2-way', pavement: 'asphalt', barrier: true, ...typed };
+      await openPage(page, address(site));
+      const notes = await dialogTexts(page);
+      const run = spawnSync(cli, ['calc', '--lanes=2', `--width=${site.width}`, `--offset=${site.offset}`,
+        '--speed=60', '--config=2-lane-2-way', '--pavement=asphalt', '--barrier'],
+      { env: { ...process.env, LC_ALL: 'de_DE.UTF-8' }, encoding: 'utf8' });
+      const label = JSON.stringify(typed);
+      assert.deepEqual(notes, run.stderr.split('\n').filter((l) => l.startsWith('note: ')).map((l) => l.slice(6)),
+        label);
+      assert.equal(await page.$eval('#txtdef', (e) => e.value),
+        run.stdout.split('\n').find((l) => l.startsWith('Maximum deflection: ')).slice(20, -3), label);
+      assert.ok(typed.width !== '12,5' || notes.length === 0, `${label}: the decimal comma read whole`);
+      assert.ok(typed.offset !== '' || notes.length === 1, `${label}: the empty box said`);
+    }
+  }, 'de-DE');
+}
+
 async function main() {
   await checkDefaultPaper();
+  await checkGermanReading();
   await withChromium(async (context) => {
     const page = await context.newPage();
     const errors = [];
@@ -1081,7 +1112,7 @@ async function main() {
     console.log('web page: 200 random sites as the native calc; warning, stale result and notes as designed; both '
       + 'windows as laid out, tabbed and panned as on the desktop; the design aids as calc writes them; the report on '
       + 'the paper chosen, with its design sheet, word for word within 1 mm of calc --report; Letter or A4 by default '
-      + 'as on the desktop; one column on phones and at 400 %, by touch, its messages on the screen; forced colours; '
+      + 'as on the desktop; a German browser reading the boxes as calc under German settings; one column on phones and at 400 %, by touch, its messages on the screen; forced colours; '
       + 'text spacing; a click while loading; Enter; a clear space refused; a line without JavaScript');
   });
 }

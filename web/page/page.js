@@ -770,11 +770,10 @@
       $('Command1').click();
     });
   }
-  // The number boxes ask a phone for its decimal keypad where the keypad's
-  // decimal mark is a point, which is what the boxes read: a keypad with a
-  // comma alone would leave no way to type 12.5.
+  // The number boxes ask a phone for its decimal keypad: its decimal mark is
+  // the browser language's, which the boxes read whole, a comma as a point.
   for (const id of numberBoxes)
-    $(id).inputMode = separator === '.' ? 'decimal' : 'text';
+    $(id).inputMode = 'decimal';
   $('Command2').addEventListener('click', () => {
     showView('Form2');
     if ($('txtdef').value !== '') $('txtdef').focus();
