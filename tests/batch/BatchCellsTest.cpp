@@ -1,5 +1,4 @@
-#include "batch/BatchCsv.h"
-#include "batch/BatchNumberOutput.h"
+#include "tests/batch/BatchWritten.h"
 
 #include <gtest/gtest.h>
 
@@ -8,29 +7,6 @@
 
 namespace
 {
-
-struct Batched
-{
-    BatchDialect dialect;
-    std::string output;
-};
-
-// A file through the batch, its numbers written with the separator decided.
-Batched Batch(const std::string& input, const BatchDecimal& decimal = {})
-{
-    std::istringstream in(input);
-    std::ostringstream held;
-    const auto done = BatchCsv(in, held, decimal);
-    EXPECT_TRUE(done) << BatchCsvErrorText(done.error());
-    if (!done)
-        return {};
-    std::stringbuf text;
-    BatchNumberOutput numbers(text, done.value().delimiter, done.value().decimalSeparator,
-                              done.value().fileDecimalMark);
-    std::ostream(&numbers) << held.str();
-    numbers.pubsync();
-    return {done.value(), text.str()};
-}
 
 // One cell in the width column of a US file (points, TRUE) and a German one
 // (';', commas, WAHR), after a clean row that gives each its decimal mark.
@@ -67,19 +43,19 @@ std::string Quoted(const std::string& cell)
 TEST_P(BatchCells, ComputeARowOnlyFromCellsReadWhole)
 {
     const CellCase& c = GetParam();
-    const Batched us = Batch("site,lanes,width,offset,speed,config,pavement,barrier\n"
-                             "A,2,11.5,2,60,2-lane-2-way,asphalt,TRUE\n"
-                             "B,2," +
-                             Quoted(c.cell) + ",2,60,2-lane-2-way,asphalt,TRUE\n");
+    const BatchWritten us = WriteBatch("site,lanes,width,offset,speed,config,pavement,barrier\n"
+                                       "A,2,11.5,2,60,2-lane-2-way,asphalt,TRUE\n"
+                                       "B,2," +
+                                       Quoted(c.cell) + ",2,60,2-lane-2-way,asphalt,TRUE\n");
     EXPECT_EQ(us.output.substr(us.output.rfind("\nB,") + 1),
               "B,2," + Quoted(c.cell) + ",2,60,2-lane-2-way,asphalt,TRUE," + c.us + "\n");
     // The cells that are refused never change the file's decimal mark.
     EXPECT_EQ(us.dialect.decimalSeparator, '.');
 
-    const Batched german = Batch("\xEF\xBB\xBFsite;lanes;width;offset;speed;config;pavement;barrier\r\n"
-                                 "A;2;11,5;2;60;2-lane-2-way;asphalt;WAHR\r\n"
-                                 "B;2;" +
-                                 Quoted(c.cell) + ";2;60;2-lane-2-way;asphalt;WAHR\r\n");
+    const BatchWritten german = WriteBatch("\xEF\xBB\xBFsite;lanes;width;offset;speed;config;pavement;barrier\r\n"
+                                           "A;2;11,5;2;60;2-lane-2-way;asphalt;WAHR\r\n"
+                                           "B;2;" +
+                                           Quoted(c.cell) + ";2;60;2-lane-2-way;asphalt;WAHR\r\n");
     EXPECT_EQ(german.output.substr(german.output.rfind("\nB;") + 1),
               "B;2;" + Quoted(c.cell) + ";2;60;2-lane-2-way;asphalt;WAHR;" + c.german + "\r\n");
     EXPECT_EQ(german.dialect.decimalSeparator, c.germanSeparator);
@@ -145,13 +121,13 @@ TEST(BatchCells, AGroupedCellWaitsForTheFilesDecimalMark)
 {
     const std::string head = "site,lanes,width,offset,speed,config,pavement,barrier\n"
                              "A,2,\"12,500\",2,60,2-lane-2-way,asphalt,yes\n";
-    const Batched points = Batch(head + "B,2,11.5,2,60,2-lane-2-way,asphalt,yes\n");
+    const BatchWritten points = WriteBatch(head + "B,2,11.5,2,60,2-lane-2-way,asphalt,yes\n");
     EXPECT_NE(points.output.find("A,2,\"12,500\",2,60,2-lane-2-way,asphalt,yes,,,,\"Not computed: "), std::string::npos)
         << points.output;
     EXPECT_EQ(points.dialect.refusedRowsNote,
               "1 row was not computed from its number cells; the first is on line 2: \"12,500\" in column \"width\" "
               "may be 12500, the comma separating thousands, where the file's decimal mark is the point");
-    const Batched commas = Batch(head + "B,2,\"11,5\",2,60,2-lane-2-way,asphalt,yes\n");
+    const BatchWritten commas = WriteBatch(head + "B,2,\"11,5\",2,60,2-lane-2-way,asphalt,yes\n");
     EXPECT_NE(commas.output.find("A,2,\"12,500\",2,60,2-lane-2-way,asphalt,yes,\"20,75\",\"36,10625\",Pic1,\n"),
               std::string::npos)
         << commas.output;
@@ -165,7 +141,7 @@ TEST(BatchCells, TheChosenSeparatorLeavesTheFilesMark)
     const std::string file = "site,lanes,width,offset,speed,config,pavement,barrier\n"
                              "A,2,12.500,2,60,2-lane-2-way,asphalt,TRUE\n"
                              "B,2,11.5,2,60,2-lane-2-way,asphalt,TRUE\n";
-    const Batched comma = Batch(file, {',', '.'});
+    const BatchWritten comma = WriteBatch(file, {',', '.'});
     EXPECT_NE(comma.output.find("A,2,12.500,2,60,2-lane-2-way,asphalt,TRUE,\"20,75\",\"36,10625\",Pic1,\n"),
               std::string::npos)
         << comma.output;
@@ -175,10 +151,10 @@ TEST(BatchCells, TheChosenSeparatorLeavesTheFilesMark)
 // Standard error's count of the rows not computed, with the first.
 TEST(BatchCells, CountsTheRowsNotComputed)
 {
-    const Batched batched = Batch("site,lanes,width,offset,speed,config,pavement,barrier\n"
-                                  "A,2,12,,60,2-lane-2-way,asphalt,yes\n"
-                                  "B,2,12,2,60,2-lane-2-way,asphalt,yes\n"
-                                  "C,2,12,2,$60,2-lane-2-way,asphalt,yes\n");
+    const BatchWritten batched = WriteBatch("site,lanes,width,offset,speed,config,pavement,barrier\n"
+                                            "A,2,12,,60,2-lane-2-way,asphalt,yes\n"
+                                            "B,2,12,2,60,2-lane-2-way,asphalt,yes\n"
+                                            "C,2,12,2,$60,2-lane-2-way,asphalt,yes\n");
     EXPECT_EQ(batched.dialect.refusedRowsNote,
               "2 rows were not computed from their number cells; the first is on line 2: column \"offset\" is empty");
 }

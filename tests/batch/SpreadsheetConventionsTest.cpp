@@ -1,5 +1,4 @@
-#include "batch/BatchCsv.h"
-#include "batch/BatchNumberOutput.h"
+#include "tests/batch/BatchWritten.h"
 
 #include <gtest/gtest.h>
 
@@ -9,34 +8,11 @@
 namespace
 {
 
-struct Batched
-{
-    BatchDialect dialect;
-    std::string output;
-};
-
-// A file through the batch, its numbers written with the separator decided.
-Batched Batch(const std::string& input)
-{
-    std::istringstream in(input);
-    std::ostringstream held;
-    const auto done = BatchCsv(in, held);
-    EXPECT_TRUE(done) << BatchCsvErrorText(done.error());
-    if (!done)
-        return {};
-    std::stringbuf text;
-    BatchNumberOutput numbers(text, done.value().delimiter, done.value().decimalSeparator,
-                              done.value().fileDecimalMark);
-    std::ostream(&numbers) << held.str();
-    numbers.pubsync();
-    return {done.value(), text.str()};
-}
-
 // Where no speed or offset fits, the columns say so.
 TEST(SpreadsheetConventions, NoneFitsIsSaid)
 {
-    const Batched batched = Batch("site,lanes,width,offset,speed,config,pavement,barrier,space_behind\n"
-                                  "A,2,12,2,60,2-lane-2-way,asphalt,yes,1\n");
+    const BatchWritten batched = WriteBatch("site,lanes,width,offset,speed,config,pavement,barrier,space_behind\n"
+                                            "A,2,12,2,60,2-lane-2-way,asphalt,yes,1\n");
     EXPECT_NE(batched.output.find(",no,"), std::string::npos) << batched.output;
     EXPECT_TRUE(batched.output.ends_with(",none,none\n")) << batched.output;
 }
@@ -45,8 +21,8 @@ TEST(SpreadsheetConventions, NoneFitsIsSaid)
 // written back after the row's outcome.
 TEST(SpreadsheetConventions, PaddedRowsAreRead)
 {
-    const Batched batched = Batch("site;lanes;width;offset;speed;config;pavement;barrier\r\n"
-                                  "A;2;12;2;60;2-lane-2-way;asphalt;WAHR;;;\r\n");
+    const BatchWritten batched = WriteBatch("site;lanes;width;offset;speed;config;pavement;barrier\r\n"
+                                            "A;2;12;2;60;2-lane-2-way;asphalt;WAHR;;;\r\n");
     EXPECT_TRUE(batched.output.ends_with("A;2;12;2;60;2-lane-2-way;asphalt;WAHR;20;35,89044;Pic1;;;;\r\n"))
         << batched.output;
 }
@@ -56,11 +32,11 @@ TEST(SpreadsheetConventions, PaddedRowsAreRead)
 // without a byte order mark, CRLF, rows padded to the longest.
 TEST(SpreadsheetConventions, SeparatorLineKept)
 {
-    const Batched batched = Batch("sep=;\r\n"
-                                  "Site;Lanes;Width;Offset;Speed;Config;Pavement;Barrier;Notes\r\n"
-                                  "Stra\xDF"
-                                  "e 1;2;12,5;2;60;2 Lane 2 Way;Asphalt;WAHR;caf\xE9\r\n"
-                                  "B;2;12;2;60;2 Lane 2 Way;Asphalt;WAHR;;;\r\n");
+    const BatchWritten batched = WriteBatch("sep=;\r\n"
+                                            "Site;Lanes;Width;Offset;Speed;Config;Pavement;Barrier;Notes\r\n"
+                                            "Stra\xDF"
+                                            "e 1;2;12,5;2;60;2 Lane 2 Way;Asphalt;WAHR;caf\xE9\r\n"
+                                            "B;2;12;2;60;2 Lane 2 Way;Asphalt;WAHR;;;\r\n");
     EXPECT_EQ(batched.dialect.delimiter, ';');
     EXPECT_EQ(batched.output, "sep=;\r\n"
                               "Site;Lanes;Width;Offset;Speed;Config;Pavement;Barrier;Notes;total_offset;deflection;"
@@ -73,18 +49,18 @@ TEST(SpreadsheetConventions, SeparatorLineKept)
 // A line that only begins like one is the header.
 TEST(SpreadsheetConventions, SeparatorLineOnlyWhole)
 {
-    const Batched batched = Batch("sep=,site,lanes,width,offset,speed,config,pavement,barrier\n"
-                                  "x,A,2,12,2,60,2-lane-2-way,asphalt,yes\n");
+    const BatchWritten batched = WriteBatch("sep=,site,lanes,width,offset,speed,config,pavement,barrier\n"
+                                            "x,A,2,12,2,60,2-lane-2-way,asphalt,yes\n");
     EXPECT_TRUE(batched.output.starts_with("sep=,site,")) << batched.output;
 }
 
 // The window's captions name the columns too, in any case.
 TEST(SpreadsheetConventions, CaptionsAsColumnNames)
 {
-    const Batched batched =
-        Batch("Site,NUMBER OF LANES (N),Lane Width (w),Barrier Offset (L),design speed (vd),Typical Highway "
-              "Configurations,Type of Pavement,Type of PCB,Project No:\n"
-              "A,2,12,2,60,2 Lane 2 Way,Asphalt,yes,P-17\n");
+    const BatchWritten batched =
+        WriteBatch("Site,NUMBER OF LANES (N),Lane Width (w),Barrier Offset (L),design speed (vd),Typical Highway "
+                   "Configurations,Type of Pavement,Type of PCB,Project No:\n"
+                   "A,2,12,2,60,2 Lane 2 Way,Asphalt,yes,P-17\n");
     EXPECT_TRUE(batched.output.ends_with(",P-17,20,35.89044,Pic1,\n")) << batched.output;
 }
 
