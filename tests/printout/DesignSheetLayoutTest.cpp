@@ -108,8 +108,9 @@ TEST(DesignSheetLayout, EveryPaperEitherWayUp)
                 EXPECT_LE(run.x + TextWidth(run.text, {run.points, run.bold}), area.width - 10 * scale + 1e-9)
                     << run.text;
                 EXPECT_LE(run.baseline, area.height) << run.text;
-                if (!run.text.starts_with("Checked by"))
+                if (!run.text.starts_with("Checked by")) {
                     EXPECT_LT(run.baseline, page.chart->y) << run.text;
+                }
             }
             EXPECT_GE(page.chart->height, 60 * scale - 1e-9);
             EXPECT_LE(page.chart->x + page.chart->width, area.width);

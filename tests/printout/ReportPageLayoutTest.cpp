@@ -204,8 +204,9 @@ TEST(ReportPageLayout, TallFiguresFitALandscapePage)
             EXPECT_NEAR(box.width / box.height, naturalWidth / naturalHeight, 1e-9);
             const bool tall = 140 + naturalHeight > area.height;
             EXPECT_EQ(box.height < naturalHeight, tall);
-            if (tall)
+            if (tall) {
                 EXPECT_DOUBLE_EQ(box.y + box.height, area.height);
+            }
         }
     }
 }

@@ -693,6 +693,13 @@ async function checkForcedColours(page) {
     const ground = sketch[Math.floor(sketch.length / 2)].join();
     const drawn = sketch.filter((pixel) => pixel.join() !== ground).length;
     assert.ok(drawn > 500, `the sketch's lines: ${drawn} pixels drawn`);
+    // The report view's pages stay paper: black on white, as they print.
+    await openPage(page, `${address({ lanes: '3', width: '12', offset: '2', speed: '60', config: 'multilane-divided',
+      pavement: 'concrete', barrier: true })}&report`);
+    const paper = await screenshotPixels(page, '#pages .page');
+    assert.deepEqual(paper[0], [255, 255, 255, 255], 'the report page\'s ground');
+    const dark = paper.filter(([red, green, blue]) => red + green + blue < 200).length;
+    assert.ok(dark > 500, `the report's words: ${dark} dark pixels`);
   } finally {
     await page.emulateMedia({ forcedColors: 'none', colorScheme: 'light' });
   }
