@@ -78,9 +78,8 @@ bool IsDigit(char c)
 [[gnu::noinline]] DecimalMark CommaMark(std::string_view field, std::string& text)
 {
     field.copy(text.data(), field.size());
-    const std::size_t comma = field.find(',');
-    if (field.find(',', comma + 1) != std::string_view::npos || field.find('.') != std::string_view::npos ||
-        comma == 0 || comma + 1 == field.size() || !IsDigit(field[comma - 1]) || !IsDigit(field[comma + 1]))
+    const std::size_t comma = DecimalCommaAt(field);
+    if (comma == std::string_view::npos)
         return DecimalMark::None;
     text[comma] = '.';
     return GroupedLikeThousands(field) ? DecimalMark::CommaGroup : DecimalMark::Comma;

@@ -4,23 +4,22 @@
 #include "calculation/ClearSpace.h"
 #include "calculation/ResultText.h"
 
-#include <algorithm>
-#include <string_view>
-
-std::string BatchNumberText(const BatchNumber& number, char point)
+std::string_view BatchNumberText(const BatchNumber& number, NumberTextBuffer& buffer, std::string& text)
 {
-    const std::string_view separator(&point, 1);
+    const char* end = nullptr;
     switch (number.form) {
     case BatchNumber::Form::Shortest:
+        end = WriteFloatText(static_cast<float>(number.value), buffer);
         break;
     case BatchNumber::Form::Result:
-        return ResultText(static_cast<float>(number.value), separator);
+        end = WriteResultText(static_cast<float>(number.value), buffer);
+        break;
     case BatchNumber::Form::Margin:
-        return MarginText(number.value, separator);
+        text = MarginText(number.value, ".");
+        return text;
     case BatchNumber::Form::SevenDigits:
-        return SevenDigitText(number.value, separator);
+        text = SevenDigitText(number.value, ".");
+        return text;
     }
-    std::string text = FloatText(static_cast<float>(number.value));
-    std::replace(text.begin(), text.end(), '.', point);
-    return text;
+    return {buffer.data(), static_cast<std::size_t>(end - buffer.data())};
 }

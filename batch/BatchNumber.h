@@ -1,6 +1,9 @@
 #pragma once
 
+#include "calculation/NumberTextBuffer.h"
+
 #include <string>
+#include <string_view>
 
 // A number of a batch's output columns, held as its value until the file's
 // decimal separator is known, which is only once every row has been read,
@@ -19,5 +22,7 @@ struct BatchNumber
     double value = 0;
 };
 
-// The number's text with point as its decimal separator.
-std::string BatchNumberText(const BatchNumber& number, char point);
+// The number's text with '.' as its point: written into buffer for the
+// numbers every row has, into text for those of the clear space (a margin is
+// as long as the space typed). Valid while both are.
+std::string_view BatchNumberText(const BatchNumber& number, NumberTextBuffer& buffer, std::string& text);

@@ -2,8 +2,6 @@
 
 #include "batch/BatchNumber.h"
 #include "batch/CsvWriter.h"
-#include "batch/FloatText.h"
-#include "calculation/ResultText.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -47,19 +45,8 @@ std::streamsize BatchNumberOutput::xsputn(const char* text, std::streamsize coun
             in += n;
             skipLeft_ -= n;
         } else if (headerUsed_ == 0 && available >= CsvWriter::NumberItemSize) {
-            // A whole header at hand, as nearly every one is; a text's or a
-            // number's, read in place.
-            if (*in == CsvWriter::TextItem) {
-                std::uint32_t length = 0;
-                std::memcpy(&length, in + 1, sizeof length);
-                in += CsvWriter::TextHeaderSize;
-                textLeft_ = length;
-            } else if (*in == CsvWriter::NumberItem) {
-                writeNumber(in);
-                in += CsvWriter::NumberItemSize;
-            } else {
-                in += readHeader(in);
-            }
+            // A whole header at hand, as nearly every one is: read in place.
+            in += readHeader(in);
         } else {
             header_[headerUsed_++] = *in++;
             if (headerUsed_ == HeaderSize(header_[0])) {
@@ -117,23 +104,12 @@ void BatchNumberOutput::writeNumber(const char* item)
     BatchNumber number;
     number.form = static_cast<BatchNumber::Form>(item[1]);
     std::memcpy(&number.value, item + 2, sizeof number.value);
-    // With '.' as the point. The numbers of every row are written in place;
-    // those of the clear space, fewer, and a margin as long as the space
-    // typed, as a string.
     NumberTextBuffer buffer;
-    std::string text;
-    const char* begin = buffer.data();
-    const char* end = nullptr;
-    if (number.form == BatchNumber::Form::Shortest) {
-        end = WriteFloatText(static_cast<float>(number.value), buffer);
-    } else if (number.form == BatchNumber::Form::Result) {
-        end = WriteResultText(static_cast<float>(number.value), buffer);
-    } else {
-        text = BatchNumberText(number, '.');
-        begin = text.data();
-        end = begin + text.size();
-    }
-    const auto length = static_cast<std::size_t>(end - begin);
+    std::string longText;
+    const std::string_view text = BatchNumberText(number, buffer, longText);
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const std::size_t length = text.size();
     // The point stands as written: as most files have it.
     if (point_ == '.') {
         copy(begin, length);

@@ -287,14 +287,23 @@ bool GroupedLikeThousands(std::string_view text)
     return digits(whole) && digits(text.substr(mark + 1));
 }
 
+std::size_t DecimalCommaAt(std::string_view text)
+{
+    const std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos ||
+        text.find('.') != std::string_view::npos || comma == 0 || comma + 1 == text.size() ||
+        !IsDigit(text[comma - 1]) || !IsDigit(text[comma + 1]))
+        return std::string_view::npos;
+    return comma;
+}
+
 NumberReading ReadBoxText(std::string_view text, char decimalMark)
 {
     if (decimalMark != ',')
         return ReadNumberFromText(text);
-    const std::size_t comma = text.find(',');
-    if (comma != std::string_view::npos) {
-        if (text.find(',', comma + 1) != std::string_view::npos || text.find('.') != std::string_view::npos ||
-            comma == 0 || comma + 1 == text.size() || !IsDigit(text[comma - 1]) || !IsDigit(text[comma + 1]))
+    if (text.find(',') != std::string_view::npos) {
+        const std::size_t comma = DecimalCommaAt(text);
+        if (comma == std::string_view::npos)
             return ReadNumberFromText(text);
         std::string pointed(text);
         pointed[comma] = '.';

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 // What reading a text gave: its number, and whether the text was read whole.
@@ -29,6 +30,11 @@ double NumberFromText(std::string_view text);
 // it, as a thousands separator writes it ("1,200", "12.500", "-1.200";
 // never "0.500"): a decimal mark or thousands, by the writer's locale.
 bool GroupedLikeThousands(std::string_view text);
+
+// Where the one decimal comma of a text stands: a comma between digits, with
+// no other comma and no point anywhere ("12,5"); npos for any other text. A
+// box of a decimal-comma locale and a batch file's number cell read it so.
+std::size_t DecimalCommaAt(std::string_view text);
 
 // A box's text as the user whose locale's decimal mark is decimalMark ('.'
 // or ',') means it. With a decimal comma, one comma between digits and no

@@ -84,9 +84,7 @@ bool ReportPrintDialog::refuseClearSpace()
 {
     if (!designSheet() || clearSpaceText().isEmpty() || clearSpace())
         return false;
-    services_.showMessage(QStringLiteral("Clear space behind the barrier (in): \"%1\" is not a number of inches, 0 or "
-                                         "more. Nothing was printed.")
-                              .arg(clearSpaceText()));
+    services_.showMessage(QString::fromStdString(ClearSpaceRefusal(clearSpaceText().toStdString())));
     showOptionsTab();
     clearSpace_->setFocus(Qt::OtherFocusReason);
     return true;
