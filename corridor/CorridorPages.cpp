@@ -16,7 +16,7 @@ constexpr TextStyle Line{11, false};
 constexpr TextStyle Cell{7, false};
 constexpr TextStyle HeaderCell{7, true};
 constexpr TextStyle Footnote{7.5, false};
-constexpr double Margin = 15;          // mm, either side
+constexpr double Margin = 10;          // mm, either side
 constexpr double WidestTable = 260;    // mm: wider paper centres the table
 constexpr double RowPitch = 4.2;       // mm
 constexpr double FootnotePitch = 3.6;  // mm
@@ -34,22 +34,23 @@ struct Column
     bool numeric;
 };
 
-// Shares as the widest usual texts need them at 7 points: "Multilane
-// Divided", "-12.34567", "Clear space" over two lines.
+// Shares of the table's width as the widest usual texts need them at 7
+// points, in millimetres: "12+34,56", "Multilane Divided", "-12.34567", "Clear
+// space" over two lines.
 constexpr std::array<Column, 13> Columns = {{
-    {"Station", "", 12, false},
+    {"Station", "", 14, false},
     {"Site", "", 17, false},
-    {"Lanes", "", 9, true},
-    {"Width", "(ft)", 9.5, true},
-    {"Offset", "(ft)", 9.5, true},
-    {"Speed", "(mph)", 9.5, true},
-    {"Configuration", "", 23, false},
-    {"Pavement", "", 15, false},
-    {"Deflection", "(in)", 15, true},
-    {"Clear", "space (in)", 15, true},
-    {"Fits", "", 7, false},
-    {"Spare", "(in)", 14, true},
-    {"Note", "", 8, false},
+    {"Lanes", "", 10.5, true},
+    {"Width", "(ft)", 11, true},
+    {"Offset", "(ft)", 11, true},
+    {"Speed", "(mph)", 11, true},
+    {"Configuration", "", 24, false},
+    {"Pavement", "", 16.5, false},
+    {"Deflection", "(in)", 17, true},
+    {"Clear", "space (in)", 16.5, true},
+    {"Fits", "", 7.5, false},
+    {"Spare", "(in)", 15, true},
+    {"Note", "", 9, false},
 }};
 
 std::array<std::string_view, 13> CellsOf(const CorridorSite& site, std::string_view mark)
@@ -185,10 +186,10 @@ PageDescription CorridorPages::firstPage() const
     }
     if (!summary_.stationColumn)
         line("Stations: the file has no station column; the row numbers stand in for them", "Stations");
-    // The chart as wide as the table, no taller than it is wide by 1.6.
+    // The chart as wide as the table, no taller than it is wide by 1.3.
     const auto [tableLeft, tableWidth] = TableSpan(area_);
     const double chartTop = top + 4;
-    const double height = std::max(20.0, std::min(tableWidth / 1.6, area_.height - BottomRoom - chartTop));
+    const double height = std::max(20.0, std::min(tableWidth / 1.3, area_.height - BottomRoom - chartTop));
     page.description().chart = PageBox{tableLeft, chartTop, tableWidth, height};
     return std::move(page.description());
 }
@@ -197,16 +198,21 @@ PageDescription CorridorPages::tablePage(std::size_t index, std::size_t first, s
 {
     PageBuilder page(area_);
     const auto [left, width] = TableSpan(area_);
+    // The columns' texts are drawn smaller where the table is narrower than
+    // the shares were made for, so that narrow paper cuts no number.
     double share = 0;
     for (const Column& column : Columns)
         share += column.share;
-    constexpr double Gap = 1.2;  // mm between columns
+    const double scale = std::min(1.0, width / share);
+    const TextStyle cellStyle{Cell.points * scale, false};
+    const TextStyle headerStyle{HeaderCell.points * scale, true};
+    const double gap = 2.2 * scale;  // mm between columns
     // Each column's left and right edge.
     std::array<std::pair<double, double>, Columns.size()> edges{};
     double x = left;
     for (std::size_t c = 0; c < Columns.size(); ++c) {
         const double columnWidth = Columns[c].share / share * width;
-        edges[c] = {x, x + columnWidth - Gap};
+        edges[c] = {x, x + columnWidth - gap};
         x += columnWidth;
     }
     const std::string heading =
@@ -225,9 +231,9 @@ PageDescription CorridorPages::tablePage(std::size_t index, std::size_t first, s
         page.text(fitted.text, style, at, top);
     };
     for (std::size_t c = 0; c < Columns.size(); ++c) {
-        cell(Columns[c].name, c, HeaderCell, TableTop);
+        cell(Columns[c].name, c, headerStyle, TableTop);
         if (!Columns[c].unit.empty())
-            cell(Columns[c].unit, c, HeaderCell, TableTop + RowPitch);
+            cell(Columns[c].unit, c, headerStyle, TableTop + RowPitch);
     }
     std::vector<std::string_view> notes;
     double top = TableTop + 2 * RowPitch + 1.5;
@@ -242,7 +248,7 @@ PageDescription CorridorPages::tablePage(std::size_t index, std::size_t first, s
         }
         const auto cells = CellsOf(site, mark);
         for (std::size_t c = 0; c < cells.size(); ++c)
-            cell(cells[c], c, Cell, top);
+            cell(cells[c], c, cellStyle, top);
         top += RowPitch;
     }
     if (cut)

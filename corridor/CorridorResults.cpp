@@ -124,6 +124,7 @@ Result<CorridorSummary, std::string> ReadCorridorResults(std::istream& results, 
             site.station = Trimmed(fields[*at.station]);
             StationReading reading = ReadStation(site.station, options.stationUnit, dialect.fileDecimalMark);
             site.place = reading.value;
+            site.stationProblem = reading.problem;
             if (!reading.value)
                 site.notes.append(site.notes.empty() ? "" : "; ")
                     .append(reading.problem + "; the site is not on the chart");

@@ -29,6 +29,8 @@ struct CorridorSite
     std::optional<double> clearSpaceValue;
     std::string fits;  // "yes", "no", or empty where nothing was asked or computed
     std::string spare;
+    // Why the station cannot be placed; empty where it can.
+    std::string stationProblem;
     // The row's message, then why its station cannot be placed.
     std::string notes;
 
