@@ -35,7 +35,7 @@ struct Column
 };
 
 // Shares of the table's width as the widest usual texts need them at 7
-// points, in millimetres: "12+34,56", "Multilane Divided", "-12.34567", "Clear
+// points, in millimetres: "12+34,56", "Multilane Divided", "-0.12951946", "Clear
 // space" over two lines.
 constexpr std::array<Column, 13> Columns = {{
     {"Station", "", 14, false},
@@ -49,7 +49,7 @@ constexpr std::array<Column, 13> Columns = {{
     {"Deflection", "(in)", 17, true},
     {"Clear", "space (in)", 16.5, true},
     {"Fits", "", 7.5, false},
-    {"Spare", "(in)", 15, true},
+    {"Spare", "(in)", 17.5, true},
     {"Note", "", 9, false},
 }};
 
@@ -225,6 +225,9 @@ PageDescription CorridorPages::tablePage(std::size_t index, std::size_t first, s
     // A cell's text fitted into its column, numbers to its right edge.
     bool cut = false;
     const auto cell = [&](std::string_view text, std::size_t c, TextStyle style, double top) {
+        // An empty cell is no run: a long table's pages hold enough.
+        if (text.empty())
+            return;
         const Fitted fitted = FitWithEllipsis(text, edges[c].second - edges[c].first, style);
         cut = cut || fitted.shortened;
         const double at = Columns[c].numeric ? edges[c].second - TextWidth(fitted.text, style) : edges[c].first;

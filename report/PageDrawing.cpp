@@ -26,12 +26,18 @@ void DrawPageDescription(QPainter& painter, const PageDescription& page, const Q
     };
     painter.save();
     painter.setPen(Qt::black);
+    // The font is set anew only where a run's size or weight changes, as a
+    // table's runs mostly keep them.
+    QFont runFont = font;
+    runFont.setKerning(false);
+    bool fontSet = false;
     for (const TextRun& run : page.texts) {
-        QFont runFont = font;
-        runFont.setPointSizeF(run.points);
-        runFont.setBold(run.bold);
-        runFont.setKerning(false);
-        painter.setFont(runFont);
+        if (!fontSet || runFont.pointSizeF() != run.points || runFont.bold() != run.bold) {
+            runFont.setPointSizeF(run.points);
+            runFont.setBold(run.bold);
+            painter.setFont(runFont);
+            fontSet = true;
+        }
         painter.drawText(QPointF(run.x * dotsPerMmX, run.baseline * dotsPerMmY), QString::fromStdString(run.text));
     }
     if (page.figure && !figure.isNull())
