@@ -80,11 +80,11 @@ private:
                     top = std::max(top, *value);
             }
         }
-        // Room for the end sites' half steps.
+        // The stations' span with room for the end sites' half steps, its
+        // ticks on round stations within it; never finer than a foot (metre)
+        // or a row.
         const double pad = right > left ? (right - left) / 20 : 0.5;
-        x_ = RoundChartAxis(left - pad, right + pad, 8);
-        if (x_.step < 1)
-            x_ = {std::floor(left - pad), std::ceil(right + pad), 1};
+        x_ = {left - pad, right + pad, std::max(1.0, RoundChartAxis(left - pad, right + pad, 8).step)};
         y_ = RoundChartAxis(0, top, 8);
     }
 

@@ -8,6 +8,7 @@
 #include "corridor/CellNumber.h"
 
 #include <algorithm>
+#include <deque>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -90,11 +91,15 @@ Result<CorridorSummary, std::string> ReadCorridorResults(std::istream& results, 
     summary.clearSpaceColumn = at.clearSpace;
     summary.decimalSeparator = std::string(1, dialect.decimalSeparator);
     const std::size_t outcome = at.fileColumns;
+    // Gathered in a deque, whose growth copies nothing, and moved into the
+    // summary's vector once their number is known, a record at a time: a
+    // growing vector would hold its old and its new storage at once.
+    std::deque<CorridorSite> read;
     while (reader.next(fields)) {
         if (fields.size() < outcome + OutputColumnNames(at.clearSpace).size())
             return Failure{"line " + std::to_string(reader.recordLine()) + " has too few fields for the results"};
         CorridorSite site;
-        site.row = summary.sites.size() + 1;
+        site.row = read.size() + 1;
         const auto field = [&](Input column) { return Trimmed(fields[columns.position(column)]); };
         site.site = field(Input::Site);
         site.lanes = field(Input::Lanes);
@@ -132,12 +137,17 @@ Result<CorridorSummary, std::string> ReadCorridorResults(std::istream& results, 
             site.station = std::to_string(site.row);
             site.place = static_cast<double>(site.row);
         }
-        summary.sites.push_back(std::move(site));
-        if (progress && summary.sites.size() % CorridorProgressRows == 0)
-            progress({CorridorProgress::Stage::Summarizing, 0, summary.sites.size()});
+        read.push_back(std::move(site));
+        if (progress && read.size() % CorridorProgressRows == 0)
+            progress({CorridorProgress::Stage::Summarizing, 0, read.size()});
     }
     if (const CsvSyntaxError* error = reader.error())
         return Failure{"line " + std::to_string(error->line) + ": " + error->message};
+    summary.sites.reserve(read.size());
+    while (!read.empty()) {
+        summary.sites.push_back(std::move(read.front()));
+        read.pop_front();
+    }
     if (progress)
         progress({CorridorProgress::Stage::Summarizing, 0, summary.sites.size()});
     OrderAndCount(summary);

@@ -1,15 +1,38 @@
 #include "corridor/CorridorSummary.h"
 
 #include <algorithm>
+#include <numeric>
 
 void OrderAndCount(CorridorSummary& summary)
 {
     std::vector<CorridorSite>& sites = summary.sites;
-    std::stable_sort(sites.begin(), sites.end(), [](const CorridorSite& a, const CorridorSite& b) {
-        if (!a.place || !b.place)
-            return a.place.has_value() && !b.place.has_value();
-        return *a.place < *b.place;
+    // The order is found on indices and the records then moved round their
+    // cycles in place: a stable sort of the records themselves would take a
+    // buffer as large as the corridor.
+    std::vector<std::size_t> order(sites.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&sites](std::size_t a, std::size_t b) {
+        const std::optional<double>& first = sites[a].place;
+        const std::optional<double>& second = sites[b].place;
+        if (!first || !second)
+            return first.has_value() && !second.has_value();
+        return *first < *second;
     });
+    // order[k] is where the record that belongs at k stands.
+    for (std::size_t start = 0; start < order.size(); ++start) {
+        if (order[start] == start)
+            continue;
+        CorridorSite held = std::move(sites[start]);
+        std::size_t at = start;
+        while (order[at] != start) {
+            const std::size_t from = order[at];
+            sites[at] = std::move(sites[from]);
+            order[at] = at;
+            at = from;
+        }
+        sites[at] = std::move(held);
+        order[at] = at;
+    }
     summary.computed = summary.fit = summary.notFit = summary.offChart = 0;
     summary.largest.clear();
     std::optional<double> largest;
