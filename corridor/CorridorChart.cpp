@@ -1,8 +1,8 @@
 #include "corridor/CorridorChart.h"
 
 #include "calculation/ResultText.h"
+#include "printout/ChartFrame.h"
 #include "printout/ChartSvg.h"
-#include "printout/TextMeasure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,17 +10,8 @@
 namespace
 {
 
-// Every measure is in units of a 1600 x 1000 chart, scaled to the box, as
-// the site's chart is.
-constexpr double ChartWidth = 1600;
-constexpr double ChartHeight = 1000;
-constexpr double UnitsPerMillimetre = 72 / 25.4;
-
-constexpr ChartColour Black{0, 0, 0};
 constexpr ChartColour FitColour{31, 78, 154};
 constexpr ChartColour ShortColour{192, 40, 30};
-constexpr ChartColour SpaceColour{30, 120, 50};
-constexpr ChartColour GridColour{200, 200, 200};
 constexpr ChartColour NotComputedColour{90, 90, 90};
 
 class CorridorLayout
@@ -28,7 +19,8 @@ class CorridorLayout
 public:
     CorridorLayout(const CorridorSummary& summary, double width, double height)
         : summary_(summary)
-        , u_(std::min(width / ChartWidth, height / ChartHeight))
+        , u_(ChartFrame::UnitFor(width, height))
+        , frame_(u_, summary.decimalSeparator)
         , width_(width)
         , height_(height)
     {
@@ -37,24 +29,16 @@ public:
     ChartDescription describe()
     {
         axes();
-        ChartPanel panel;
-        double widest = 0;
-        for (const double value : ChartTicks(y_))
-            widest = std::max(widest, textWidth(number(value), 20 * u_, false));
-        const double room = std::max(110 * u_, widest + 72 * u_);
-        plot_.x = room;
-        plot_.y = 60 * u_;
-        plot_.width = width_ - room - 40 * u_;
-        plot_.height = height_ - 60 * u_ - 200 * u_;
-        panel.x = {x_.from, x_.to};
-        panel.y = {y_.from, y_.to};
-        panel.title.push_back(centred("Maximum deflection along the corridor", 26 * u_, true, 0, 0, width_, 50 * u_));
+        ChartPanel panel =
+            frame_.place("Maximum deflection along the corridor", 0, 0, width_, height_, 200 * u_, x_, y_);
+        plot_ = frame_.plot();
         inside(panel.inside);
-        axisMarks(panel.axes);
+        std::string xTitle = "Row of the file";
+        if (summary_.stationColumn)
+            xTitle = summary_.stationUnit == StationUnit::Feet ? "Station (ft)" : "Station (km+m)";
+        frame_.axes(
+            panel.axes, [this](double value) { return station(value); }, xTitle, "Maximum deflection (in)", 0);
         legend(panel.legend);
-        panel.plot = plot_;
-        panel.plot.stroke = stroke(Black, 2);
-        panel.plot.role = ChartRole::Plot;
         ChartDescription description{width_, height_, {}, CorridorChartLabel};
         description.panels.push_back(std::move(panel));
         return description;
@@ -90,8 +74,6 @@ private:
         y_ = RoundChartAxis(0, std::max(top, 1.0), 8);
     }
 
-    std::string number(double value) const { return SevenDigitText(value, summary_.decimalSeparator); }
-
     std::string station(double value) const
     {
         if (!summary_.stationColumn)
@@ -99,52 +81,15 @@ private:
         return StationText(value, summary_.stationUnit, summary_.decimalSeparator);
     }
 
-    static double textWidth(std::string_view text, double size, bool bold)
-    {
-        return TextWidth(text, {size, bold}) * UnitsPerMillimetre;
-    }
+    ChartStroke stroke(ChartColour colour, double width) const { return frame_.stroke(colour, width); }
 
-    static ChartText run(std::string text, double size, bool bold, double x, double baseline)
-    {
-        const double width = textWidth(text, size, bold);
-        return {std::move(text), size, bold, x, baseline, width, std::nullopt};
-    }
-
-    static double centredBaseline(double top, double height, double size, bool bold)
-    {
-        const TextStyle style{size, bold};
-        return top + (height - LineSpacing(style) * UnitsPerMillimetre) / 2 + Ascent(style) * UnitsPerMillimetre;
-    }
-
-    static ChartText centred(std::string text, double size, bool bold, double left, double top, double width,
-                             double height)
-    {
-        ChartText line = run(std::move(text), size, bold, left, centredBaseline(top, height, size, bold));
-        line.x = left + (width - line.width) / 2;
-        return line;
-    }
-
-    ChartStroke stroke(ChartColour colour, double width) const { return {colour, width * u_, {}}; }
-
-    ChartXY at(double x, double y) const
-    {
-        return {plot_.x + (x - x_.from) / (x_.to - x_.from) * plot_.width,
-                plot_.y + plot_.height - (y - y_.from) / (y_.to - y_.from) * plot_.height};
-    }
+    ChartXY at(double x, double y) const { return frame_.at(x, y); }
 
     // A site's point: filled, or hollow where its deflection is
     // extrapolated; red and crossed where it does not fit.
     void point(std::vector<ChartMark>& marks, ChartXY centre, bool hollow, bool shortOfSpace, ChartRole role) const
     {
-        const ChartColour colour = shortOfSpace ? ShortColour : FitColour;
-        ChartCircle circle{centre, 9 * u_, std::nullopt, std::nullopt, role, hollow, std::nullopt};
-        if (hollow) {
-            circle.stroke = stroke(colour, 4);
-        } else {
-            circle.stroke = stroke(Black, 2);
-            circle.fill = colour;
-        }
-        marks.push_back(circle);
+        marks.push_back(frame_.point(centre, hollow, shortOfSpace ? ShortColour : FitColour, role));
         if (!shortOfSpace)
             return;
         const double arm = 15 * u_;
@@ -179,7 +124,7 @@ private:
             if (site.place)
                 placed.push_back(&site);
         }
-        ChartPolyline line{{}, stroke(SpaceColour, 3), 0};
+        ChartPolyline line{{}, stroke(ChartSpaceColour, 3), 0};
         const auto flush = [&] {
             if (line.points.size() > 1)
                 marks.push_back(line);
@@ -214,10 +159,7 @@ private:
 
     void inside(std::vector<ChartMark>& marks) const
     {
-        for (const double value : ChartTicks(x_))
-            marks.push_back(ChartLine{at(value, y_.from), at(value, y_.to), stroke(GridColour, 1)});
-        for (const double value : ChartTicks(y_))
-            marks.push_back(ChartLine{at(x_.from, value), at(x_.to, value), stroke(GridColour, 1)});
+        frame_.grid(marks);
         spaceSteps(marks);
         for (const CorridorSite& site : summary_.sites) {
             if (!site.place)
@@ -230,74 +172,32 @@ private:
         }
     }
 
-    void axisMarks(std::vector<ChartMark>& marks) const
-    {
-        const double size = 20 * u_;
-        for (const double value : ChartTicks(x_)) {
-            const ChartXY base = at(value, y_.from);
-            marks.push_back(ChartLine{base, {base.x, base.y + 10 * u_}, stroke(Black, 2)});
-            ChartText label =
-                run(station(value), size, false, 0, base.y + 14 * u_ + Ascent({size, false}) * UnitsPerMillimetre);
-            label.x = base.x - label.width / 2;
-            marks.push_back(std::move(label));
-        }
-        for (const double value : ChartTicks(y_)) {
-            const ChartXY base = at(x_.from, value);
-            marks.push_back(ChartLine{base, {base.x - 10 * u_, base.y}, stroke(Black, 2)});
-            const double height = LineSpacing({size, false}) * UnitsPerMillimetre;
-            ChartText label =
-                run(number(value), size, false, 0, centredBaseline(base.y - height / 2, height, size, false));
-            label.x = base.x - 14 * u_ - label.width;
-            marks.push_back(std::move(label));
-        }
-        std::string xTitle = "Row of the file";
-        if (summary_.stationColumn)
-            xTitle = summary_.stationUnit == StationUnit::Feet ? "Station (ft)" : "Station (km+m)";
-        marks.push_back(
-            centred(xTitle, 22 * u_, false, plot_.x, plot_.y + plot_.height + 48 * u_, plot_.width, 40 * u_));
-        ChartText turned =
-            centred("Maximum deflection (in)", 22 * u_, false, -plot_.height / 2, 0, plot_.height, 36 * u_);
-        turned.turnedAbout = ChartXY{15 * u_, plot_.y + plot_.height / 2};
-        marks.push_back(std::move(turned));
-    }
-
     // One row of samples under the plot: the kinds of point, the clear space
     // and the sites not computed.
     void legend(std::vector<ChartMark>& marks) const
     {
-        const double size = 19 * u_;
-        const double row = 34 * u_;
-        const double top = plot_.y + plot_.height + 100 * u_;
-        const double column = plot_.width / 3;
-        int slot = 0;
-        const auto next = [&] {
-            const ChartXY corner{plot_.x + (slot % 3) * column, top + (slot / 3) * row};
-            ++slot;
-            return corner;
-        };
-        const auto label = [&](ChartXY corner, const std::string& text) {
-            marks.push_back(run(text, size, false, corner.x + 58 * u_, centredBaseline(corner.y, row, size, false)));
-        };
-        ChartXY corner = next();
-        point(marks, {corner.x + 24 * u_, corner.y + row / 2}, false, false, ChartRole::SiteSample);
-        label(corner, "Site's maximum deflection");
-        corner = next();
-        point(marks, {corner.x + 24 * u_, corner.y + row / 2}, true, false, ChartRole::SiteSample);
-        label(corner, "Extrapolated beyond the tables");
-        corner = next();
-        point(marks, {corner.x + 24 * u_, corner.y + row / 2}, false, true, ChartRole::SiteSample);
-        label(corner, "Does not fit its clear space");
-        corner = next();
-        marks.push_back(ChartLine{
-            {corner.x, corner.y + row / 2}, {corner.x + 48 * u_, corner.y + row / 2}, stroke(SpaceColour, 3)});
-        label(corner, "Clear space behind the barrier (in)");
-        corner = next();
-        notComputed(marks, corner.x + 24 * u_, corner.y + row / 2);
-        label(corner, "Not computed (on the axis)");
+        ChartFrame::Legend legend(frame_, 3, 100);
+        ChartXY corner = legend.next();
+        point(marks, legend.sampleCentre(corner), false, false, ChartRole::SiteSample);
+        legend.label(marks, corner, "Site's maximum deflection");
+        corner = legend.next();
+        point(marks, legend.sampleCentre(corner), true, false, ChartRole::SiteSample);
+        legend.label(marks, corner, "Extrapolated beyond the tables");
+        corner = legend.next();
+        point(marks, legend.sampleCentre(corner), false, true, ChartRole::SiteSample);
+        legend.label(marks, corner, "Does not fit its clear space");
+        corner = legend.next();
+        legend.line(marks, corner, stroke(ChartSpaceColour, 3));
+        legend.label(marks, corner, "Clear space behind the barrier (in)");
+        corner = legend.next();
+        const ChartXY centre = legend.sampleCentre(corner);
+        notComputed(marks, centre.x, centre.y);
+        legend.label(marks, corner, "Not computed (on the axis)");
     }
 
     const CorridorSummary& summary_;
     double u_;
+    ChartFrame frame_;
     double width_;
     double height_;
     ChartAxis x_{};
