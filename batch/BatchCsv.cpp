@@ -126,15 +126,21 @@ void MarkCell(RowBlock::MarkedCells& marked, std::size_t cell, DecimalMark mark)
         marked.pointGroups |= bit;
 }
 
+// Every field empty or blank; out of line, as few rows need it.
+[[gnu::noinline]] bool AllFieldsBlank(const std::vector<std::string_view>& fields)
+{
+    return std::all_of(fields.begin(), fields.end(),
+                       [](std::string_view field) { return std::all_of(field.begin(), field.end(), IsBlank); });
+}
+
 // A row to pass over as a blank line: every field empty or blank. Its first
-// field mostly starts with text, which settles it, looked at first where the
-// call is inlined; the whole search is not.
-bool AllEmpty(const std::vector<std::string_view>& fields)
+// field mostly starts with text, which settles it, looked at inline; the
+// whole search is not.
+inline bool AllEmpty(const std::vector<std::string_view>& fields)
 {
     if (!fields.empty() && !fields[0].empty() && !IsBlank(fields[0][0]))
         return false;
-    return std::all_of(fields.begin(), fields.end(),
-                       [](std::string_view field) { return std::all_of(field.begin(), field.end(), IsBlank); });
+    return AllFieldsBlank(fields);
 }
 
 // The error of the reader, naming the column where it can.

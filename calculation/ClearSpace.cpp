@@ -2,6 +2,7 @@
 
 #include "calculation/NumberText.h"
 #include "calculation/ResultText.h"
+#include "calculation/SevenDigits.h"
 #include "calculation/TotalOffset.h"
 #include "model/MaxDeflection.h"
 
@@ -134,22 +135,15 @@ std::string RunsText(std::string_view label, const std::vector<FitRun>& runs, do
     return text;
 }
 
-// A plain decimal from the exponent form "-1.920166E-06": the digits, and
-// where the point stands among them.
-std::string PlainFromExponent(std::string_view exponentForm, std::string_view decimalSeparator)
+// A plain decimal of seven significant digits, without trailing zeros: the
+// digits, with the point where the power of ten of the first puts it.
+std::string PlainDecimal(const SevenDigits& seven, std::string_view decimalSeparator)
 {
-    const std::size_t e = exponentForm.find('E');
-    std::string text;
-    std::string digits;
-    for (const char c : exponentForm.substr(0, e)) {
-        if (c == '-')
-            text += c;
-        else if (c >= '0' && c <= '9')
-            digits += c;
-    }
-    // The mantissa has one digit before its point.
-    const int point = std::stoi(std::string(exponentForm.substr(e + 1))) + 1;
+    std::string digits = std::to_string(seven.digits);
+    digits.erase(digits.find_last_not_of('0') + 1);
     const auto count = static_cast<int>(digits.size());
+    const int point = seven.exponent + 1;  // digits before the point
+    std::string text = seven.negative ? "-" : "";
     if (point <= 0) {
         text += '0';
         text += decimalSeparator;
@@ -230,11 +224,14 @@ std::string ClearSpaceText(const ClearSpaceFindings& findings, std::string_view 
 
 std::string MarginText(double margin, std::string_view decimalSeparator)
 {
-    const std::string text = SevenDigitText(margin, decimalSeparator);
-    // Infinities and NaN have no plain form.
-    if (!std::isfinite(margin) || text.find('E') == std::string::npos)
-        return text;
-    return PlainFromExponent(text, decimalSeparator);
+    // The result text is plain where its seven digits round to 1E-04 up to
+    // below 1E+07: above 9.9999995E-05 (the nearest double lies below that
+    // bound, which rounds up) and below 9999999.5 (which rounds up to even).
+    // Zero, infinities and NaN it writes as they are.
+    const double magnitude = std::fabs(margin);
+    if (!std::isfinite(margin) || margin == 0 || (magnitude > 9.9999995e-05 && magnitude < 9999999.5))
+        return SevenDigitText(margin, decimalSeparator);
+    return PlainDecimal(SevenDigitsOf(margin), decimalSeparator);
 }
 
 std::string LargestSpeedText(const LargestFit& speed, std::string_view decimalSeparator)

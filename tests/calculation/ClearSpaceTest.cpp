@@ -1,14 +1,17 @@
 #include "calculation/ClearSpace.h"
+#include "calculation/NumberText.h"
+#include "calculation/ResultText.h"
 #include "model/AsphaltTable.h"
 #include "model/ConcreteTable.h"
 #include "model/MaxDeflection.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
-
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -238,9 +241,37 @@ TEST(ClearSpace, MarginsInPlainDecimals)
         {1e30, ".", "1000000000000000000000000000000"},
         {0, ".", "0"},
         {-0.0, ".", "0"},
+        // Either side of the bounds of the plain form: the double nearest
+        // 9.9999995E-05 lies below it, the next one above.
+        {9.9999995e-05, ".", "0.00009999999"},
+        {std::nextafter(9.9999995e-05, 1.0), ".", "0.0001"},
+        {9999999.499999999, ".", "9999999"},
+        {9999999.5, ".", "10000000"},
+        // Ties go to the even digit.
+        {12345675, ".", "12345680"},
+        {-12345665, ",", "-12345660"},
+        // The extremes of the doubles.
+        {5e-324, ".", "0." + std::string(323, '0') + "4940656"},
+        {-1.7976931348623157e308, ".", "-1797693" + std::string(302, '0')},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MarginText(c.margin, c.separator), c.text) << c.margin;
+}
+
+// Over doubles of every size: the margin is the result text's number, in
+// plain form.
+TEST(ClearSpace, MarginsReadAsTheResultText)
+{
+    std::mt19937_64 bits(34);
+    for (int k = 0; k < 10000; ++k) {
+        const double margin = std::bit_cast<double>(bits());
+        if (!std::isfinite(margin))
+            continue;
+        const std::string text = MarginText(margin, ".");
+        const std::string exponentForm = SevenDigitText(margin, ".");
+        ASSERT_EQ(text.find_first_not_of("-0123456789."), std::string::npos) << margin;
+        ASSERT_EQ(NumberText::ReadDecimal(text), NumberText::ReadDecimal(exponentForm)) << exponentForm;
+    }
 }
 
 // The verdict beside a deflection of 35.89044 in (35.8904380798 as a single)
