@@ -2,12 +2,9 @@
 // command-line tool on a corridor of 10,000 sites: batch alone, batch with
 // --corridor, and the two in turn with the median of their ratios, the
 // summary's cost beside the batch's own.
-#include <benchmark/benchmark.h>
+#include "ToolRun.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
@@ -16,38 +13,12 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace
 {
 
 namespace fs = std::filesystem;
 
 constexpr int SiteCount = 10000;
-
-// Runs the tool to its end with its output thrown away; false if it failed.
-bool RunTool(std::vector<std::string> args)
-{
-    args.insert(args.begin(), PCB_CLI);
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, PCB_CLI, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    return spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-fs::path Scratch(const std::string& name)
-{
-    return fs::temp_directory_path() / ("pcb-bench-" + std::to_string(getpid()) + "-" + name);
-}
 
 // A road of SiteCount sites 50 ft apart, in the order a survey lists them
 // but every tenth site out of place, with clear spaces, a site now and then
