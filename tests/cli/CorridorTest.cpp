@@ -1,3 +1,4 @@
+#include "tests/support/CorridorFile.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -17,24 +18,12 @@
 namespace
 {
 
-// Sites out of order along a road, with columns of their own, a row not
-// computed, a station tie, one beyond the tables, two short of their clear
-// space and a station that cannot be read.
-const std::string Corridor = "route,station,site,lanes,width,offset,speed,config,pavement,barrier,space_behind,remark\n"
-                             "US 1,30+00,C,2,12,2,60,2-lane-2-way,asphalt,yes,40,curve\n"
-                             "US 1,10+00,A,3,12,2,60,multilane-divided,concrete,yes,30,\n"
-                             "US 1,20+50,B,2,12,2,60,2-lane-2-way,,yes,40,\n"
-                             "US 1,12+3x,D,2,12,2,60,2-lane-2-way,asphalt,yes,40,\n"
-                             "US 1,25+00,G,2,12,2,85,2-lane-2-way,asphalt,yes,30,fast\n"
-                             "US 1,15+00,E,2,12,2,60,2-lane-2-way,asphalt,yes,10,\n"
-                             "US 1,10+00,F,2,12,2,60,2-lane-2-way,asphalt,yes,,\n";
-
 // As a German spreadsheet saves it: a byte order mark, ';', CRLF and
 // decimal commas, here in a station too.
 std::string GermanCsv()
 {
     std::string text = "\xEF\xBB\xBF";
-    for (char c : Corridor) {
+    for (char c : CorridorFile) {
         if (c == ',')
             text += ';';
         else if (c == '\n')
@@ -106,7 +95,7 @@ TEST_F(CorridorCommand, ResultsOnStandardOutputAreBatchsOwn)
         std::string name;
         std::string input;
     };
-    for (const Case& c : {Case{"us", Corridor}, Case{"german", GermanCsv()}}) {
+    for (const Case& c : {Case{"us", CorridorFile}, Case{"german", GermanCsv()}}) {
         SCOPED_TRACE(c.name);
         const std::string file = write(c.name + ".csv", c.input);
         const ProgramRun plain = batch({file});
@@ -198,7 +187,7 @@ TEST_F(CorridorCommand, LongCorridorsContinueWithTheHeaderRepeated)
 
 TEST_F(CorridorCommand, ChartAloneAsSvgAndPng)
 {
-    const std::string file = write("sites.csv", Corridor);
+    const std::string file = write("sites.csv", CorridorFile);
     ASSERT_EQ(batch({file, "--corridor-chart", path("chart.svg")}).status, 0);
     const std::string svg = read("chart.svg");
     EXPECT_NE(svg.find("aria-label=\"Chart: the maximum deflection of every site along the stations"),
@@ -237,7 +226,7 @@ TEST_F(CorridorCommand, StationsInKilometresAndMetres)
 
 TEST_F(CorridorCommand, RefusedOptionsAndUnwritableFiles)
 {
-    const std::string file = write("sites.csv", Corridor);
+    const std::string file = write("sites.csv", CorridorFile);
     struct Case
     {
         std::vector<std::string> args;

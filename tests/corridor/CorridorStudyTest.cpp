@@ -3,6 +3,7 @@
 
 #include "batch/BatchPipeline.h"
 #include "batch/CsvReader.h"
+#include "tests/support/CorridorFile.h"
 
 #include <gtest/gtest.h>
 
@@ -14,19 +15,6 @@
 
 namespace
 {
-
-// Sites out of order, with columns the batch carries through, a row not
-// computed (no pavement), a station tie, one beyond the tables, one short of
-// its clear space, one without a clear space and one whose station cannot be
-// read.
-const std::string Corridor = "route,station,site,lanes,width,offset,speed,config,pavement,barrier,space_behind,remark\n"
-                             "US 1,30+00,C,2,12,2,60,2-lane-2-way,asphalt,yes,40,curve\n"
-                             "US 1,10+00,A,3,12,2,60,multilane-divided,concrete,yes,30,\n"
-                             "US 1,20+50,B,2,12,2,60,2-lane-2-way,,yes,40,\n"
-                             "US 1,12+3x,D,2,12,2,60,2-lane-2-way,asphalt,yes,40,\n"
-                             "US 1,25+00,G,2,12,2,85,2-lane-2-way,asphalt,yes,30,fast\n"
-                             "US 1,15+00,E,2,12,2,60,2-lane-2-way,asphalt,yes,10,\n"
-                             "US 1,10+00,F,2,12,2,60,2-lane-2-way,asphalt,yes,,\n";
 
 // The same corridor as a German spreadsheet saves it.
 std::string CommaFile(std::string text)
@@ -94,7 +82,7 @@ std::vector<std::string> SitesInOrder(const CorridorSummary& summary)
 
 TEST(CorridorStudyTest, ResultsAreTheBatchsAndTheTableIsInStationOrder)
 {
-    for (const std::string& file : {Corridor, CommaFile(Corridor)}) {
+    for (const std::string& file : {CorridorFile, CommaFile(CorridorFile)}) {
         const Studied studied = Study(file);
         EXPECT_EQ(studied.results, BatchResults(file));
         const CorridorSummary& summary = studied.summary;
@@ -121,8 +109,8 @@ TEST(CorridorStudyTest, ResultsAreTheBatchsAndTheTableIsInStationOrder)
 
 TEST(CorridorStudyTest, SitesCarryTheirRowsTextsAndNotes)
 {
-    const CorridorSummary point = Study(Corridor).summary;
-    const CorridorSummary comma = Study(CommaFile(Corridor)).summary;
+    const CorridorSummary point = Study(CorridorFile).summary;
+    const CorridorSummary comma = Study(CommaFile(CorridorFile)).summary;
     EXPECT_EQ(point.decimalSeparator, ".");
     EXPECT_EQ(comma.decimalSeparator, ",");
     const CorridorSite& c = point.sites[5];
@@ -187,7 +175,7 @@ std::pair<double, double> ValueAt(const ChartPanel& panel, ChartXY at)
 
 TEST(CorridorChartTest, PointsStandAtTheirStationsAndDeflections)
 {
-    const CorridorSummary summary = Study(Corridor).summary;
+    const CorridorSummary summary = Study(CorridorFile).summary;
     const ChartDescription chart = DescribeCorridorChart(summary, 800, 500);
     ASSERT_EQ(chart.panels.size(), 1U);
     const ChartPanel& panel = chart.panels[0];
@@ -242,7 +230,7 @@ TEST(CorridorChartTest, ACorridorWithoutDeflectionsStandsOnZero)
 
 TEST(CorridorChartTest, ClearSpaceIsAStepPerSite)
 {
-    const CorridorSummary summary = Study(Corridor).summary;
+    const CorridorSummary summary = Study(CorridorFile).summary;
     const ChartDescription chart = DescribeCorridorChart(summary, 1600, 1000);
     const ChartPanel& panel = chart.panels[0];
     std::vector<std::pair<double, double>> steps;
