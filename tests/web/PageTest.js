@@ -341,7 +341,7 @@ async function checkChartIsTheCommandLines(page, siteArgs) {
     const native = fs.readFileSync(file, 'utf8');
     const values = Object.fromEntries(siteArgs.map((arg) => arg.slice(2).split('=')));
     const same = await page.evaluate(async ([text, site]) => {
-      const core = await PcbCore();
+      const core = await pcbCore();
       const svg = core.ccall('pcb_chart_svg', 'string', ['string', 'string', 'string', 'string', 'number', 'number',
         'number', 'string', 'string', 'number', 'number'], [site.lanes, site.width, site.offset, site.speed, 1,
         site.pavement === 'asphalt' ? 1 : 2, 1, '.', site['space-behind'], 1600, 1000]);
@@ -959,7 +959,7 @@ async function main() {
     // rule (on the grid offsets at 30 and 80 mph, a dot at each grid offset
     // against L), the legend, the site's point and the clear space.
     const series = await page.evaluate(async () => {
-      const core = await PcbCore();
+      const core = await pcbCore();
       return JSON.parse(core.ccall('pcb_chart', 'string', ['string', 'string', 'string', 'string', 'number', 'number',
         'number', 'string', 'string'], ['2', '12', '2', '60', 1, 1, 1, '.', '40']));
     });
@@ -980,7 +980,7 @@ async function main() {
     // charts hatched whole, the site's point hollow.
     await open(`${address({ ...aided, offset: '45', speed: '120' })}&space=40`);
     const beyond = await page.evaluate(async () => {
-      const core = await PcbCore();
+      const core = await pcbCore();
       return JSON.parse(core.ccall('pcb_chart', 'string', ['string', 'string', 'string', 'string', 'number', 'number',
         'number', 'string', 'string'], ['2', '12', '45', '120', 1, 1, 1, '.', '40']));
     });

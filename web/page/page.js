@@ -5,8 +5,9 @@
 // written here.
 (function () {
   'use strict';
-  // The core compiles while the windows are drawn.
-  const coreLoaded = PcbCore();
+  // The core, compiling since the page's head (core.js), is made ready while
+  // the windows are drawn.
+  const coreLoaded = pcbCore();
   const Layout = /*LAYOUT*/null;
   const $ = (id) => document.getElementById(id);
   const numberBoxes = Layout.numberBoxes;
@@ -238,9 +239,36 @@
     });
   }
 
-  // The browser language's decimal separator, as the desktop uses the locale's.
-  const separator = new Intl.NumberFormat(navigator.language).formatToParts(1.5)
-    .find((part) => part.type === 'decimal').value;
+  // The browser language's decimal separator, as the desktop uses the
+  // locale's, and its region, which chooses the paper. The browser's number
+  // formats take tens of milliseconds to start: they are read in a worker of
+  // their own while the windows are drawn, or here where it has not answered
+  // when they are first needed.
+  const language = { separator: null, region: null };
+  const readLanguage = `onmessage = (event) => {
+    postMessage({ separator: new Intl.NumberFormat(event.data).formatToParts(1.5)
+      .find((part) => part.type === 'decimal').value, region: new Intl.Locale(event.data).maximize().region || '' });
+  };`;
+  try {
+    const worker = new Worker(URL.createObjectURL(new Blob([readLanguage], { type: 'text/javascript' })));
+    worker.addEventListener('message', (event) => {
+      language.separator ??= event.data.separator;
+      language.region ??= event.data.region;
+      worker.terminate();
+    });
+    worker.postMessage(navigator.language);
+  } catch (e) {
+    // Read here when needed.
+  }
+  const separator = () => {
+    language.separator ??= new Intl.NumberFormat(navigator.language).formatToParts(1.5)
+      .find((part) => part.type === 'decimal').value;
+    return language.separator;
+  };
+  const region = () => {
+    language.region ??= new Intl.Locale(navigator.language).maximize().region || '';
+    return language.region;
+  };
 
   const selected = (name) => {
     const checked = document.querySelector(`input[name="${name}"]:checked`);
@@ -417,7 +445,7 @@
   function calculate(quietly = false, recorded = true) {
     if (refusedTooLong(numberBoxes, !quietly))
       return;
-    const outcome = JSON.parse(callCore('pcb_calculate', [...siteTypes, 'string'], [...site(), separator]));
+    const outcome = JSON.parse(callCore('pcb_calculate', [...siteTypes, 'string'], [...site(), separator()]));
     let shown = false;
     for (const action of outcome.actions) {
       if (action.kind === 'figure') showFigure(action.figure);
@@ -499,7 +527,7 @@
   function chartOf(width, height) {
     const holder = document.createElement('div');
     holder.innerHTML = callCore('pcb_chart_svg', [...siteTypes, 'string', 'string', 'number', 'number'],
-      [...site(), separator, $('space').value, width, height]);
+      [...site(), separator(), $('space').value, width, height]);
     return holder.firstElementChild;
   }
 
@@ -508,7 +536,7 @@
   function showDesignAids() {
     const shown = $('txtdef').value !== '' && !refusedTooLong(['space']);
     $('designAids').textContent = shown ? callCore('pcb_design_aids', [...siteTypes, 'string', 'string', 'number'],
-      [...site(), separator, $('space').value, $('explain').checked ? 1 : 0]) : '';
+      [...site(), separator(), $('space').value, $('explain').checked ? 1 : 0]) : '';
     const asked = shown && ($('space').value !== '' || $('explain').checked);
     $('chart').replaceChildren(...(asked ? [chartOf(1600, 1000)] : []));
   }
@@ -636,7 +664,7 @@
     $('paperSize').textContent = `@page { size: ${paperWidth}mm ${paperHeight}mm; margin: 0; }`;
     const printout = JSON.parse(callCore('pcb_printout',
       [...siteTypes, 'string', 'string', 'string', 'number', 'number', 'number', 'number', 'string', 'string'],
-      [...site(), separator, $('txtPro').value, $('space').value, $('sheet').checked ? 1 : 0, width, height,
+      [...site(), separator(), $('txtPro').value, $('space').value, $('sheet').checked ? 1 : 0, width, height,
         orientation === 'landscape' ? 1 : 0, `${Layout.program} (web) ${version}`, date]));
     if (printout && printout.refused)
       return printout.refused;
@@ -832,8 +860,7 @@
     for (const button of coreButtons) button.removeAttribute('aria-describedby');
     version = callCore('pcb_version', [], []);
     // The paper the desktop would choose for the browser language's region.
-    $('paper').value = callCore('pcb_paper_for_region', ['string'],
-      [new Intl.Locale(navigator.language).maximize().region || '']);
+    $('paper').value = callCore('pcb_paper_for_region', ['string'], [region()]);
     fillFromAddress();
     // What was asked for while the core loaded, after what the address asks.
     for (const work of waiting.values()) work();
