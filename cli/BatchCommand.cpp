@@ -5,7 +5,11 @@
 #include "cli/DescriptorInput.h"
 #include "cli/DescriptorOutput.h"
 #include "cli/ReportFile.h"
+#include "corridor/CorridorChart.h"
+#include "corridor/CorridorPages.h"
+#include "corridor/CorridorStudy.h"
 #include "printout/ReportPageLayout.h"
+#include "report/ChartFile.h"
 #include "report/DesignSheet.h"
 #include "report/ReportPdfFile.h"
 
@@ -16,6 +20,7 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <algorithm>
 #include <iostream>
 #include <optional>
 
@@ -44,6 +49,56 @@ ExitStatus PipelineFailed(const BatchPipeline::Fault& fault, const DescriptorOut
         return ExitStatus::WriteFailed;
     }
     return ExitStatus::WriteFailed;
+}
+
+// The corridor's outputs: its chart alone and its summary, each written whole
+// or not at all; false when one could not be.
+bool WriteCorridor(const BatchOptions& options, const CorridorSummary& summary)
+{
+    const ChartLayout chart = [&summary](double width, double height) {
+        return DescribeCorridorChart(summary, width, height);
+    };
+    bool written = true;
+    if (!options.corridorChart.empty()) {
+        const QString path = QFile::decodeName(options.corridorChart.c_str());
+        if (const auto file = WriteChartFile(chart, path, *ChartFormatOf(path), QStringLiteral("PCB corridor chart"));
+            !file) {
+            Complain("batch", file.error().toStdString());
+            written = false;
+        }
+    }
+    if (options.corridor.empty())
+        return written;
+    ReportPdfFile file(QFile::decodeName(options.corridor.c_str()),
+                       QStringLiteral("PCB corridor summary \u2013 %1").arg(QString::fromStdString(summary.fileName)),
+                       ReportPdfLayout(options.report.pageSize(),
+                                       options.report.landscape ? QPageLayout::Landscape : QPageLayout::Portrait));
+    // Laid out page by page as they are drawn: only where each page's rows
+    // begin is held.
+    const CorridorPages pages(summary, file.printableArea());
+    for (std::size_t index = 0; index < pages.count(); ++index)
+        file.addDescribedPage(pages.page(index), index == 0 ? chart : ChartLayout());
+    const PrintResult result = file.finish();
+    if (result.status != PrintResult::Status::Printed) {
+        Complain("batch", result.message.toStdString());
+        return false;
+    }
+    if (result.shortened)
+        Complain("batch", ShortenedText);
+    return written;
+}
+
+// Says on standard error how many sites are not on the chart for their
+// station, and why the first is not.
+void NoteOffChart(const CorridorSummary& summary)
+{
+    if (summary.offChart == 0)
+        return;
+    const auto first =
+        std::find_if(summary.sites.begin(), summary.sites.end(), [](const CorridorSite& site) { return !site.place; });
+    std::cerr << "note: " << summary.offChart << (summary.offChart == 1 ? " site is" : " sites are")
+              << " not on the corridor's chart; the first is site \"" << EscapeControlCharacters(first->site)
+              << "\" on row " << first->row << ": " << EscapeControlCharacters(first->stationProblem) << '\n';
 }
 
 }  // namespace
@@ -76,6 +131,51 @@ CLI::App* AddBatchCommand(CLI::App& app, BatchOptions& options)
                    "Follow each site's report page with its design sheet: the calculation's steps, the clear "
                    "space's verdict (where the row gives space_behind) and the chart")
         ->needs(report);
+    CLI::Option* corridor =
+        batch
+            ->add_option("--corridor", options.corridor,
+                         "Also write the corridor's summary to this PDF file: the number of sites, how many fit "
+                         "their space_behind and how many do not, the largest deflection and where, a chart of "
+                         "every site's maximum deflection along the stations, then a table of every site in station "
+                         "order with its notes as footnotes. A station column holds stations (12+00, 12+34.5, "
+                         "-1+50, or a number of feet); without one, the row numbers stand in. The results on "
+                         "standard output stay as batch writes them. --paper and --landscape choose its paper")
+            ->check(CLI::Validator(
+                [](const std::string& path) {
+                    return path.empty() ? std::string("the file name is empty") : std::string();
+                },
+                "FILE.pdf"));
+    CLI::Option* chart =
+        batch
+            ->add_option("--corridor-chart", options.corridorChart,
+                         "Also write the corridor's chart alone: an SVG drawing, a PNG image (1600 x 1000 pixels) "
+                         "or a one-page PDF")
+            ->check(CLI::Validator(
+                [](const std::string& path) {
+                    return ChartFormatOf(QFile::decodeName(path.c_str()))
+                               ? std::string()
+                               : std::string("the name ends in neither .svg, .png nor .pdf");
+                },
+                "FILE.svg|.png|.pdf"));
+    batch->add_option("--project", options.project, "The project number on the corridor's summary")->needs(corridor);
+    CLI::Option* unit = batch
+                            ->add_option("--station-unit", options.stationUnit,
+                                         "What the station column counts: ft, the default (12+34.5 is 1234.5 ft), or "
+                                         "m (1+234.5 is 1234.5 m, kilometres and metres)")
+                            ->check(CLI::IsMember({"ft", "m"}));
+    // The paper and the orientation serve a report or the corridor's summary.
+    CLI::Option* paper = batch->get_option("--paper");
+    CLI::Option* landscape = batch->get_option("--landscape");
+    paper->remove_needs(report);
+    landscape->remove_needs(report);
+    batch->parse_complete_callback([=] {
+        for (const CLI::Option* option : {paper, landscape}) {
+            if (option->count() > 0 && report->count() == 0 && corridor->count() == 0)
+                throw CLI::RequiresError(option->get_name(), "--report or --corridor");
+        }
+        if (unit->count() > 0 && corridor->count() == 0 && chart->count() == 0)
+            throw CLI::RequiresError(unit->get_name(), "--corridor or --corridor-chart");
+    });
     return batch;
 }
 
@@ -138,14 +238,29 @@ ExitStatus RunBatch(const BatchOptions& options)
         std::cerr << "note: " << held.value().refusedRowsNote << '\n';
     if (const auto copied = pipeline.writeTo(target, held.value()); !copied)
         return PipelineFailed(copied.error(), standardOutput);
-    if (!reportFile)
-        return ExitStatus::Success;
-    const PrintResult written = reportFile->finish();
-    if (written.status == PrintResult::Status::Printed) {
-        if (written.shortened)
+    ExitStatus status = ExitStatus::Success;
+    if (reportFile) {
+        const PrintResult written = reportFile->finish();
+        if (written.status != PrintResult::Status::Printed) {
+            Complain("batch", written.message.toStdString());
+            status = ExitStatus::WriteFailed;
+        } else if (written.shortened) {
             Complain("batch", ShortenedText);
-        return ExitStatus::Success;
+        }
     }
-    Complain("batch", written.message.toStdString());
-    return ExitStatus::WriteFailed;
+    if (options.corridor.empty() && options.corridorChart.empty())
+        return status;
+    // The summary is read back from the results just written, so that its
+    // texts are theirs.
+    const CorridorOptions corridor{options.stationUnit == "m" ? StationUnit::Metres : StationUnit::Feet,
+                                   options.project,
+                                   path.empty() ? std::string("standard input")
+                                                : QFileInfo(QFile::decodeName(path.c_str())).fileName().toStdString()};
+    const auto summary = SummarizeCorridor(pipeline, held.value(), corridor);
+    if (!summary)
+        return PipelineFailed(summary.error(), standardOutput);
+    NoteOffChart(summary.value());
+    if (!WriteCorridor(options, summary.value()))
+        status = ExitStatus::WriteFailed;
+    return status;
 }

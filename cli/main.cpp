@@ -45,8 +45,7 @@ int main(int argc, char** argv)
 
     // A report needs Qt's fonts but no screen: the offscreen platform serves
     // where there is none, unless the user chose another.
-    const bool reporting =
-        (*calc && !calcOptions.report.path.empty()) || (*batch && !batchOptions.report.path.empty()) || *chart;
+    const bool reporting = (*calc && !calcOptions.report.path.empty()) || (*batch && batchOptions.draws()) || *chart;
     std::optional<QGuiApplication> application;
     std::vector<char*> arguments{argv[0]};
     char platformOption[] = "-platform";

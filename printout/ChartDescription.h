@@ -49,12 +49,14 @@ struct ChartStroke
 enum class ChartRole
 {
     None,
-    Fits,        // the region at or below the clear space
-    Space,       // the clear space's line
-    Site,        // the site's point on a plot
-    SiteSample,  // the site's point in a legend
-    Dot,         // a run of one point
-    Plot,        // the plot's frame
+    Fits,         // the region at or below the clear space
+    Space,        // the clear space's line
+    Site,         // the site's point on a plot
+    SiteSample,   // the site's point in a legend
+    Dot,          // a run of one point
+    Plot,         // the plot's frame
+    Short,        // the cross on a site that does not fit its clear space
+    NotComputed,  // a site without a deflection, marked on the axis
 };
 
 struct ChartLine
@@ -135,16 +137,17 @@ struct ChartPanel
     std::vector<ChartMark> legend;
 };
 
+// What a reader of the chart is told it shows.
+inline constexpr std::string_view ChartLabel =
+    "Chart: the maximum deflection against design speed and against barrier offset";
+
 struct ChartDescription
 {
     double width = 0;
     double height = 0;
-    std::vector<ChartPanel> panels;  // against design speed, then against barrier offset
+    std::vector<ChartPanel> panels;       // a site's: against design speed, then against barrier offset
+    std::string_view label = ChartLabel;  // what a reader is told it shows
 };
-
-// What a reader of the chart is told it shows.
-inline constexpr std::string_view ChartLabel =
-    "Chart: the maximum deflection against design speed and against barrier offset";
 
 // The chart laid out in a box of width x height units: text and lines sized
 // as in a 1600 x 1000 chart scaled by the box's tighter side, the plots

@@ -127,6 +127,10 @@ const char* ClassOf(ChartRole role)
         return "dot";
     case ChartRole::Plot:
         return "plot";
+    case ChartRole::Short:
+        return "short";
+    case ChartRole::NotComputed:
+        return "not-computed";
     }
     return nullptr;
 }
@@ -275,7 +279,7 @@ std::string ChartSvg(const ChartDescription& chart)
     svg += ' ';
     AppendMeasure(svg, chart.height);
     svg += "\" role=\"img\" aria-label=\"";
-    AppendEscaped(svg, ChartLabel);
+    AppendEscaped(svg, chart.label);
     svg += "\" font-family=\"'DejaVu Sans', sans-serif\">\n";
     svg += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
     for (const ChartPanel& panel : chart.panels) {

@@ -20,34 +20,29 @@ constexpr int Width = 1600;  // px
 constexpr int Height = 1000;
 constexpr int DotsPerMetre = 3780;  // 96 per inch
 
-const QString Title = QStringLiteral("PCB deflection chart");
-
 // Draws the chart on a white ground filling the device.
-bool Paint(QPaintDevice& device, const DeflectionChart& chart, const QFont& font, const QString& decimalSeparator)
+bool Paint(QPaintDevice& device, const ChartLayout& chart, const QFont& font)
 {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     painter.fillRect(QRectF(0, 0, device.width(), device.height()), Qt::white);
-    DrawChart(painter, DescribeChart(chart, device.width(), device.height(), decimalSeparator.toStdString()),
-              QPointF(0, 0), font);
+    DrawChart(painter, chart(device.width(), device.height()), QPointF(0, 0), font);
     return painter.end();
 }
 
 // The SVG is the description's own text, as the page shows it.
-Result<void, QString> WriteSvg(const DeflectionChart& chart, const QString& path, const QString& decimalSeparator)
+Result<void, QString> WriteSvg(const ChartLayout& chart, const QString& path)
 {
-    return WriteWholeFile(
-        path, QByteArray::fromStdString(ChartSvg(DescribeChart(chart, Width, Height, decimalSeparator.toStdString()))));
+    return WriteWholeFile(path, QByteArray::fromStdString(ChartSvg(chart(Width, Height))));
 }
 
-Result<void, QString> WritePng(const DeflectionChart& chart, const QString& path, const QFont& font,
-                               const QString& decimalSeparator)
+Result<void, QString> WritePng(const ChartLayout& chart, const QString& path, const QFont& font)
 {
     QImage image(Width, Height, QImage::Format_RGB32);
     image.setDotsPerMeterX(DotsPerMetre);
     image.setDotsPerMeterY(DotsPerMetre);
-    if (!Paint(image, chart, font, decimalSeparator))
+    if (!Paint(image, chart, font))
         return Failure{QStringLiteral("the drawing could not be made")};
     QByteArray png;
     QBuffer buffer(&png);
@@ -58,8 +53,7 @@ Result<void, QString> WritePng(const DeflectionChart& chart, const QString& path
 }
 
 // Qt's PDF writer ignores write errors: the page goes through a CheckedFile.
-Result<void, QString> WritePdf(const DeflectionChart& chart, const QString& path, const QFont& font,
-                               const QString& decimalSeparator)
+Result<void, QString> WritePdf(const ChartLayout& chart, const QString& path, const QFont& font, const QString& title)
 {
     CheckedFile file(path);
     if (!file.start())
@@ -70,9 +64,9 @@ Result<void, QString> WritePdf(const DeflectionChart& chart, const QString& path
         writer.setResolution(1200);
         writer.setPageLayout(QPageLayout(QPageSize(QSizeF(720, 450), QPageSize::Point), QPageLayout::Portrait,
                                          QMarginsF(), QPageLayout::Point));
-        writer.setTitle(Title);
+        writer.setTitle(title);
         writer.setCreator(QCoreApplication::applicationName());
-        painted = Paint(writer, chart, font, decimalSeparator);
+        painted = Paint(writer, chart, font);
     }
     if (!painted && file.failure().isEmpty())
         return Failure{QStringLiteral("the drawing could not be made")};
@@ -97,19 +91,28 @@ std::optional<ChartFormat> ChartFormatOf(const QString& path)
 Result<void, QString> WriteChartFile(const DeflectionChart& chart, const QString& path, ChartFormat format,
                                      const QString& decimalSeparator)
 {
+    const std::string separator = decimalSeparator.toStdString();
+    return WriteChartFile(
+        [&chart, &separator](double width, double height) { return DescribeChart(chart, width, height, separator); },
+        path, format, QStringLiteral("PCB deflection chart"));
+}
+
+Result<void, QString> WriteChartFile(const ChartLayout& chart, const QString& path, ChartFormat format,
+                                     const QString& title)
+{
     // Without a font the text would come out as black bars.
     const QFont font = ReportFont();
     Result<void, QString> written = Failure{QStringLiteral("no installed font can draw its text")};
     if (ReportFontUsable(font)) {
         switch (format) {
         case ChartFormat::Svg:
-            written = WriteSvg(chart, path, decimalSeparator);
+            written = WriteSvg(chart, path);
             break;
         case ChartFormat::Png:
-            written = WritePng(chart, path, font, decimalSeparator);
+            written = WritePng(chart, path, font);
             break;
         case ChartFormat::Pdf:
-            written = WritePdf(chart, path, font, decimalSeparator);
+            written = WritePdf(chart, path, font, title);
             break;
         }
     }

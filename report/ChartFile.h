@@ -2,6 +2,7 @@
 
 #include "calculation/DeflectionChart.h"
 #include "calculation/Result.h"
+#include "report/ChartDrawing.h"
 
 #include <QString>
 
@@ -25,3 +26,8 @@ std::optional<ChartFormat> ChartFormatOf(const QString& path);
 // QGuiApplication must exist for the fonts (the offscreen platform will do).
 Result<void, QString> WriteChartFile(const DeflectionChart& chart, const QString& path, ChartFormat format,
                                      const QString& decimalSeparator);
+
+// Any chart laid out by chart for the file's size, written as above; a PDF
+// is titled title.
+Result<void, QString> WriteChartFile(const ChartLayout& chart, const QString& path, ChartFormat format,
+                                     const QString& title);

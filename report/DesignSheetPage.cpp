@@ -9,6 +9,9 @@
 bool DrawDesignSheetPage(const DesignSheet& sheet, QPainter& painter, const QFont& font)
 {
     const PageDescription page = LayOutDesignSheet(sheet.content, PrintableAreaOf(*painter.device()));
-    DrawPageDescription(painter, page, font, QImage(), &sheet.chart, sheet.decimalSeparator);
+    const std::string separator = sheet.decimalSeparator.toStdString();
+    DrawPageDescription(painter, page, font, QImage(), [&sheet, &separator](double width, double height) {
+        return DescribeChart(sheet.chart, width, height, separator);
+    });
     return !page.shortened.empty();
 }

@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QString>
 
 PrintableArea PrintableAreaOf(const QPaintDevice& device)
 {
@@ -18,7 +17,7 @@ PrintableArea PrintableAreaOf(const QPaintDevice& device)
 }
 
 void DrawPageDescription(QPainter& painter, const PageDescription& page, const QFont& font, const QImage& figure,
-                         const DeflectionChart* chart, const QString& decimalSeparator)
+                         const ChartLayout& chart)
 {
     const double dotsPerMmX = painter.device()->logicalDpiX() / 25.4;
     const double dotsPerMmY = painter.device()->logicalDpiY() / 25.4;
@@ -27,12 +26,18 @@ void DrawPageDescription(QPainter& painter, const PageDescription& page, const Q
     };
     painter.save();
     painter.setPen(Qt::black);
+    // The font is set anew only where a run's size or weight changes, as a
+    // table's runs mostly keep them.
+    QFont runFont = font;
+    runFont.setKerning(false);
+    bool fontSet = false;
     for (const TextRun& run : page.texts) {
-        QFont runFont = font;
-        runFont.setPointSizeF(run.points);
-        runFont.setBold(run.bold);
-        runFont.setKerning(false);
-        painter.setFont(runFont);
+        if (!fontSet || runFont.pointSizeF() != run.points || runFont.bold() != run.bold) {
+            runFont.setPointSizeF(run.points);
+            runFont.setBold(run.bold);
+            painter.setFont(runFont);
+            fontSet = true;
+        }
         painter.drawText(QPointF(run.x * dotsPerMmX, run.baseline * dotsPerMmY), QString::fromStdString(run.text));
     }
     if (page.figure && !figure.isNull())
@@ -41,8 +46,7 @@ void DrawPageDescription(QPainter& painter, const PageDescription& page, const Q
         // Laid out in the device's dots, so that its lines and text are sized
         // as the chart file's are.
         const QRectF area = box(*page.chart);
-        DrawChart(painter, DescribeChart(*chart, area.width(), area.height(), decimalSeparator.toStdString()),
-                  area.topLeft(), font);
+        DrawChart(painter, chart(area.width(), area.height()), area.topLeft(), font);
     }
     painter.restore();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calculation/DeflectionChart.h"
 #include "printout/PageDescription.h"
+#include "report/ChartDrawing.h"
 
 class QFont;
 class QImage;
@@ -16,6 +16,7 @@ PrintableArea PrintableAreaOf(const QPaintDevice& device);
 // figure's bitmap and the chart where the description says and nothing else:
 // the text in font's face at each run's size and weight, kerning off, as it
 // was measured. figure is the bitmap of the description's figure (unused
-// without one); chart is drawn in the chart's box, where there is one.
+// without one); chart, where given, is laid out for the chart's box and drawn
+// in it, where there is one.
 void DrawPageDescription(QPainter& painter, const PageDescription& page, const QFont& font, const QImage& figure,
-                         const DeflectionChart* chart, const QString& decimalSeparator);
+                         const ChartLayout& chart);

@@ -39,8 +39,21 @@ void ReportPainter::addPage(const ReportPageContent& page)
     if (image == nullptr || !startPage(QStringLiteral("page %1").arg(pages_ + 1)))
         return;
     const PageDescription description = LayOutReportPage(page, PrintableAreaOf(*device_));
-    DrawPageDescription(painter_, description, font_, *image, nullptr, QString());
+    DrawPageDescription(painter_, description, font_, *image, {});
     shortened_ = !description.shortened.empty() || shortened_;
+}
+
+void ReportPainter::addDescribedPage(const PageDescription& page, const ChartLayout& chart)
+{
+    if (!startPage(QStringLiteral("page %1").arg(pages_ + 1)))
+        return;
+    DrawPageDescription(painter_, page, font_, noFigure_, chart);
+    shortened_ = !page.shortened.empty() || shortened_;
+}
+
+PrintableArea ReportPainter::printableArea() const
+{
+    return device_ != nullptr ? PrintableAreaOf(*device_) : PrintableArea{};
 }
 
 void ReportPainter::addDesignSheet(const DesignSheet& sheet)

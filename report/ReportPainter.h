@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printout/ReportPageLayout.h"
+#include "report/ChartDrawing.h"
 #include "report/DesignSheet.h"
 #include "report/ReportDocument.h"
 
@@ -30,6 +31,11 @@ public:
 
     void begin(QPagedPaintDevice& device);
     void addPage(const ReportPageContent& page);
+    // A page laid out elsewhere (on printableArea()) as the next page, its
+    // chart laid out by chart where it has a chart's box.
+    void addDescribedPage(const PageDescription& page, const ChartLayout& chart);
+    // The area the pages are drawn on once begun; none before.
+    PrintableArea printableArea() const;
     // A design sheet as the next page, as after its site's page.
     void addDesignSheet(const DesignSheet& sheet);
     // The document's pages, then its design sheet.

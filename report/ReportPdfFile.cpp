@@ -28,6 +28,12 @@ void ReportPdfFile::addPage(const ReportPageContent& page)
     pageDone();
 }
 
+void ReportPdfFile::addDescribedPage(const PageDescription& page, const ChartLayout& chart)
+{
+    painter_.addDescribedPage(page, chart);
+    pageDone();
+}
+
 void ReportPdfFile::addDesignSheet(const DesignSheet& sheet)
 {
     painter_.addDesignSheet(sheet);

@@ -30,6 +30,13 @@ public:
     // Draws the next page; after a failure nothing more is drawn.
     void addPage(const ReportPageContent& page);
 
+    // Draws a page laid out on printableArea() as the next page, its chart
+    // laid out by chart where it has a chart's box.
+    void addDescribedPage(const PageDescription& page, const ChartLayout& chart = {});
+
+    // The printable area of the file's pages.
+    PrintableArea printableArea() const { return painter_.printableArea(); }
+
     // Draws a design sheet as the next page, as after its site's page.
     void addDesignSheet(const DesignSheet& sheet);
 
