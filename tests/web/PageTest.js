@@ -880,7 +880,8 @@ async function main() {
     const page = await context.newPage();
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
-    // Nothing may be fetched beyond the page itself.
+    // Nothing may be fetched beyond the page itself (its workers are made
+    // from its own script, as blob: addresses).
     const requests = [];
     page.on('request', (request) => requests.push(request.url()));
     const open = (url) => openPage(page, url);
@@ -1115,7 +1116,7 @@ async function main() {
     assert.deepEqual(unnamed, []);
 
     assert.deepEqual(errors, []);
-    assert.deepEqual(requests.filter((url) => !url.startsWith(pageUrl) && !url.startsWith('data:')), []);
+    assert.deepEqual(requests.filter((url) => !url.startsWith(pageUrl) && !/^(data|blob):/.test(url)), []);
     console.log('web page: 200 random sites as the native calc; warning, stale result and notes as designed; both '
       + 'windows as laid out, tabbed and panned as on the desktop; the design aids as calc writes them; the report on '
       + 'the paper chosen, with its design sheet, word for word within 1 mm of calc --report; Letter or A4 by default '
