@@ -23,9 +23,11 @@ const pcbCoreModule = (function () {
 })();
 
 // An instance of the core made from that module, as the page (and its tests)
-// make one.
-function pcbCore() {
+// make one; with options for Emscripten's module, as the corridor's worker
+// gives.
+function pcbCore(options = {}) {
   return PcbCore({
+    ...options,
     instantiateWasm(imports, receive) {
       pcbCoreModule.then((module) => WebAssembly.instantiate(module, imports)).then((instance) => receive(instance));
       return {};

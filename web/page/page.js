@@ -280,7 +280,7 @@
   };
 
   // One view at a time; a window shown again has the focus where it was left.
-  const views = ['Form1', 'Form2', 'Report'];
+  const views = ['Form1', 'Form2', 'Report', 'Corridor'];
   const leftFocus = {};
   const shownView = () => views.find((view) => !$(view).hidden);
   function showView(id) {
@@ -289,6 +289,7 @@
       $(view).hidden = view !== id;
     }
     $('DesignAids').hidden = id !== 'Form2';
+    $('corridorOpen').hidden = id === 'Corridor';
     fitLayout();
     // A message open meanwhile moves over the window now shown.
     if ($('dialog').open) placeDialog();
@@ -331,14 +332,16 @@
     }
     fitPages();
   }
-  // The report view's pages drawn smaller where the screen is narrower than
-  // they are; printed at their size (page.css).
+  // The report view's and the corridor summary's pages drawn smaller where
+  // the screen is narrower than they are; printed at their size (page.css).
   function fitPages() {
-    const pages = $('pages');
-    pages.style.zoom = '';
-    if ($('Report').hidden) return;
-    const widest = Math.max(0, ...[...pages.children].map((page) => page.offsetWidth));
-    if (widest > pages.clientWidth) pages.style.zoom = String(pages.clientWidth / widest);
+    for (const [view, id] of [['Report', 'pages'], ['Corridor', 'corridorPages']]) {
+      const pages = $(id);
+      pages.style.zoom = '';
+      if ($(view).hidden) continue;
+      const widest = Math.max(0, ...[...pages.children].map((page) => page.offsetWidth));
+      if (widest > pages.clientWidth) pages.style.zoom = String(pages.clientWidth / widest);
+    }
   }
   // Again whenever the screen, the zoom, the fonts or the page's styles change.
   window.addEventListener('resize', fitLayout);
@@ -569,6 +572,10 @@
   let printRefused = null;
   window.addEventListener('beforeprint', () => {
     pageTitle = document.title;
+    if (shownView() === 'Corridor') {
+      printCorridor();
+      return;
+    }
     let report = $('txtdef').value !== '' && !refusedTooLong(['txtPro', 'space'], false);
     if (report && $('Report').hidden) {
       printRefused = showPrintout();
@@ -616,9 +623,10 @@
     width: `${box.width}mm`, height: `${box.height}mm` });
 
   // One page of the description, every text run, the figure and the chart
-  // where it places them, in millimetres from the printable area's corner;
-  // no text is measured, broken or written here.
-  function drawPage(description, [width, height]) {
+  // (drawChart(width, height) in hundredths of a millimetre) where it places
+  // them, in millimetres from the printable area's corner; no text is
+  // measured, broken or written here.
+  function drawPage(description, [width, height], drawChart = chartOf) {
     const page = document.createElement('div');
     page.className = 'page';
     Object.assign(page.style, { width: `${width}mm`, height: `${height}mm` });
@@ -642,7 +650,7 @@
     }
     if (description.chart) {
       // Drawn in hundredths of a millimetre.
-      const chart = chartOf(description.chart.width * 100, description.chart.height * 100);
+      const chart = drawChart(description.chart.width * 100, description.chart.height * 100);
       placeIn(chart, description.chart);
       area.append(chart);
     }
@@ -743,7 +751,7 @@
 
   // The address that reproduces an entry: the form, calculate where it has a
   // result, and its view.
-  const viewNames = { Form1: 'input', Form2: 'output', Report: 'report' };
+  const viewNames = { Form1: 'input', Form2: 'output', Report: 'report', Corridor: 'corridor' };
   function addressOf(entry) {
     const params = new URLSearchParams();
     for (const [name, id] of Object.entries(addressBoxes)) {
@@ -784,7 +792,9 @@
     showEntryView(event.state.view);
   });
   function showEntryView(view) {
-    if (view !== 'Report' || $('txtdef').value === '' || !showReport()) showView(view === 'Report' ? 'Form2' : view);
+    // A corridor's summary is kept only while the page is.
+    if (view === 'Corridor') showView(corridor.file ? 'Corridor' : 'Form1');
+    else if (view !== 'Report' || $('txtdef').value === '' || !showReport()) showView(view === 'Report' ? 'Form2' : view);
   }
 
   $('Command1').addEventListener('click', () => whenReady('calculate', () => calculate()));
@@ -825,6 +835,178 @@
   });
   $('reportPrint').addEventListener('click', () => window.print());
 
+  // A corridor study: a CSV file of sites, opened by the chooser or dropped
+  // on the page, computed by the core in a worker of its own (the page stays
+  // free, a bar shows how far it has come), never sent anywhere. Its view
+  // offers the results as batch writes them, shows the notes batch would
+  // write, the chart along the stations, a link to each site's result in the
+  // windows and the summary's pages as the command line prints them.
+  const corridor = { file: null, run: 0, worker: null, jobs: new Map(), nextJob: 0, sent: null, printout: null };
+  // A job for the worker, answered by the promise.
+  function corridorJob(job, transfer = []) {
+    if (!corridor.worker) {
+      const source = new Blob([$('coreScript').textContent, '\n', $('corridorWorker').textContent],
+        { type: 'text/javascript' });
+      corridor.worker = new Worker(URL.createObjectURL(source));
+      corridor.worker.addEventListener('message', (event) => {
+        if (event.data.progress) {
+          showCorridorProgress(event.data.progress);
+          return;
+        }
+        corridor.jobs.get(event.data.id)(event.data.answer);
+        corridor.jobs.delete(event.data.id);
+      });
+      corridor.sent = pcbCoreModule.then((module) => corridor.worker.postMessage({ module }));
+    }
+    const id = corridor.nextJob++;
+    return new Promise((resolve) => {
+      corridor.jobs.set(id, resolve);
+      corridor.sent.then(() => corridor.worker.postMessage({ id, job }, transfer));
+    });
+  }
+  function showCorridorProgress({ summarizing, bytesRead, rowsRead }) {
+    const { size, rows } = corridor.file;
+    $('corridorProgress').value = summarizing ? 1 + Math.min(rowsRead / Math.max(rows, 1), 1)
+      : Math.min(bytesRead / Math.max(size, 1), 1);
+  }
+  async function openCorridor(file) {
+    if (!file) return;
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    // The rows, for the bar while the results are read back.
+    let rows = 0;
+    for (const byte of bytes) if (byte === 10) ++rows;
+    corridor.file = { name: file.name, bytes, size: bytes.length, rows };
+    $('corridorName').textContent = file.name;
+    showView('Corridor');
+    record();
+    $('corridorBack').focus();
+    runCorridor();
+  }
+  async function runCorridor() {
+    const run = ++corridor.run;
+    corridor.printout = null;
+    $('corridorPrint').disabled = true;
+    $('corridorResults').hidden = true;
+    for (const id of ['corridorNotes', 'corridorChart', 'corridorSites', 'corridorPages']) $(id).replaceChildren();
+    Object.assign($('corridorProgress'), { max: 2, value: 0 });
+    $('corridorStatus').textContent = `Computing ${corridor.file.name}…`;
+    const { study, results } = await corridorJob({ kind: 'study', bytes: corridor.file.bytes.slice().buffer,
+      decimal: $('corridorDecimal').value, separator: separator(), metres: $('corridorUnit').value === 'm',
+      project: $('corridorProject').value, fileName: corridor.file.name });
+    if (run !== corridor.run) return;
+    $('corridorProgress').value = 2;
+    if (study.refused) {
+      $('corridorStatus').textContent = '';
+      say(study.refused);
+      return;
+    }
+    $('corridorStatus').textContent = `${corridor.file.name}: done, ${study.sites.length} sites.`;
+    const link = $('corridorResults');
+    if (link.href) URL.revokeObjectURL(link.href);
+    link.href = URL.createObjectURL(new Blob([results], { type: 'text/csv' }));
+    link.download = `${corridor.file.name.replace(/\.[^.]*$/, '')}-results.csv`;
+    link.hidden = false;
+    $('corridorNotes').replaceChildren(...study.notes.map((note) => Object.assign(document.createElement('li'),
+      { textContent: note })));
+    const holder = document.createElement('div');
+    holder.innerHTML = study.chart;
+    $('corridorChart').replaceChildren(...holder.children);
+    $('corridorSites').replaceChildren(...study.sites.map((site) => {
+      const item = document.createElement('li');
+      const address = siteAddress(site);
+      const anchor = Object.assign(document.createElement('a'), { href: `?${address}`,
+        textContent: [site.station, site.site].filter((text) => text !== '').join(' ') });
+      anchor.addEventListener('click', (event) => {
+        if (event.button !== 0 || event.ctrlKey || event.metaKey || event.shiftKey) return;
+        event.preventDefault();
+        dropMessages();
+        fillFromAddress(address, false);
+      });
+      item.append(anchor);
+      return item;
+    }));
+    await layOutCorridor(run);
+  }
+  // A site's address: the form as its row fills it, calculated, in the output window.
+  function siteAddress(site) {
+    const params = new URLSearchParams({ lanes: site.lanes, width: site.width, offset: site.offset,
+      speed: site.speed });
+    if (site.configuration) params.set('config', site.configuration);
+    if (site.pavement) params.set('pavement', site.pavement);
+    if (site.barrier) params.set('barrier', 'yes');
+    if (site.space) params.set('space', site.space);
+    params.set('calculate', '');
+    params.set('view', 'output');
+    return params;
+  }
+  function corridorPaperSize() {
+    const { width, height } = Layout.papers.find((paper) => paper.name === $('corridorPaper').value);
+    return $('corridorOrientation').value === 'portrait' ? [width, height] : [height, width];
+  }
+  // The summary's pages on the paper chosen, drawn a few at a time so that a
+  // long corridor's do not hold the page up.
+  async function layOutCorridor(run) {
+    const paper = corridorPaperSize();
+    const margins = (2 * 10 * 25.4) / 72;
+    const answer = await corridorJob({ kind: 'printout', width: paper[0] - margins, height: paper[1] - margins,
+      landscape: $('corridorOrientation').value === 'landscape' });
+    if (run !== corridor.run || !answer) return;
+    // The first page's chart, laid out by the core for its box.
+    const chart = () => {
+      const holder = document.createElement('div');
+      holder.innerHTML = answer.chart;
+      return holder.firstElementChild;
+    };
+    $('corridorPages').replaceChildren();
+    const pages = answer.printout.pages;
+    for (let first = 0; first < pages.length; first += 8) {
+      if (first > 0) await new Promise((resolve) => setTimeout(resolve));
+      if (run !== corridor.run) return;
+      $('corridorPages').append(...pages.slice(first, first + 8).map((page) =>
+        drawPage(page, paper, chart)));
+    }
+    corridor.printout = { title: answer.printout.title, paper };
+    fitPages();
+    $('corridorPrint').disabled = false;
+  }
+  // Printed: the summary's pages on their paper, titled as the command line's PDF.
+  function printCorridor() {
+    if (!corridor.printout) return;
+    const [width, height] = corridor.printout.paper;
+    $('paperSize').textContent = `@page { size: ${width}mm ${height}mm; margin: 0; }`;
+    document.body.dataset.printing = 'corridor';
+    document.title = corridor.printout.title;
+  }
+  $('corridorPaper').replaceChildren(...Layout.papers.map((paper) => new Option(paper.caption, paper.name)));
+  $('corridorFile').addEventListener('change', () => whenReady('corridor', () => {
+    openCorridor($('corridorFile').files[0]);
+    $('corridorFile').value = '';
+  }));
+  // A file dropped anywhere on the page.
+  document.addEventListener('dragover', (event) => {
+    if (event.dataTransfer.types.includes('Files')) event.preventDefault();
+  });
+  document.addEventListener('drop', (event) => {
+    if (!event.dataTransfer.files.length) return;
+    event.preventDefault();
+    const file = event.dataTransfer.files[0];
+    whenReady('corridor', () => openCorridor(file));
+  });
+  for (const id of ['corridorDecimal', 'corridorUnit', 'corridorProject'])
+    $(id).addEventListener('change', () => { if (corridor.file) runCorridor(); });
+  for (const id of ['corridorPaper', 'corridorOrientation']) {
+    $(id).addEventListener('change', () => {
+      if (!corridor.printout) return;
+      $('corridorPrint').disabled = true;
+      layOutCorridor(corridor.run);
+    });
+  }
+  $('corridorPrint').addEventListener('click', () => window.print());
+  $('corridorBack').addEventListener('click', () => {
+    showView('Form1');
+    record();
+  });
+
   // The option an address parameter selects, read as batch files read it; a
   // value that selects none is said.
   function addressSelection(params, name) {
@@ -835,9 +1017,9 @@
   }
 
   // The address fills the form as if typed; calculate and the view act after,
-  // and the address is written again with what was read.
-  function fillFromAddress() {
-    const params = new URLSearchParams(location.search);
+  // and the address is written again with what was read: the page's own, in
+  // place of its entry, or a corridor site's link, as a new entry.
+  function fillFromAddress(params = new URLSearchParams(location.search), replace = true) {
     for (const [name, id] of Object.entries(addressBoxes))
       if (params.has(name)) $(id).value = params.get(name);
     select('Frame1', addressSelection(params, 'config'));
@@ -849,7 +1031,7 @@
     const view = Object.keys(viewNames).find((id) => viewNames[id] === params.get('view'))
       || (params.has('report') ? 'Report' : null);
     if (view) showEntryView(view);
-    record(params.has('calculate'), true);
+    record(params.has('calculate'), replace);
   }
 
   // The report's font is loaded before anything is drawn in it.
@@ -861,6 +1043,7 @@
     version = callCore('pcb_version', [], []);
     // The paper the desktop would choose for the browser language's region.
     $('paper').value = callCore('pcb_paper_for_region', ['string'], [region()]);
+    $('corridorPaper').value = $('paper').value;
     fillFromAddress();
     // What was asked for while the core loaded, after what the address asks.
     for (const work of waiting.values()) work();
