@@ -195,11 +195,12 @@ EMSCRIPTEN_KEEPALIVE int pcb_corridor_results_size()
 }
 
 // The last study's summary as printed on a printable area of width x height
-// mm (PageCorridor::printout).
-EMSCRIPTEN_KEEPALIVE const char* pcb_corridor_printout(double width, double height, int landscape)
+// mm, count pages from first (PageCorridor::printout).
+EMSCRIPTEN_KEEPALIVE const char* pcb_corridor_printout(double width, double height, int landscape, int first, int count)
 {
     static std::string json;
-    json = corridor.printout({width, height, landscape != 0});
+    json = corridor.printout({width, height, landscape != 0}, static_cast<std::size_t>(first),
+                             static_cast<std::size_t>(count));
     return json.c_str();
 }
 

@@ -39,6 +39,7 @@ void AppendSite(std::string& json, const CorridorSite& site)
 std::string PageCorridor::run(std::string_view file, const BatchDecimal& decimal, const CorridorOptions& options,
                               const CorridorProgressCallback& progress)
 {
+    pages_.reset();
     summary_.reset();
     std::istringstream input{std::string(file)};
     std::ostringstream results;
@@ -64,21 +65,27 @@ std::string PageCorridor::run(std::string_view file, const BatchDecimal& decimal
     return json + '}';
 }
 
-std::string PageCorridor::printout(const PrintableArea& area) const
+std::string PageCorridor::printout(const PrintableArea& area, std::size_t first, std::size_t count)
 {
     if (!summary_)
         return "null";
-    const CorridorPages pages(*summary_, area);
+    if (!pages_ || area.width != pagesArea_.width || area.height != pagesArea_.height ||
+        area.landscape != pagesArea_.landscape) {
+        pages_.emplace(*summary_, area);
+        pagesArea_ = area;
+    }
     std::vector<PageDescription> described;
-    described.reserve(pages.count());
-    for (std::size_t index = 0; index < pages.count(); ++index)
-        described.push_back(pages.page(index));
+    for (std::size_t index = first; index < pages_->count() && index - first < count; ++index)
+        described.push_back(pages_->page(index));
     std::string json = R"({"printout":)";
     // Titled as the command line titles its PDF.
     json += PrintoutJson("PCB corridor summary \u2013 " + summary_->fileName, described);
+    json += R"(,"pages":)";
+    json += std::to_string(pages_->count());
     json += R"(,"chart":)";
-    const auto& box = described.front().chart;
-    AppendJsonString(json, box ? ChartSvg(DescribeCorridorChart(*summary_, box->width * 100, box->height * 100))
-                               : std::string());
+    const bool chart = first == 0 && !described.empty() && described.front().chart;
+    AppendJsonString(json, chart ? ChartSvg(DescribeCorridorChart(*summary_, described.front().chart->width * 100,
+                                                                  described.front().chart->height * 100))
+                                 : std::string());
     return json + '}';
 }

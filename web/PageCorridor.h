@@ -2,6 +2,7 @@
 
 #include "batch/BatchCsv.h"
 #include "corridor/CorridorOptions.h"
+#include "corridor/CorridorPages.h"
 #include "corridor/CorridorSummary.h"
 #include "printout/PageDescription.h"
 
@@ -28,11 +29,16 @@ public:
     const std::string& results() const { return results_; }
 
     // The last study's summary laid out on area, as the command line prints
-    // it: {"printout": its pages (PrintoutJson), "chart": the first page's
-    // chart as SVG, in hundredths of a millimetre}; "null" before a study.
-    std::string printout(const PrintableArea& area) const;
+    // it, from page first, up to count pages, so that a long corridor's come
+    // a few at a time: {"printout": those pages (PrintoutJson), "pages": how
+    // many there are in all, "chart": the first page's chart as SVG, in
+    // hundredths of a millimetre, where first is 0}; "null" before a study.
+    std::string printout(const PrintableArea& area, std::size_t first, std::size_t count);
 
 private:
     std::string results_;
     std::optional<CorridorSummary> summary_;
+    // The summary's pages on the area last asked for.
+    std::optional<CorridorPages> pages_;
+    PrintableArea pagesArea_;
 };

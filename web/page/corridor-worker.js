@@ -39,8 +39,8 @@ self.addEventListener('message', async (event) => {
       const results = core.HEAPU8.slice(at, at + core._pcb_corridor_results_size()).buffer;
       self.postMessage({ id, answer: { study: JSON.parse(json), results } }, [results]);
     } else {
-      const json = core.ccall('pcb_corridor_printout', 'string', ['number', 'number', 'number'],
-        [job.width, job.height, job.landscape ? 1 : 0]);
+      const json = core.ccall('pcb_corridor_printout', 'string', ['number', 'number', 'number', 'number', 'number'],
+        [job.width, job.height, job.landscape ? 1 : 0, job.first, job.count]);
       self.postMessage({ id, answer: JSON.parse(json) });
     }
   } finally {

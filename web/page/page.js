@@ -339,8 +339,9 @@
       const pages = $(id);
       pages.style.zoom = '';
       if ($(view).hidden) continue;
-      const widest = Math.max(0, ...[...pages.children].map((page) => page.offsetWidth));
-      if (widest > pages.clientWidth) pages.style.zoom = String(pages.clientWidth / widest);
+      // All on one paper: the first's width is every page's.
+      const width = pages.firstElementChild ? pages.firstElementChild.offsetWidth : 0;
+      if (width > pages.clientWidth) pages.style.zoom = String(pages.clientWidth / width);
     }
   }
   // Again whenever the screen, the zoom, the fonts or the page's styles change.
@@ -841,7 +842,8 @@
   // offers the results as batch writes them, shows the notes batch would
   // write, the chart along the stations, a link to each site's result in the
   // windows and the summary's pages as the command line prints them.
-  const corridor = { file: null, run: 0, worker: null, jobs: new Map(), nextJob: 0, sent: null, printout: null };
+  const corridor = { file: null, run: 0, layout: 0, worker: null, jobs: new Map(), nextJob: 0, sent: null,
+    printout: null };
   // A job for the worker, answered by the promise.
   function corridorJob(job, transfer = []) {
     if (!corridor.worker) {
@@ -884,6 +886,7 @@
   }
   async function runCorridor() {
     const run = ++corridor.run;
+    ++corridor.layout;
     corridor.printout = null;
     $('corridorPrint').disabled = true;
     $('corridorResults').hidden = true;
@@ -925,7 +928,7 @@
       item.append(anchor);
       return item;
     }));
-    await layOutCorridor(run);
+    await layOutCorridor();
   }
   // A site's address: the form as its row fills it, calculated, in the output window.
   function siteAddress(site) {
@@ -943,29 +946,32 @@
     const { width, height } = Layout.papers.find((paper) => paper.name === $('corridorPaper').value);
     return $('corridorOrientation').value === 'portrait' ? [width, height] : [height, width];
   }
-  // The summary's pages on the paper chosen, drawn a few at a time so that a
-  // long corridor's do not hold the page up.
-  async function layOutCorridor(run) {
+  // The summary's pages on the paper chosen, laid out by the core and drawn
+  // a few at a time, so that a long corridor's do not hold the page up.
+  async function layOutCorridor() {
+    // Only the last asked for goes on.
+    const layout = ++corridor.layout;
     const paper = corridorPaperSize();
     const margins = (2 * 10 * 25.4) / 72;
-    const answer = await corridorJob({ kind: 'printout', width: paper[0] - margins, height: paper[1] - margins,
-      landscape: $('corridorOrientation').value === 'landscape' });
-    if (run !== corridor.run || !answer) return;
-    // The first page's chart, laid out by the core for its box.
-    const chart = () => {
-      const holder = document.createElement('div');
-      holder.innerHTML = answer.chart;
-      return holder.firstElementChild;
-    };
+    const area = { kind: 'printout', width: paper[0] - margins, height: paper[1] - margins,
+      landscape: $('corridorOrientation').value === 'landscape' };
     $('corridorPages').replaceChildren();
-    const pages = answer.printout.pages;
-    for (let first = 0; first < pages.length; first += 8) {
-      if (first > 0) await new Promise((resolve) => setTimeout(resolve));
-      if (run !== corridor.run) return;
-      $('corridorPages').append(...pages.slice(first, first + 8).map((page) =>
-        drawPage(page, paper, chart)));
+    let chart = null;
+    let title = '';
+    for (let first = 0, count = 1; first < count; first += 8) {
+      const answer = await corridorJob({ ...area, first, count: 8 });
+      if (layout !== corridor.layout || !answer) return;
+      // The first page's chart, laid out by the core for its box.
+      if (first === 0) [chart, count, title] = [answer.chart, answer.pages, answer.printout.title];
+      else count = answer.pages;
+      $('corridorPages').append(...answer.printout.pages.map((page) => drawPage(page, paper, () => {
+        const holder = document.createElement('div');
+        holder.innerHTML = chart;
+        return holder.firstElementChild;
+      })));
     }
-    corridor.printout = { title: answer.printout.title, paper };
+    corridor.printout = { title, paper };
+    $('paperSize').textContent = `@page { size: ${paper[0]}mm ${paper[1]}mm; margin: 0; }`;
     fitPages();
     $('corridorPrint').disabled = false;
   }
@@ -998,7 +1004,7 @@
     $(id).addEventListener('change', () => {
       if (!corridor.printout) return;
       $('corridorPrint').disabled = true;
-      layOutCorridor(corridor.run);
+      layOutCorridor();
     });
   }
   $('corridorPrint').addEventListener('click', () => window.print());
