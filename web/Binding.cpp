@@ -52,6 +52,13 @@ EM_JS(void, TellCorridorProgress, (int summarizing, double bytesRead, double row
         Module.corridorProgress(summarizing != 0, bytesRead, rowsRead);
 });
 
+// Tells the worker how far the corridor's study has come.
+void TellProgress(const CorridorProgress& progress)
+{
+    TellCorridorProgress(progress.stage == CorridorProgress::Stage::Summarizing,
+                         static_cast<double>(progress.bytesRead), static_cast<double>(progress.rowsRead));
+}
+
 }  // namespace
 
 extern "C" {
@@ -157,15 +164,13 @@ EMSCRIPTEN_KEEPALIVE const char* pcb_version()
     return PCB_VERSION;
 }
 
-// A corridor study of a batch file's length bytes: the numbers written with
-// decimal ("point", "comma", or empty for the file's own, else the browser
-// language's localeSeparator), stations in metres where metres is not 0, the
-// project number and the file's name the summary shows. Gives what the view
-// shows, or why the file was refused (PageCorridor::run); the results are
-// then pcb_corridor_results_size bytes at pcb_corridor_results.
-EMSCRIPTEN_KEEPALIVE const char* pcb_corridor(const char* bytes, int length, const char* decimal,
-                                              const char* localeSeparator, int metres, const char* project,
-                                              const char* fileName)
+// A corridor study's first step, a batch file of length bytes computed: the
+// numbers written with decimal ("point", "comma", or empty for the file's
+// own, else the browser language's localeSeparator). Gives the notes or why
+// the file was refused (PageCorridor::compute); the results are then
+// pcb_corridor_results_size bytes at pcb_corridor_results.
+EMSCRIPTEN_KEEPALIVE const char* pcb_corridor_compute(const char* bytes, int length, const char* decimal,
+                                                      const char* localeSeparator)
 {
     static std::string json;
     BatchDecimal chosen;
@@ -174,13 +179,17 @@ EMSCRIPTEN_KEEPALIVE const char* pcb_corridor(const char* bytes, int length, con
     else if (std::string_view(decimal) == "comma")
         chosen.chosen = ',';
     chosen.locale = std::string_view(localeSeparator) == "," ? ',' : '.';
-    const CorridorOptions options{metres != 0 ? StationUnit::Metres : StationUnit::Feet, project, fileName};
-    json = corridor.run(std::string_view(bytes, static_cast<std::size_t>(length)), chosen, options,
-                        [](const CorridorProgress& progress) {
-                            TellCorridorProgress(progress.stage == CorridorProgress::Stage::Summarizing,
-                                                 static_cast<double>(progress.bytesRead),
-                                                 static_cast<double>(progress.rowsRead));
-                        });
+    json = corridor.compute(std::string_view(bytes, static_cast<std::size_t>(length)), chosen, TellProgress);
+    return json.c_str();
+}
+
+// Its second step: the results read back into the summary, stations in
+// metres where metres is not 0, with the project number and the file's name
+// it shows (PageCorridor::summarize).
+EMSCRIPTEN_KEEPALIVE const char* pcb_corridor_summarize(int metres, const char* project, const char* fileName)
+{
+    static std::string json;
+    json = corridor.summarize({metres != 0 ? StationUnit::Metres : StationUnit::Feet, project, fileName}, TellProgress);
     return json.c_str();
 }
 
@@ -192,6 +201,14 @@ EMSCRIPTEN_KEEPALIVE const char* pcb_corridor_results()
 EMSCRIPTEN_KEEPALIVE int pcb_corridor_results_size()
 {
     return static_cast<int>(corridor.results().size());
+}
+
+// The last study's chart as --corridor-chart writes it as SVG.
+EMSCRIPTEN_KEEPALIVE const char* pcb_corridor_chart()
+{
+    static std::string svg;
+    svg = corridor.chartSvg();
+    return svg.c_str();
 }
 
 // The last study's summary as printed on a printable area of width x height

@@ -3,6 +3,7 @@
 #include "corridor/CorridorChart.h"
 #include "corridor/CorridorPages.h"
 #include "corridor/CorridorStudy.h"
+#include "corridor/ProgressInput.h"
 #include "printout/ChartSvg.h"
 #include "web/JsonText.h"
 #include "web/PrintoutJson.h"
@@ -34,35 +35,62 @@ void AppendSite(std::string& json, const CorridorSite& site)
     json += '}';
 }
 
+std::string Refused(std::string_view why)
+{
+    std::string json = R"({"refused":)";
+    AppendJsonString(json, why);
+    return json + '}';
+}
+
 }  // namespace
 
-std::string PageCorridor::run(std::string_view file, const BatchDecimal& decimal, const CorridorOptions& options,
-                              const CorridorProgressCallback& progress)
+std::string PageCorridor::compute(std::string_view file, const BatchDecimal& decimal,
+                                  const CorridorProgressCallback& progress)
 {
     pages_.reset();
     summary_.reset();
+    results_.clear();
     std::istringstream input{std::string(file)};
+    ProgressInput counted(*input.rdbuf(), progress);
+    std::istream read(&counted);
+    pipeline_.emplace();
+    auto held = pipeline_->hold(read, decimal, {});
+    counted.finish();
     std::ostringstream results;
-    auto study = RunCorridorStudy(input, results, decimal, options, progress);
-    results_ = std::move(results).str();
-    if (!study) {
-        results_.clear();
-        std::string json = R"({"refused":)";
-        AppendJsonString(json, study.error().reason);
-        return json + '}';
+    const auto written = held ? pipeline_->writeTo(results, held.value()) : Result<void, BatchPipeline::Fault>();
+    if (!held || !written) {
+        pipeline_.reset();
+        return Refused(held ? written.error().reason : held.error().reason);
     }
-    summary_ = std::move(study.value().summary);
+    dialect_ = std::move(held.value());
+    results_ = std::move(results).str();
     std::vector<std::string> notes;
-    for (const std::string* note : {&study.value().dialect.decimalNote, &study.value().dialect.refusedRowsNote})
+    for (const std::string* note : {&dialect_.decimalNote, &dialect_.refusedRowsNote})
         if (!note->empty())
             notes.push_back(*note);
     std::string json = R"({"notes":)";
     AppendJsonList(json, notes, [](std::string& out, const std::string& note) { AppendJsonString(out, note); });
-    json += R"(,"sites":)";
-    AppendJsonList(json, summary_->sites, AppendSite);
-    json += R"(,"chart":)";
-    AppendJsonString(json, CorridorChartSvg(*summary_));
     return json + '}';
+}
+
+std::string PageCorridor::summarize(const CorridorOptions& options, const CorridorProgressCallback& progress)
+{
+    pages_.reset();
+    summary_.reset();
+    if (!pipeline_)
+        return Refused({});
+    auto summary = SummarizeCorridor(*pipeline_, dialect_, options, progress);
+    if (!summary)
+        return Refused(summary.error().reason);
+    summary_ = std::move(summary.value());
+    std::string json = R"({"sites":)";
+    AppendJsonList(json, summary_->sites, AppendSite);
+    return json + '}';
+}
+
+std::string PageCorridor::chartSvg() const
+{
+    return summary_ ? CorridorChartSvg(*summary_) : std::string();
 }
 
 std::string PageCorridor::printout(const PrintableArea& area, std::size_t first, std::size_t count)

@@ -27,17 +27,21 @@ self.addEventListener('message', async (event) => {
     return held[held.length - 1];
   };
   try {
-    if (job.kind === 'study') {
+    if (job.kind === 'compute') {
       const bytes = new Uint8Array(job.bytes);
       const file = core._malloc(Math.max(bytes.length, 1));
       held.push(file);
       core.HEAPU8.set(bytes, file);
-      const json = core.ccall('pcb_corridor', 'string', ['number', 'number', 'number', 'number', 'number', 'number',
-        'number'], [file, bytes.length, heapText(job.decimal), heapText(job.separator), job.metres ? 1 : 0,
-        heapText(job.project), heapText(job.fileName)]);
+      const json = core.ccall('pcb_corridor_compute', 'string', ['number', 'number', 'number', 'number'],
+        [file, bytes.length, heapText(job.decimal), heapText(job.separator)]);
       const at = core._pcb_corridor_results();
       const results = core.HEAPU8.slice(at, at + core._pcb_corridor_results_size()).buffer;
-      self.postMessage({ id, answer: { study: JSON.parse(json), results } }, [results]);
+      self.postMessage({ id, answer: { computed: JSON.parse(json), results } }, [results]);
+    } else if (job.kind === 'summarize') {
+      self.postMessage({ id, answer: JSON.parse(core.ccall('pcb_corridor_summarize', 'string',
+        ['number', 'number', 'number'], [job.metres ? 1 : 0, heapText(job.project), heapText(job.fileName)])) });
+    } else if (job.kind === 'chart') {
+      self.postMessage({ id, answer: core.ccall('pcb_corridor_chart', 'string', [], []) });
     } else {
       const json = core.ccall('pcb_corridor_printout', 'string', ['number', 'number', 'number', 'number', 'number'],
         [job.width, job.height, job.landscape ? 1 : 0, job.first, job.count]);

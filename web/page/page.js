@@ -893,41 +893,51 @@
     for (const id of ['corridorNotes', 'corridorChart', 'corridorSites', 'corridorPages']) $(id).replaceChildren();
     Object.assign($('corridorProgress'), { max: 2, value: 0 });
     $('corridorStatus').textContent = `Computing ${corridor.file.name}…`;
-    const { study, results } = await corridorJob({ kind: 'study', bytes: corridor.file.bytes.slice().buffer,
-      decimal: $('corridorDecimal').value, separator: separator(), metres: $('corridorUnit').value === 'm',
-      project: $('corridorProject').value, fileName: corridor.file.name });
+    const { computed, results } = await corridorJob({ kind: 'compute', bytes: corridor.file.bytes.slice().buffer,
+      decimal: $('corridorDecimal').value, separator: separator() });
     if (run !== corridor.run) return;
-    $('corridorProgress').value = 2;
-    if (study.refused) {
+    if (computed.refused) {
+      $('corridorProgress').value = 0;
       $('corridorStatus').textContent = '';
-      say(study.refused);
+      say(computed.refused);
       return;
     }
-    $('corridorStatus').textContent = `${corridor.file.name}: done, ${study.sites.length} sites.`;
     const link = $('corridorResults');
     if (link.href) URL.revokeObjectURL(link.href);
     link.href = URL.createObjectURL(new Blob([results], { type: 'text/csv' }));
     link.download = `${corridor.file.name.replace(/\.[^.]*$/, '')}-results.csv`;
     link.hidden = false;
-    $('corridorNotes').replaceChildren(...study.notes.map((note) => Object.assign(document.createElement('li'),
+    $('corridorNotes').replaceChildren(...computed.notes.map((note) => Object.assign(document.createElement('li'),
       { textContent: note })));
+    $('corridorStatus').textContent = `${corridor.file.name}: computed; reading the summary…`;
+    const summary = await corridorJob({ kind: 'summarize', metres: $('corridorUnit').value === 'm',
+      project: $('corridorProject').value, fileName: corridor.file.name });
+    if (run !== corridor.run) return;
+    $('corridorProgress').value = 2;
+    if (summary.refused) {
+      $('corridorStatus').textContent = '';
+      say(summary.refused);
+      return;
+    }
+    $('corridorStatus').textContent = `${corridor.file.name}: done, ${summary.sites.length} sites.`;
+    // Each site's link, a few hundred at a time, so that a long corridor's
+    // do not hold the page up.
+    for (let first = 0; first < summary.sites.length; first += 500) {
+      if (first > 0) await new Promise((resolve) => setTimeout(resolve));
+      if (run !== corridor.run) return;
+      $('corridorSites').append(...summary.sites.slice(first, first + 500).map((site) => {
+        const item = document.createElement('li');
+        item.append(Object.assign(document.createElement('a'), { href: `?${siteAddress(site)}`,
+          textContent: [site.station, site.site].filter((text) => text !== '').join(' ') }));
+        return item;
+      }));
+    }
+    // The chart, whose drawing takes longer than the results' reading.
+    const chart = await corridorJob({ kind: 'chart' });
+    if (run !== corridor.run) return;
     const holder = document.createElement('div');
-    holder.innerHTML = study.chart;
+    holder.innerHTML = chart;
     $('corridorChart').replaceChildren(...holder.children);
-    $('corridorSites').replaceChildren(...study.sites.map((site) => {
-      const item = document.createElement('li');
-      const address = siteAddress(site);
-      const anchor = Object.assign(document.createElement('a'), { href: `?${address}`,
-        textContent: [site.station, site.site].filter((text) => text !== '').join(' ') });
-      anchor.addEventListener('click', (event) => {
-        if (event.button !== 0 || event.ctrlKey || event.metaKey || event.shiftKey) return;
-        event.preventDefault();
-        dropMessages();
-        fillFromAddress(address, false);
-      });
-      item.append(anchor);
-      return item;
-    }));
     await layOutCorridor();
   }
   // A site's address: the form as its row fills it, calculated, in the output window.
@@ -1008,6 +1018,15 @@
     });
   }
   $('corridorPrint').addEventListener('click', () => window.print());
+  // A site's link shows its result here, as a step of the history; opened
+  // elsewhere (a new tab), its address does.
+  $('corridorSites').addEventListener('click', (event) => {
+    const anchor = event.target.closest('a');
+    if (!anchor || event.button !== 0 || event.ctrlKey || event.metaKey || event.shiftKey) return;
+    event.preventDefault();
+    dropMessages();
+    fillFromAddress(new URLSearchParams(anchor.search), false);
+  });
   $('corridorBack').addEventListener('click', () => {
     showView('Form1');
     record();
