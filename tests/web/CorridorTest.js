@@ -5,8 +5,9 @@
 // commas), with the file's own separator and with one chosen; the chart is the
 // one --corridor-chart writes; the summary printed to PDF has the words of
 // --corridor's, each within 1 mm; each site's link shows its result in the
-// output window; and a file of 10,000 sites is computed while the page stays
-// free (a timer keeps firing) and the bar advances.
+// output window; a file batch refuses is refused in its words; and a file of
+// 10,000 sites is computed while the page stays free (a timer keeps firing)
+// and the bar advances.
 // Usage: node CorridorTest.js SITE_FOLDER PCB_DEFLECTION_CLI
 'use strict';
 const assert = require('node:assert/strict');
@@ -15,7 +16,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
-const { withChromium, openPage } = require('./Chromium');
+const { withChromium, openPage, dialogTexts } = require('./Chromium');
 const { paperPoints, pdfWords, pdfTitle, comparePrintouts } = require('./Printouts');
 
 const [site, cli] = process.argv.slice(2);
@@ -127,6 +128,19 @@ async function checkFiles(page, scratch) {
   }
 }
 
+// A file batch refuses is refused in the same words, and nothing is offered.
+async function checkRefusal(page, scratch) {
+  const file = path.join(scratch, 'bad.csv');
+  fs.writeFileSync(file, 'site,width\nA,12\n');
+  const run = spawnSync(cli, ['batch', file], { env: nativeEnv, encoding: 'utf8' });
+  assert.equal(run.status, 2);
+  await openPage(page, pageUrl);
+  await page.setInputFiles('#corridorFile', file);
+  await page.waitForSelector('#dialog[open]');
+  assert.deepEqual(await dialogTexts(page), [run.stderr.trim().replace(/^pcb-deflection-cli batch: /, '')]);
+  assert.equal(await page.isHidden('#corridorResults'), true);
+}
+
 // A site's link shows its result in the output window, as the results give
 // it; the browser's Back shows the study again.
 async function checkSiteLinks(page, scratch) {
@@ -191,6 +205,7 @@ async function main() {
       const errors = [];
       page.on('pageerror', (error) => errors.push(error.message));
       await checkFiles(page, scratch);
+      await checkRefusal(page, scratch);
       await checkSiteLinks(page, scratch);
       const long = await checkLongFile(page, scratch);
       assert.deepEqual(errors, []);

@@ -184,7 +184,8 @@ async function checkInstall(context) {
     // among them: the page's own copy is not needed).
     const answered = [];
     page.on('response', (response) => {
-      if (!response.url().startsWith('data:'))
+      // The page's workers are made from its own script (blob: addresses).
+      if (!/^(data|blob):/.test(response.url()))
         answered.push([new URL(response.url()).pathname, response.status(), response.fromServiceWorker()]);
     });
     await context.setOffline(true);

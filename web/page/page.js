@@ -289,7 +289,7 @@
       $(view).hidden = view !== id;
     }
     $('DesignAids').hidden = id !== 'Form2';
-    $('corridorOpen').hidden = id === 'Corridor';
+    $('corridorOpen').hidden = id === 'Corridor' || id === 'Report';
     fitLayout();
     // A message open meanwhile moves over the window now shown.
     if ($('dialog').open) placeDialog();
@@ -866,6 +866,7 @@
       corridor.sent.then(() => corridor.worker.postMessage({ id, job }, transfer));
     });
   }
+  // The bar: the file's bytes computed, then its rows read back.
   function showCorridorProgress({ summarizing, bytesRead, rowsRead }) {
     const { size, rows } = corridor.file;
     $('corridorProgress').value = summarizing ? 1 + Math.min(rowsRead / Math.max(rows, 1), 1)
@@ -893,8 +894,10 @@
     for (const id of ['corridorNotes', 'corridorChart', 'corridorSites', 'corridorPages']) $(id).replaceChildren();
     Object.assign($('corridorProgress'), { max: 2, value: 0 });
     $('corridorStatus').textContent = `Computing ${corridor.file.name}…`;
-    const { computed, results } = await corridorJob({ kind: 'compute', bytes: corridor.file.bytes.slice().buffer,
-      decimal: $('corridorDecimal').value, separator: separator() });
+    // A copy, handed over: the file is kept here for the next run.
+    const bytes = corridor.file.bytes.slice().buffer;
+    const { computed, results } = await corridorJob({ kind: 'compute', bytes, decimal: $('corridorDecimal').value,
+      separator: separator() }, [bytes]);
     if (run !== corridor.run) return;
     if (computed.refused) {
       $('corridorProgress').value = 0;
@@ -981,18 +984,24 @@
       })));
     }
     corridor.printout = { title, paper };
-    $('paperSize').textContent = `@page { size: ${paper[0]}mm ${paper[1]}mm; margin: 0; }`;
     fitPages();
     $('corridorPrint').disabled = false;
   }
-  // Printed: the summary's pages on their paper, titled as the command line's PDF.
+  // Printed: the summary's pages on their paper, titled as the command
+  // line's PDF; the report's paper back once printing is over.
   function printCorridor() {
     if (!corridor.printout) return;
     const [width, height] = corridor.printout.paper;
+    corridor.reportPaper ??= $('paperSize').textContent;
     $('paperSize').textContent = `@page { size: ${width}mm ${height}mm; margin: 0; }`;
     document.body.dataset.printing = 'corridor';
     document.title = corridor.printout.title;
   }
+  window.addEventListener('afterprint', () => {
+    if (corridor.reportPaper === undefined) return;
+    $('paperSize').textContent = corridor.reportPaper;
+    delete corridor.reportPaper;
+  });
   $('corridorPaper').replaceChildren(...Layout.papers.map((paper) => new Option(paper.caption, paper.name)));
   $('corridorFile').addEventListener('change', () => whenReady('corridor', () => {
     openCorridor($('corridorFile').files[0]);
