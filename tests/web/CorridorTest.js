@@ -211,7 +211,8 @@ async function main() {
       assert.deepEqual(errors, []);
       console.log('web corridor: the results as batch writes them for a file of points and a German one, by the '
         + 'chooser and dropped, with their own separator and one chosen; the chart as --corridor-chart; the summary '
-        + 'printed as --corridor within 1 mm; each site linked to its result; 10,000 sites with the page free '
+        + 'printed as --corridor within 1 mm; a refused file in batch\'s words; each site linked to its result; '
+        + '10,000 sites with the page free '
         + `(a timer fired ${long.ticks} times, at most ${Math.round(long.longest)} ms apart)`);
     });
   } finally {
