@@ -110,7 +110,8 @@ CLI::App* AddBatchCommand(CLI::App& app, BatchOptions& options)
     batch
         ->add_option("FILE", options.path,
                      "CSV file whose header names site, lanes, width, offset, speed, config, pavement and barrier, "
-                     "and optionally project and space_behind (in). A row is computed only from number cells read "
+                     "and optionally project, space_behind (in) and, for --corridor, station. A row is computed only "
+                     "from number cells read "
                      "whole: an empty cell, one the window would not read whole ($60, '2, 6 0) or one ambiguous in "
                      "its file (1,200 among decimal points, 1.200 among commas) leaves its result columns empty, and "
                      "its message says why")

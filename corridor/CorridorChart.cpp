@@ -85,7 +85,9 @@ private:
         // or a row.
         const double pad = right > left ? (right - left) / 20 : 0.5;
         x_ = {left - pad, right + pad, std::max(1.0, RoundChartAxis(left - pad, right + pad, 8).step)};
-        y_ = RoundChartAxis(0, top, 8);
+        // An inch at the least, so that a chart without a deflection still
+        // stands on 0.
+        y_ = RoundChartAxis(0, std::max(top, 1.0), 8);
     }
 
     std::string number(double value) const { return SevenDigitText(value, summary_.decimalSeparator); }

@@ -10,7 +10,8 @@
 // largest deflection and the chart's box; then the table of every site in
 // station order, its header on every page, each page's notes as footnotes
 // under a mark. Only where each page's rows begin is held; a page is laid out
-// when asked for, so that a long corridor is written page by page.
+// when asked for, so that a long corridor is written page by page. The
+// summary must outlive the pages.
 class CorridorPages
 {
 public:

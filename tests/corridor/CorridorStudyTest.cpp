@@ -226,6 +226,20 @@ TEST(CorridorChartTest, PointsStandAtTheirStationsAndDeflections)
     EXPECT_EQ(chart.label, CorridorChartLabel);
 }
 
+TEST(CorridorChartTest, ACorridorWithoutDeflectionsStandsOnZero)
+{
+    const std::string header = "station,site,lanes,width,offset,speed,config,pavement,barrier\n";
+    for (const std::string& rows : {std::string(), std::string("5+00,A,2,12,2,60,2-lane-2-way,,yes\n")}) {
+        const ChartDescription chart = DescribeCorridorChart(Study(header + rows).summary, 1600, 1000);
+        const ChartPanel& panel = chart.panels[0];
+        EXPECT_EQ(panel.y.from, 0);
+        EXPECT_GT(panel.y.to, 0);
+        EXPECT_LT(panel.x.from, panel.x.to);
+        EXPECT_TRUE(std::none_of(panel.inside.begin(), panel.inside.end(),
+                                 [](const ChartMark& mark) { return std::holds_alternative<ChartCircle>(mark); }));
+    }
+}
+
 TEST(CorridorChartTest, ClearSpaceIsAStepPerSite)
 {
     const CorridorSummary summary = Study(Corridor).summary;
