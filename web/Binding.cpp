@@ -8,6 +8,7 @@
 #include "web/LastSite.h"
 #include "web/LayoutJson.h"
 #include "web/OutcomeJson.h"
+#include "web/PageCorridor.h"
 #include "web/PrintoutJson.h"
 
 #include <emscripten/emscripten.h>
@@ -41,6 +42,22 @@ CalculationInputs Inputs(const char* laneCount, const char* laneWidth, const cha
 // The page asks for a site's outcome, design aids, chart and printout one
 // after another: the calculation is made once for them all.
 LastSite lastSite;
+
+// The corridor study last run, in the worker that runs them.
+PageCorridor corridor;
+
+// Tells the worker how far the study has come (Module.corridorProgress).
+EM_JS(void, TellCorridorProgress, (int summarizing, double bytesRead, double rowsRead), {
+    if (Module.corridorProgress)
+        Module.corridorProgress(summarizing != 0, bytesRead, rowsRead);
+});
+
+// Tells the worker how far the corridor's study has come.
+void TellProgress(const CorridorProgress& progress)
+{
+    TellCorridorProgress(progress.stage == CorridorProgress::Stage::Summarizing,
+                         static_cast<double>(progress.bytesRead), static_cast<double>(progress.rowsRead));
+}
 
 }  // namespace
 
@@ -145,6 +162,63 @@ EMSCRIPTEN_KEEPALIVE const char* pcb_paper_for_region(const char* region)
 EMSCRIPTEN_KEEPALIVE const char* pcb_version()
 {
     return PCB_VERSION;
+}
+
+// A corridor study's first step, a batch file of length bytes computed: the
+// numbers written with decimal ("point", "comma", or empty for the file's
+// own, else the browser language's localeSeparator). Gives the notes or why
+// the file was refused (PageCorridor::compute); the results are then
+// pcb_corridor_results_size bytes at pcb_corridor_results.
+EMSCRIPTEN_KEEPALIVE const char* pcb_corridor_compute(const char* bytes, int length, const char* decimal,
+                                                      const char* localeSeparator)
+{
+    static std::string json;
+    BatchDecimal chosen;
+    if (std::string_view(decimal) == "point")
+        chosen.chosen = '.';
+    else if (std::string_view(decimal) == "comma")
+        chosen.chosen = ',';
+    chosen.locale = std::string_view(localeSeparator) == "," ? ',' : '.';
+    json = corridor.compute(std::string_view(bytes, static_cast<std::size_t>(length)), chosen, TellProgress);
+    return json.c_str();
+}
+
+// Its second step: the results read back into the summary, stations in
+// metres where metres is not 0, with the project number and the file's name
+// it shows (PageCorridor::summarize).
+EMSCRIPTEN_KEEPALIVE const char* pcb_corridor_summarize(int metres, const char* project, const char* fileName)
+{
+    static std::string json;
+    json = corridor.summarize({metres != 0 ? StationUnit::Metres : StationUnit::Feet, project, fileName}, TellProgress);
+    return json.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* pcb_corridor_results()
+{
+    return corridor.results().data();
+}
+
+EMSCRIPTEN_KEEPALIVE int pcb_corridor_results_size()
+{
+    return static_cast<int>(corridor.results().size());
+}
+
+// The last study's chart as --corridor-chart writes it as SVG.
+EMSCRIPTEN_KEEPALIVE const char* pcb_corridor_chart()
+{
+    static std::string svg;
+    svg = corridor.chartSvg();
+    return svg.c_str();
+}
+
+// The last study's summary as printed on a printable area of width x height
+// mm, count pages from first (PageCorridor::printout).
+EMSCRIPTEN_KEEPALIVE const char* pcb_corridor_printout(double width, double height, int landscape, int first, int count)
+{
+    static std::string json;
+    json = corridor.printout({width, height, landscape != 0}, static_cast<std::size_t>(first),
+                             static_cast<std::size_t>(count));
+    return json.c_str();
 }
 
 // The two windows' layout tables, for the page to draw the windows from.

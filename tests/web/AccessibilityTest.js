@@ -2,11 +2,14 @@
 // tests/web/package-lock.json) against the WCAG 2.0 and 2.1 A and AA rules in
 // Debian's Chromium, on every view the page has: the input window empty and
 // filled, the output window with its design aids and chart, a message over
-// the form, and the report view; and, on a phone's 320 px, the windows in one
-// column with a message over them. Any violation fails, listed with its rule,
+// the form, the report view and a corridor study's view; and, on a phone's
+// 320 px, the windows in one column with a message over them and the
+// corridor study's view. Any violation fails, listed with its rule,
 // its help and the elements it was found on.
 // Usage: node AccessibilityTest.js SITE_FOLDER
 'use strict';
+const fs = require('node:fs');
+const os = require('node:os');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const { withChromium, openPage } = require('./Chromium');
@@ -14,6 +17,15 @@ const { withChromium, openPage } = require('./Chromium');
 const [site] = process.argv.slice(2);
 const pageUrl = pathToFileURL(path.resolve(site, 'index.html')).href;
 const filled = 'lanes=3&width=12&offset=2&speed=60&config=multilane-divided&pavement=concrete&barrier=yes&project=P-17';
+
+// A corridor's sites, one not computed and one whose station cannot be read,
+// so that its view shows notes, the chart's marks and every kind of site.
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'pcb-web-a11y-'));
+const corridorFile = path.join(scratch, 'corridor.csv');
+fs.writeFileSync(corridorFile, ['site,station,lanes,width,offset,speed,config,pavement,barrier,space_behind',
+  'North,12+00,2,12,2,60,2-lane-2-way,asphalt,yes,40', 'South,10+50,3,12,2.5,55,multilane-divided,concrete,yes,20',
+  'Gap,abc,2,12,3,45,2-lane-2-way,asphalt,no,20', ''].join('\n'));
+const openCorridor = (page) => page.setInputFiles('#corridorFile', corridorFile);
 
 // Each view: how it is reached from the page opened at its address, and what must then show.
 const views = [
@@ -38,6 +50,9 @@ const views = [
     shows: 'body.reflow #chart svg', narrow: true, act: (page) => page.fill('#space', '40') },
   { name: 'a message over the input window in one column', query: '', shows: 'body.reflow #dialogOk', narrow: true,
     act: (page) => page.click('#Command1') },
+  { name: 'the corridor study', query: '', shows: '#corridorPrint:not([disabled])', act: openCorridor },
+  { name: 'the corridor study in one column', query: '', shows: '#corridorPrint:not([disabled])', narrow: true,
+    act: openCorridor },
 ];
 const phone = { width: 320, height: 568 };
 
@@ -60,6 +75,7 @@ async function main() {
         found.push(`${view.name}: ${v.id} (${v.help}) on ${v.targets.join(', ')}`);
     }
   });
+  fs.rmSync(scratch, { recursive: true, force: true });
   if (found.length > 0) {
     console.error(`${found.length} WCAG 2.1 A or AA violations:\n${found.join('\n')}`);
     process.exit(1);

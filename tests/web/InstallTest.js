@@ -4,8 +4,10 @@
 // caches the site under the core's version and controls the page after a
 // reload, and Chrome finds nothing against installing it; then, offline and
 // with the server stopped, addresses that fill the form still give the native
-// command line's result and messages. Opened from its folder, or served
-// without the files beside it, the page asks for neither and logs no error.
+// command line's result and messages, every file the page asks for (its
+// pcb-core.wasm among them) answered from that cache. Opened from its folder
+// the page asks for no file beside it and logs no error; served without them,
+// it works from its own copy of the core and links no manifest.
 // A new build served behind the installed page is said on it, and a reload
 // shows that build whole.
 // Usage: node InstallTest.js SITE_FOLDER PCB_DEFLECTION_CLI SCREENSHOT.png (the page offline)
@@ -20,8 +22,8 @@ const { pathToFileURL } = require('node:url');
 const { withChromium, openPage, dialogTexts } = require('./Chromium');
 
 const [site, cli, screenshot] = process.argv.slice(2);
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.webmanifest': 'application/manifest+json',
-  '.svg': 'image/svg+xml', '.png': 'image/png' };
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml', '.png': 'image/png' };
 
 // A static server on 127.0.0.1 for the site's folder, answering only the
 // files named in only (all where null), as a server the page was copied to.
@@ -89,11 +91,15 @@ async function checkInstall(context) {
     assert.equal(await page.locator('link[rel=manifest]').count(), 0, 'a manifest linked from the folder');
     assert.deepEqual(errors, [], 'errors from the folder');
 
-    // index.html copied alone to a server: it works, and asks for nothing it lacks.
+    // index.html copied alone to a server: it works from its own copy of the
+    // core, and links no manifest.
     const alone = await serve(site, ['index.html']);
     servers.push(alone);
-    // Chromium logs the refused worker's fetch itself; the page adds no error.
-    const refusal = /^A bad HTTP response code \(404\) was received when fetching the script/;
+    // Chromium logs the refused worker's fetch and the missing pcb-core.wasm
+    // (missing, so not of this build) itself; the page adds no error.
+    const refusal = new RegExp('^A bad HTTP response code \\(404\\) was received when fetching the script|'
+      + '^Failed to load resource: the server responded with a status of 404 .*/pcb-core\\.wasm\\?|pcb-core\\.wasm.*'
+      + '(integrity|SRI)');
     const refused = page.waitForEvent('console', (message) => refusal.test(message.text()));
     await open(`${origin(alone)}/index.html?${offlineQueries[0]}`);
     assert.equal(await page.$eval('#txtdef', (e) => e.value), nativeCalc(offlineQueries[0]).result);
@@ -143,7 +149,7 @@ async function checkInstall(context) {
     await page.waitForSelector('body[data-ready=yes]', { state: 'attached' });
     assert.equal(await page.evaluate(() => navigator.serviceWorker.controller !== null), true, 'controlled');
     const [cacheNames, version] = await page.evaluate(async () => [await caches.keys(),
-      (await PcbCore()).ccall('pcb_version', 'string', [], [])]);
+      (await pcbCore()).ccall('pcb_version', 'string', [], [])]);
     assert.match(version, /^\d+\.\d+/);
     assert.equal(cacheNames.length, 1);
     assert.match(cacheNames[0], new RegExp(`^pcb-deflection-${version}-[0-9a-f]{16}$`));
@@ -173,7 +179,15 @@ async function checkInstall(context) {
     assert.equal(await page.textContent('#updated'), '');
     assert.deepEqual(await page.evaluate(() => caches.keys()), [`pcb-deflection-${version}-000000000000000e`]);
 
-    // Offline, the server stopped: each address as the native calc, from the cache.
+    // Offline, the server stopped: each address as the native calc, from the
+    // cache, which answers every file the page asks for (its pcb-core.wasm
+    // among them: the page's own copy is not needed).
+    const answered = [];
+    page.on('response', (response) => {
+      // The page's workers are made from its own script (blob: addresses).
+      if (!/^(data|blob):/.test(response.url()))
+        answered.push([new URL(response.url()).pathname, response.status(), response.fromServiceWorker()]);
+    });
     await context.setOffline(true);
     await stop(servers.pop());
     for (const query of offlineQueries) {
@@ -183,6 +197,8 @@ async function checkInstall(context) {
       assert.equal(await page.$eval('#txtdef', (e) => e.value), native.result, query);
     }
     assert.notEqual(nativeCalc(offlineQueries[0]).result, '');
+    assert.deepEqual(answered.filter(([, status, fromWorker]) => status !== 200 || !fromWorker), []);
+    assert.ok(answered.some(([name]) => name.endsWith('/pcb-core.wasm')), 'pcb-core.wasm not asked for');
     // The folder's own address, as an installed app may start.
     await open(`${root}?${offlineQueries[0]}`);
     assert.equal(await page.$eval('#txtdef', (e) => e.value), nativeCalc(offlineQueries[0]).result);

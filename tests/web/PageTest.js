@@ -17,6 +17,7 @@ const os = require('node:os');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const { withChromium, openPage, dialogTexts } = require('./Chromium');
+const { paperPoints, pdfWords, pdfTitle, printedByLine, comparePrintouts } = require('./Printouts');
 
 const [site, cli, screenshot, layoutFile] = process.argv.slice(2);
 // The windows' layout tables as the core exports them to the page.
@@ -92,65 +93,6 @@ const printedSites = [
       speed: '60', config: '4-lane-undivided', pavement: 'concrete', barrier: true } },
 ];
 const shortenedMessage = 'A text too long for the page was shortened on the report, where it ends in \u2026.';
-const paperPoints = { letter: [612, 792], a4: [595.28, 841.89], a5: [419.53, 595.28] };
-const millimetres = (points) => (points * 25.4) / 72;
-const margin = millimetres(10);
-
-// A PDF's pages as pdftotext -bbox finds their words, in millimetres from each
-// page's top-left corner: [{width, height, words: [{text, box: [x0, y0, x1, y1]}]}].
-function pdfWords(file) {
-  const xml = spawnSync('pdftotext', ['-bbox', file, '-'], { encoding: 'utf8' }).stdout;
-  const entities = { amp: '&', lt: '<', gt: '>', quot: '"', apos: "'" };
-  return xml.split('<page ').slice(1).map((page) => {
-    const [width, height] = page.match(/^width="([\d.]+)" height="([\d.]+)"/).slice(1).map(Number);
-    const words = [...page.matchAll(/<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</g)]
-      .map((m) => ({ text: m[5].replace(/&(\w+);/g, (_, name) => entities[name]),
-        box: m.slice(1, 5).map((v) => millimetres(Number(v))) }));
-    return { width: millimetres(width), height: millimetres(height), words };
-  });
-}
-
-const pdfTitle = (file) => spawnSync('pdfinfo', [file], { encoding: 'utf8' }).stdout.match(/^Title:\s*(.*)$/m)[1];
-
-// The words on the line that names the program and the date ("Printed by ...").
-function printedByLine(words) {
-  const at = words.findIndex((word, i) => word.text === 'Printed' && words[i + 1] && words[i + 1].text === 'by');
-  return at < 0 ? [] : words.filter((word) => Math.abs(word.box[3] - words[at].box[3]) < 0.01);
-}
-
-// The page's and calc's printouts: as many pages, of the paper's size, no word
-// of either beyond the printable area, and the same words in the same order,
-// each within 1 mm, but for the program-and-date line and the words inside
-// the chart's box (charts, in mm from the printable area's corner, a page).
-function comparePrintouts(printed, native, paperSize, charts, label) {
-  assert.equal(printed.length, native.length, `${label}: the number of pages`);
-  printed.forEach((printedPage, p) => {
-    const where = `${label}, page ${p + 1}`;
-    for (const [pdf, name] of [[printedPage, 'the page'], [native[p], 'calc']]) {
-      assert.ok(Math.abs(pdf.width - millimetres(paperSize[0])) < 0.5
-        && Math.abs(pdf.height - millimetres(paperSize[1])) < 0.5, `${where}: ${name}'s paper ${pdf.width} x ${pdf.height} mm`);
-      for (const { text, box } of pdf.words) {
-        assert.ok(box[0] >= margin && box[1] >= margin && box[2] <= pdf.width - margin && box[3] <= pdf.height - margin,
-          `${where}: ${name}'s "${text}" at ${box} passes the printable area`);
-      }
-    }
-    const chart = charts[p];
-    const compared = (words) => {
-      const printedBy = printedByLine(words);
-      return words.filter((word) => !printedBy.includes(word) && !(chart
-        && (word.box[0] + word.box[2]) / 2 - margin > chart[0] && (word.box[0] + word.box[2]) / 2 - margin < chart[0] + chart[2]
-        && (word.box[1] + word.box[3]) / 2 - margin > chart[1] && (word.box[1] + word.box[3]) / 2 - margin < chart[1] + chart[3]));
-    };
-    const pageWords = compared(printedPage.words);
-    const nativeWords = compared(native[p].words);
-    assert.deepEqual(pageWords.map((word) => word.text), nativeWords.map((word) => word.text), `${where}: the words`);
-    pageWords.forEach((word, i) => {
-      assert.ok(word.box.every((v, k) => Math.abs(v - nativeWords[i].box[k]) <= 1),
-        `${where}: "${word.text}" at ${word.box} where calc prints it at ${nativeWords[i].box}`);
-    });
-  });
-}
-
 // Where a control of window must stand, in pixels: from its panel's inner
 // top-left, or from the window's for the panel and the scroll bars, the
 // twips of its row and of the frames it lies in over 15.
@@ -341,7 +283,7 @@ async function checkChartIsTheCommandLines(page, siteArgs) {
     const native = fs.readFileSync(file, 'utf8');
     const values = Object.fromEntries(siteArgs.map((arg) => arg.slice(2).split('=')));
     const same = await page.evaluate(async ([text, site]) => {
-      const core = await PcbCore();
+      const core = await pcbCore();
       const svg = core.ccall('pcb_chart_svg', 'string', ['string', 'string', 'string', 'string', 'number', 'number',
         'number', 'string', 'string', 'number', 'number'], [site.lanes, site.width, site.offset, site.speed, 1,
         site.pavement === 'asphalt' ? 1 : 2, 1, '.', site['space-behind'], 1600, 1000]);
@@ -880,7 +822,8 @@ async function main() {
     const page = await context.newPage();
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
-    // Nothing may be fetched beyond the page itself.
+    // Nothing may be fetched beyond the page itself (its workers are made
+    // from its own script, as blob: addresses).
     const requests = [];
     page.on('request', (request) => requests.push(request.url()));
     const open = (url) => openPage(page, url);
@@ -959,7 +902,7 @@ async function main() {
     // rule (on the grid offsets at 30 and 80 mph, a dot at each grid offset
     // against L), the legend, the site's point and the clear space.
     const series = await page.evaluate(async () => {
-      const core = await PcbCore();
+      const core = await pcbCore();
       return JSON.parse(core.ccall('pcb_chart', 'string', ['string', 'string', 'string', 'string', 'number', 'number',
         'number', 'string', 'string'], ['2', '12', '2', '60', 1, 1, 1, '.', '40']));
     });
@@ -980,7 +923,7 @@ async function main() {
     // charts hatched whole, the site's point hollow.
     await open(`${address({ ...aided, offset: '45', speed: '120' })}&space=40`);
     const beyond = await page.evaluate(async () => {
-      const core = await PcbCore();
+      const core = await pcbCore();
       return JSON.parse(core.ccall('pcb_chart', 'string', ['string', 'string', 'string', 'string', 'number', 'number',
         'number', 'string', 'string'], ['2', '12', '45', '120', 1, 1, 1, '.', '40']));
     });
@@ -1115,7 +1058,7 @@ async function main() {
     assert.deepEqual(unnamed, []);
 
     assert.deepEqual(errors, []);
-    assert.deepEqual(requests.filter((url) => !url.startsWith(pageUrl) && !url.startsWith('data:')), []);
+    assert.deepEqual(requests.filter((url) => !url.startsWith(pageUrl) && !/^(data|blob):/.test(url)), []);
     console.log('web page: 200 random sites as the native calc; warning, stale result and notes as designed; both '
       + 'windows as laid out, tabbed and panned as on the desktop; the design aids as calc writes them; the report on '
       + 'the paper chosen, with its design sheet, word for word within 1 mm of calc --report; Letter or A4 by default '

@@ -5,8 +5,9 @@
 // written here.
 (function () {
   'use strict';
-  // The core compiles while the windows are drawn.
-  const coreLoaded = PcbCore();
+  // The core, compiling since the page's head (core.js), is made ready while
+  // the windows are drawn.
+  const coreLoaded = pcbCore();
   const Layout = /*LAYOUT*/null;
   const $ = (id) => document.getElementById(id);
   const numberBoxes = Layout.numberBoxes;
@@ -238,9 +239,36 @@
     });
   }
 
-  // The browser language's decimal separator, as the desktop uses the locale's.
-  const separator = new Intl.NumberFormat(navigator.language).formatToParts(1.5)
-    .find((part) => part.type === 'decimal').value;
+  // The browser language's decimal separator, as the desktop uses the
+  // locale's, and its region, which chooses the paper. The browser's number
+  // formats take tens of milliseconds to start: they are read in a worker of
+  // their own while the windows are drawn, or here where it has not answered
+  // when they are first needed.
+  const language = { separator: null, region: null };
+  const readLanguage = `onmessage = (event) => {
+    postMessage({ separator: new Intl.NumberFormat(event.data).formatToParts(1.5)
+      .find((part) => part.type === 'decimal').value, region: new Intl.Locale(event.data).maximize().region || '' });
+  };`;
+  try {
+    const worker = new Worker(URL.createObjectURL(new Blob([readLanguage], { type: 'text/javascript' })));
+    worker.addEventListener('message', (event) => {
+      language.separator ??= event.data.separator;
+      language.region ??= event.data.region;
+      worker.terminate();
+    });
+    worker.postMessage(navigator.language);
+  } catch (e) {
+    // Read here when needed.
+  }
+  const separator = () => {
+    language.separator ??= new Intl.NumberFormat(navigator.language).formatToParts(1.5)
+      .find((part) => part.type === 'decimal').value;
+    return language.separator;
+  };
+  const region = () => {
+    language.region ??= new Intl.Locale(navigator.language).maximize().region || '';
+    return language.region;
+  };
 
   const selected = (name) => {
     const checked = document.querySelector(`input[name="${name}"]:checked`);
@@ -252,7 +280,7 @@
   };
 
   // One view at a time; a window shown again has the focus where it was left.
-  const views = ['Form1', 'Form2', 'Report'];
+  const views = ['Form1', 'Form2', 'Report', 'Corridor'];
   const leftFocus = {};
   const shownView = () => views.find((view) => !$(view).hidden);
   function showView(id) {
@@ -261,6 +289,7 @@
       $(view).hidden = view !== id;
     }
     $('DesignAids').hidden = id !== 'Form2';
+    $('corridorOpen').hidden = id === 'Corridor' || id === 'Report';
     fitLayout();
     // A message open meanwhile moves over the window now shown.
     if ($('dialog').open) placeDialog();
@@ -303,14 +332,17 @@
     }
     fitPages();
   }
-  // The report view's pages drawn smaller where the screen is narrower than
-  // they are; printed at their size (page.css).
+  // The report view's and the corridor summary's pages drawn smaller where
+  // the screen is narrower than they are; printed at their size (page.css).
   function fitPages() {
-    const pages = $('pages');
-    pages.style.zoom = '';
-    if ($('Report').hidden) return;
-    const widest = Math.max(0, ...[...pages.children].map((page) => page.offsetWidth));
-    if (widest > pages.clientWidth) pages.style.zoom = String(pages.clientWidth / widest);
+    for (const [view, id] of [['Report', 'pages'], ['Corridor', 'corridorPages']]) {
+      const pages = $(id);
+      pages.style.zoom = '';
+      if ($(view).hidden) continue;
+      // All on one paper: the first's width is every page's.
+      const width = pages.firstElementChild ? pages.firstElementChild.offsetWidth : 0;
+      if (width > pages.clientWidth) pages.style.zoom = String(pages.clientWidth / width);
+    }
   }
   // Again whenever the screen, the zoom, the fonts or the page's styles change.
   window.addEventListener('resize', fitLayout);
@@ -417,7 +449,7 @@
   function calculate(quietly = false, recorded = true) {
     if (refusedTooLong(numberBoxes, !quietly))
       return;
-    const outcome = JSON.parse(callCore('pcb_calculate', [...siteTypes, 'string'], [...site(), separator]));
+    const outcome = JSON.parse(callCore('pcb_calculate', [...siteTypes, 'string'], [...site(), separator()]));
     let shown = false;
     for (const action of outcome.actions) {
       if (action.kind === 'figure') showFigure(action.figure);
@@ -499,7 +531,7 @@
   function chartOf(width, height) {
     const holder = document.createElement('div');
     holder.innerHTML = callCore('pcb_chart_svg', [...siteTypes, 'string', 'string', 'number', 'number'],
-      [...site(), separator, $('space').value, width, height]);
+      [...site(), separator(), $('space').value, width, height]);
     return holder.firstElementChild;
   }
 
@@ -508,7 +540,7 @@
   function showDesignAids() {
     const shown = $('txtdef').value !== '' && !refusedTooLong(['space']);
     $('designAids').textContent = shown ? callCore('pcb_design_aids', [...siteTypes, 'string', 'string', 'number'],
-      [...site(), separator, $('space').value, $('explain').checked ? 1 : 0]) : '';
+      [...site(), separator(), $('space').value, $('explain').checked ? 1 : 0]) : '';
     const asked = shown && ($('space').value !== '' || $('explain').checked);
     $('chart').replaceChildren(...(asked ? [chartOf(1600, 1000)] : []));
   }
@@ -541,6 +573,10 @@
   let printRefused = null;
   window.addEventListener('beforeprint', () => {
     pageTitle = document.title;
+    if (shownView() === 'Corridor') {
+      printCorridor();
+      return;
+    }
     let report = $('txtdef').value !== '' && !refusedTooLong(['txtPro', 'space'], false);
     if (report && $('Report').hidden) {
       printRefused = showPrintout();
@@ -588,9 +624,10 @@
     width: `${box.width}mm`, height: `${box.height}mm` });
 
   // One page of the description, every text run, the figure and the chart
-  // where it places them, in millimetres from the printable area's corner;
-  // no text is measured, broken or written here.
-  function drawPage(description, [width, height]) {
+  // (drawChart(width, height) in hundredths of a millimetre) where it places
+  // them, in millimetres from the printable area's corner; no text is
+  // measured, broken or written here.
+  function drawPage(description, [width, height], drawChart = chartOf) {
     const page = document.createElement('div');
     page.className = 'page';
     Object.assign(page.style, { width: `${width}mm`, height: `${height}mm` });
@@ -614,7 +651,7 @@
     }
     if (description.chart) {
       // Drawn in hundredths of a millimetre.
-      const chart = chartOf(description.chart.width * 100, description.chart.height * 100);
+      const chart = drawChart(description.chart.width * 100, description.chart.height * 100);
       placeIn(chart, description.chart);
       area.append(chart);
     }
@@ -636,7 +673,7 @@
     $('paperSize').textContent = `@page { size: ${paperWidth}mm ${paperHeight}mm; margin: 0; }`;
     const printout = JSON.parse(callCore('pcb_printout',
       [...siteTypes, 'string', 'string', 'string', 'number', 'number', 'number', 'number', 'string', 'string'],
-      [...site(), separator, $('txtPro').value, $('space').value, $('sheet').checked ? 1 : 0, width, height,
+      [...site(), separator(), $('txtPro').value, $('space').value, $('sheet').checked ? 1 : 0, width, height,
         orientation === 'landscape' ? 1 : 0, `${Layout.program} (web) ${version}`, date]));
     if (printout && printout.refused)
       return printout.refused;
@@ -715,7 +752,7 @@
 
   // The address that reproduces an entry: the form, calculate where it has a
   // result, and its view.
-  const viewNames = { Form1: 'input', Form2: 'output', Report: 'report' };
+  const viewNames = { Form1: 'input', Form2: 'output', Report: 'report', Corridor: 'corridor' };
   function addressOf(entry) {
     const params = new URLSearchParams();
     for (const [name, id] of Object.entries(addressBoxes)) {
@@ -756,7 +793,9 @@
     showEntryView(event.state.view);
   });
   function showEntryView(view) {
-    if (view !== 'Report' || $('txtdef').value === '' || !showReport()) showView(view === 'Report' ? 'Form2' : view);
+    // A corridor's summary is kept only while the page is.
+    if (view === 'Corridor') showView(corridor.file ? 'Corridor' : 'Form1');
+    else if (view !== 'Report' || $('txtdef').value === '' || !showReport()) showView(view === 'Report' ? 'Form2' : view);
   }
 
   $('Command1').addEventListener('click', () => whenReady('calculate', () => calculate()));
@@ -797,6 +836,211 @@
   });
   $('reportPrint').addEventListener('click', () => window.print());
 
+  // A corridor study: a CSV file of sites, opened by the chooser or dropped
+  // on the page, computed by the core in a worker of its own (the page stays
+  // free, a bar shows how far it has come), never sent anywhere. Its view
+  // offers the results as batch writes them, shows the notes batch would
+  // write, the chart along the stations, a link to each site's result in the
+  // windows and the summary's pages as the command line prints them.
+  const corridor = { file: null, run: 0, layout: 0, worker: null, jobs: new Map(), nextJob: 0, sent: null,
+    printout: null };
+  // A job for the worker, answered by the promise.
+  function corridorJob(job, transfer = []) {
+    if (!corridor.worker) {
+      const source = new Blob([$('coreScript').textContent, '\n', $('corridorWorker').textContent],
+        { type: 'text/javascript' });
+      corridor.worker = new Worker(URL.createObjectURL(source));
+      corridor.worker.addEventListener('message', (event) => {
+        if (event.data.progress) {
+          showCorridorProgress(event.data.progress);
+          return;
+        }
+        corridor.jobs.get(event.data.id)(event.data.answer);
+        corridor.jobs.delete(event.data.id);
+      });
+      corridor.sent = pcbCoreModule.then((module) => corridor.worker.postMessage({ module }));
+    }
+    const id = corridor.nextJob++;
+    return new Promise((resolve) => {
+      corridor.jobs.set(id, resolve);
+      corridor.sent.then(() => corridor.worker.postMessage({ id, job }, transfer));
+    });
+  }
+  // The bar: the file's bytes computed, then its rows read back.
+  function showCorridorProgress({ summarizing, bytesRead, rowsRead }) {
+    const { size, rows } = corridor.file;
+    $('corridorProgress').value = summarizing ? 1 + Math.min(rowsRead / Math.max(rows, 1), 1)
+      : Math.min(bytesRead / Math.max(size, 1), 1);
+  }
+  async function openCorridor(file) {
+    if (!file) return;
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    // The rows, for the bar while the results are read back.
+    let rows = 0;
+    for (const byte of bytes) if (byte === 10) ++rows;
+    corridor.file = { name: file.name, bytes, size: bytes.length, rows };
+    $('corridorName').textContent = file.name;
+    showView('Corridor');
+    record();
+    $('corridorBack').focus();
+    runCorridor();
+  }
+  async function runCorridor() {
+    const run = ++corridor.run;
+    ++corridor.layout;
+    corridor.printout = null;
+    $('corridorPrint').disabled = true;
+    $('corridorResults').hidden = true;
+    for (const id of ['corridorNotes', 'corridorChart', 'corridorSites', 'corridorPages']) $(id).replaceChildren();
+    Object.assign($('corridorProgress'), { max: 2, value: 0 });
+    $('corridorStatus').textContent = `Computing ${corridor.file.name}…`;
+    // A copy, handed over: the file is kept here for the next run.
+    const bytes = corridor.file.bytes.slice().buffer;
+    const { computed, results } = await corridorJob({ kind: 'compute', bytes, decimal: $('corridorDecimal').value,
+      separator: separator() }, [bytes]);
+    if (run !== corridor.run) return;
+    if (computed.refused) {
+      $('corridorProgress').value = 0;
+      $('corridorStatus').textContent = '';
+      say(computed.refused);
+      return;
+    }
+    const link = $('corridorResults');
+    if (link.href) URL.revokeObjectURL(link.href);
+    link.href = URL.createObjectURL(new Blob([results], { type: 'text/csv' }));
+    link.download = `${corridor.file.name.replace(/\.[^.]*$/, '')}-results.csv`;
+    link.hidden = false;
+    $('corridorNotes').replaceChildren(...computed.notes.map((note) => Object.assign(document.createElement('li'),
+      { textContent: note })));
+    $('corridorStatus').textContent = `${corridor.file.name}: computed; reading the summary…`;
+    const summary = await corridorJob({ kind: 'summarize', metres: $('corridorUnit').value === 'm',
+      project: $('corridorProject').value, fileName: corridor.file.name });
+    if (run !== corridor.run) return;
+    $('corridorProgress').value = 2;
+    if (summary.refused) {
+      $('corridorStatus').textContent = '';
+      say(summary.refused);
+      return;
+    }
+    $('corridorStatus').textContent = `${corridor.file.name}: done, ${summary.sites.length} sites.`;
+    // Each site's link, a few hundred at a time, so that a long corridor's
+    // do not hold the page up.
+    for (let first = 0; first < summary.sites.length; first += 500) {
+      if (first > 0) await new Promise((resolve) => setTimeout(resolve));
+      if (run !== corridor.run) return;
+      $('corridorSites').append(...summary.sites.slice(first, first + 500).map((site) => {
+        const item = document.createElement('li');
+        item.append(Object.assign(document.createElement('a'), { href: `?${siteAddress(site)}`,
+          textContent: [site.station, site.site].filter((text) => text !== '').join(' ') }));
+        return item;
+      }));
+    }
+    // The chart, whose drawing takes longer than the results' reading.
+    const chart = await corridorJob({ kind: 'chart' });
+    if (run !== corridor.run) return;
+    const holder = document.createElement('div');
+    holder.innerHTML = chart;
+    $('corridorChart').replaceChildren(...holder.children);
+    await layOutCorridor();
+  }
+  // A site's address: the form as its row fills it, calculated, in the output window.
+  function siteAddress(site) {
+    const params = new URLSearchParams({ lanes: site.lanes, width: site.width, offset: site.offset,
+      speed: site.speed });
+    if (site.configuration) params.set('config', site.configuration);
+    if (site.pavement) params.set('pavement', site.pavement);
+    if (site.barrier) params.set('barrier', 'yes');
+    if (site.space) params.set('space', site.space);
+    params.set('calculate', '');
+    params.set('view', 'output');
+    return params;
+  }
+  function corridorPaperSize() {
+    const { width, height } = Layout.papers.find((paper) => paper.name === $('corridorPaper').value);
+    return $('corridorOrientation').value === 'portrait' ? [width, height] : [height, width];
+  }
+  // The summary's pages on the paper chosen, laid out by the core and drawn
+  // a few at a time, so that a long corridor's do not hold the page up.
+  async function layOutCorridor() {
+    // Only the last asked for goes on.
+    const layout = ++corridor.layout;
+    const paper = corridorPaperSize();
+    const margins = (2 * 10 * 25.4) / 72;
+    const area = { kind: 'printout', width: paper[0] - margins, height: paper[1] - margins,
+      landscape: $('corridorOrientation').value === 'landscape' };
+    $('corridorPages').replaceChildren();
+    let chart = null;
+    let title = '';
+    for (let first = 0, count = 1; first < count; first += 8) {
+      const answer = await corridorJob({ ...area, first, count: 8 });
+      if (layout !== corridor.layout || !answer) return;
+      // The first page's chart, laid out by the core for its box.
+      if (first === 0) [chart, count, title] = [answer.chart, answer.pages, answer.printout.title];
+      else count = answer.pages;
+      $('corridorPages').append(...answer.printout.pages.map((page) => drawPage(page, paper, () => {
+        const holder = document.createElement('div');
+        holder.innerHTML = chart;
+        return holder.firstElementChild;
+      })));
+    }
+    corridor.printout = { title, paper };
+    fitPages();
+    $('corridorPrint').disabled = false;
+  }
+  // Printed: the summary's pages on their paper, titled as the command
+  // line's PDF; the report's paper back once printing is over.
+  function printCorridor() {
+    if (!corridor.printout) return;
+    const [width, height] = corridor.printout.paper;
+    corridor.reportPaper ??= $('paperSize').textContent;
+    $('paperSize').textContent = `@page { size: ${width}mm ${height}mm; margin: 0; }`;
+    document.body.dataset.printing = 'corridor';
+    document.title = corridor.printout.title;
+  }
+  window.addEventListener('afterprint', () => {
+    if (corridor.reportPaper === undefined) return;
+    $('paperSize').textContent = corridor.reportPaper;
+    delete corridor.reportPaper;
+  });
+  $('corridorPaper').replaceChildren(...Layout.papers.map((paper) => new Option(paper.caption, paper.name)));
+  $('corridorFile').addEventListener('change', () => whenReady('corridor', () => {
+    openCorridor($('corridorFile').files[0]);
+    $('corridorFile').value = '';
+  }));
+  // A file dropped anywhere on the page.
+  document.addEventListener('dragover', (event) => {
+    if (event.dataTransfer.types.includes('Files')) event.preventDefault();
+  });
+  document.addEventListener('drop', (event) => {
+    if (!event.dataTransfer.files.length) return;
+    event.preventDefault();
+    const file = event.dataTransfer.files[0];
+    whenReady('corridor', () => openCorridor(file));
+  });
+  for (const id of ['corridorDecimal', 'corridorUnit', 'corridorProject'])
+    $(id).addEventListener('change', () => { if (corridor.file) runCorridor(); });
+  for (const id of ['corridorPaper', 'corridorOrientation']) {
+    $(id).addEventListener('change', () => {
+      if (!corridor.printout) return;
+      $('corridorPrint').disabled = true;
+      layOutCorridor();
+    });
+  }
+  $('corridorPrint').addEventListener('click', () => window.print());
+  // A site's link shows its result here, as a step of the history; opened
+  // elsewhere (a new tab), its address does.
+  $('corridorSites').addEventListener('click', (event) => {
+    const anchor = event.target.closest('a');
+    if (!anchor || event.button !== 0 || event.ctrlKey || event.metaKey || event.shiftKey) return;
+    event.preventDefault();
+    dropMessages();
+    fillFromAddress(new URLSearchParams(anchor.search), false);
+  });
+  $('corridorBack').addEventListener('click', () => {
+    showView('Form1');
+    record();
+  });
+
   // The option an address parameter selects, read as batch files read it; a
   // value that selects none is said.
   function addressSelection(params, name) {
@@ -807,9 +1051,9 @@
   }
 
   // The address fills the form as if typed; calculate and the view act after,
-  // and the address is written again with what was read.
-  function fillFromAddress() {
-    const params = new URLSearchParams(location.search);
+  // and the address is written again with what was read: the page's own, in
+  // place of its entry, or a corridor site's link, as a new entry.
+  function fillFromAddress(params = new URLSearchParams(location.search), replace = true) {
     for (const [name, id] of Object.entries(addressBoxes))
       if (params.has(name)) $(id).value = params.get(name);
     select('Frame1', addressSelection(params, 'config'));
@@ -821,7 +1065,7 @@
     const view = Object.keys(viewNames).find((id) => viewNames[id] === params.get('view'))
       || (params.has('report') ? 'Report' : null);
     if (view) showEntryView(view);
-    record(params.has('calculate'), true);
+    record(params.has('calculate'), replace);
   }
 
   // The report's font is loaded before anything is drawn in it.
@@ -832,8 +1076,8 @@
     for (const button of coreButtons) button.removeAttribute('aria-describedby');
     version = callCore('pcb_version', [], []);
     // The paper the desktop would choose for the browser language's region.
-    $('paper').value = callCore('pcb_paper_for_region', ['string'],
-      [new Intl.Locale(navigator.language).maximize().region || '']);
+    $('paper').value = callCore('pcb_paper_for_region', ['string'], [region()]);
+    $('corridorPaper').value = $('paper').value;
     fillFromAddress();
     // What was asked for while the core loaded, after what the address asks.
     for (const work of waiting.values()) work();

@@ -2,13 +2,14 @@
 // the worker installs, under the program's version and a digest of the files
 // (scripts/build-web writes both in), and every request is answered from that
 // cache, whatever its query, so that an address that fills the form works
-// with no network. A new build changes this file, which the browser takes as
-// a new worker: it caches the new files in a cache of their own, while the
-// old worker still answers from the old one, so that no page is served a mix
-// of the two builds; once active, it drops the other builds' caches.
+// with no network and the page's pcb-core.wasm is of its own build. A new
+// build changes this file, which the browser takes as a new worker: it caches
+// the new files in a cache of their own, while the old worker still answers
+// from the old one, so that no page is served a mix of the two builds; once
+// active, it drops the other builds' caches.
 'use strict';
 const cacheName = 'pcb-deflection-/*VERSION*/-/*DIGEST*/';
-const files = ['index.html', 'manifest.webmanifest', 'icon.svg', 'icon-192.png', 'icon-512.png'];
+const files = ['index.html', 'pcb-core.wasm', 'manifest.webmanifest', 'icon.svg', 'icon-192.png', 'icon-512.png'];
 
 self.addEventListener('install', (event) => {
   // From the network, not from the browser's HTTP cache, which may hold the last build's.
