@@ -69,8 +69,7 @@ bool WriteCorridor(const BatchOptions& options, const CorridorSummary& summary)
     }
     if (options.corridor.empty())
         return written;
-    ReportPdfFile file(QFile::decodeName(options.corridor.c_str()),
-                       QStringLiteral("PCB corridor summary \u2013 %1").arg(QString::fromStdString(summary.fileName)),
+    ReportPdfFile file(QFile::decodeName(options.corridor.c_str()), QString::fromStdString(CorridorTitle(summary)),
                        ReportPdfLayout(options.report.pageSize(),
                                        options.report.landscape ? QPageLayout::Landscape : QPageLayout::Portrait));
     // Laid out page by page as they are drawn: only where each page's rows

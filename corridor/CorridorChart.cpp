@@ -64,7 +64,7 @@ private:
                     top = std::max(top, *value);
             }
         }
-        // The stations' span with room for the end sites' half steps, its
+        // The stations' span with a twentieth of it either side, its
         // ticks on round stations within it; never finer than a foot (metre)
         // or a row.
         const double pad = right > left ? (right - left) / 20 : 0.5;
@@ -114,9 +114,9 @@ private:
     }
 
     // Each site's clear space level from halfway to the station before to
-    // halfway to the one after (the ends as far out as the other half), the
-    // steps joined where neighbours both give one. Sites on one station
-    // share its step.
+    // halfway to the one after (the ends as far out as the other half, within
+    // the plot), the steps joined where neighbours both give one. Sites on
+    // one station share its step.
     void spaceSteps(std::vector<ChartMark>& marks) const
     {
         std::vector<const CorridorSite*> placed;
@@ -146,10 +146,13 @@ private:
                     continue;
                 }
                 const double level = std::clamp(*placed[k]->clearSpaceValue, y_.from, y_.to);
-                if (!line.points.empty() && line.points.back().x > at(here - fromHalf, level).x)
+                // The end steps stop at the plot's edges.
+                const ChartXY from = at(std::max(here - fromHalf, x_.from), level);
+                const ChartXY to = at(std::min(here + toHalf, x_.to), level);
+                if (!line.points.empty() && line.points.back().x > from.x)
                     flush();
-                line.points.push_back(at(here - fromHalf, level));
-                line.points.push_back(at(here + toHalf, level));
+                line.points.push_back(from);
+                line.points.push_back(to);
             }
             before = here;
             first = end;

@@ -268,3 +268,8 @@ PageDescription CorridorPages::tablePage(std::size_t index, std::size_t first, s
     }
     return std::move(page.description());
 }
+
+std::string CorridorTitle(const CorridorSummary& summary)
+{
+    return "PCB corridor summary \u2013 " + summary.fileName;
+}

@@ -4,6 +4,7 @@
 #include "printout/PageDescription.h"
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 // The corridor summary's pages on a printable area: first the counts, the
@@ -30,3 +31,7 @@ private:
     PrintableArea area_;
     std::vector<std::size_t> tableStarts_;
 };
+
+// The summary's title, as its document names it: "PCB corridor summary –
+// file".
+std::string CorridorTitle(const CorridorSummary& summary);

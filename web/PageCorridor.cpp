@@ -107,7 +107,7 @@ std::string PageCorridor::printout(const PrintableArea& area, std::size_t first,
         described.push_back(pages_->page(index));
     std::string json = R"({"printout":)";
     // Titled as the command line titles its PDF.
-    json += PrintoutJson("PCB corridor summary \u2013 " + summary_->fileName, described);
+    json += PrintoutJson(CorridorTitle(*summary_), described);
     json += R"(,"pages":)";
     json += std::to_string(pages_->count());
     json += R"(,"chart":)";

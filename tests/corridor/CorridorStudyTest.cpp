@@ -241,11 +241,14 @@ TEST(CorridorChartTest, ClearSpaceIsAStepPerSite)
         }
     }
     // A and F share 10+00, a step from as far before it as E is halfway
-    // after; F gives no space, which breaks the line; E, B, G and C give
-    // theirs, each from halfway to its neighbours.
-    const std::vector<std::pair<double, double>> expected = {{750, 30},  {1250, 30}, {1250, 10}, {1775, 10},
+    // after, stopped at the plot's edge (9+00); F gives no space, which
+    // breaks the line; E, B, G and C give theirs, each from halfway to its
+    // neighbours, C's up to the edge (31+00).
+    EXPECT_EQ(panel.x.from, 900);
+    EXPECT_EQ(panel.x.to, 3100);
+    const std::vector<std::pair<double, double>> expected = {{900, 30},  {1250, 30}, {1250, 10}, {1775, 10},
                                                              {1775, 40}, {2275, 40}, {2275, 30}, {2750, 30},
-                                                             {2750, 40}, {3250, 40}};
+                                                             {2750, 40}, {3100, 40}};
     ASSERT_EQ(steps.size(), expected.size());
     for (std::size_t k = 0; k < steps.size(); ++k) {
         EXPECT_NEAR(steps[k].first, expected[k].first, 1e-9) << k;
