@@ -2,8 +2,10 @@
 // its window named TITLE to be mapped and then first drawn into; then reads
 // the program's resident memory, at the map and again after a pause, and ends
 // it. Prints one line:
-//   ms-to-map  rss-at-map-KiB  peak-rss-KiB  rss-after-pause-KiB  ms-to-first-frame
-// Observed from outside, so the program measured is the one users run.
+//   ms-to-map  rss-at-map-KiB  peak-rss-KiB  rss-after-pause-KiB  ms-to-first-frame  cpu-ms-to-first-frame
+// the last being the processor time the program's threads had used when its
+// first frame came, which other work on a busy machine delays but does not
+// add to. Observed from outside, so the program measured is the one users run.
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
@@ -13,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -34,6 +37,20 @@ long StatusKib(pid_t pid, const char* name)
             return std::strtol(line.c_str() + prefix.size(), nullptr, 10);
     }
     return -1;
+}
+
+// The processor time the process's threads have run for, in milliseconds.
+double ProcessorMs(pid_t pid)
+{
+    double ns = 0;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double onCpu = 0;
+        if (schedstat >> onCpu)
+            ns += onCpu;
+    }
+    return ns / 1e6;
 }
 
 std::string WindowName(xcb_connection_t* connection, xcb_window_t window)
@@ -97,6 +114,7 @@ int main(int argc, char* argv[])
     const auto deadline = started + std::chrono::seconds(30);
     double mappedMs = -1;
     double drawnMs = -1;
+    double drawnCpuMs = -1;
     long rssAtMap = -1;
     xcb_window_t mapped = XCB_NONE;
     pollfd watched{xcb_get_file_descriptor(connection), POLLIN, 0};
@@ -125,8 +143,10 @@ int main(int argc, char* argv[])
                 mapped = map->window;
             }
         } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY && mappedMs >= 0) {
-            if (reinterpret_cast<xcb_damage_notify_event_t*>(event)->drawable == mapped)
+            if (reinterpret_cast<xcb_damage_notify_event_t*>(event)->drawable == mapped) {
                 drawnMs = since();
+                drawnCpuMs = ProcessorMs(child);
+            }
         }
         std::free(event);
     }
@@ -145,6 +165,6 @@ int main(int argc, char* argv[])
     kill(child, SIGTERM);
     waitpid(child, &status, 0);
     xcb_disconnect(connection);
-    std::printf("%.1f %ld %ld %ld %.1f\n", mappedMs, rssAtMap, peak, rssAfter, drawnMs);
+    std::printf("%.1f %ld %ld %ld %.1f %.1f\n", mappedMs, rssAtMap, peak, rssAfter, drawnMs, drawnCpuMs);
     return 0;
 }

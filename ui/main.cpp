@@ -1,3 +1,4 @@
+#include "layout/ControlLayout.h"
 #include "ui/app/Application.h"
 #include "ui/app/DesktopCommandLine.h"
 #include "ui/app/DesktopProcess.h"
@@ -5,6 +6,7 @@
 #include "ui/common/QtPlatformServices.h"
 #include "ui/common/QtPrintDialog.h"
 #include "ui/common/SystemPrintService.h"
+#include "ui/common/WindowFont.h"
 
 #include <QApplication>
 
@@ -31,7 +33,13 @@ int main(int argc, char* argv[])
     QtPlatformServices services(QApplication::applicationName());
     QtPrintDialog printDialog(services);
     SystemPrintService printService;
+    // A text box lays its text out in the application's font as it is made,
+    // before it takes its window's: with the windows' font the application's
+    // while they are built, no font is loaded that the windows never show.
+    const QFont systemFont = QApplication::font();
+    QApplication::setFont(WindowFont::make(WindowDefaultFont.points, WindowDefaultFont.bold));
     Application application(services, printDialog, printService);
+    QApplication::setFont(systemFont);
     application.start();
     return QApplication::exec();
 }
