@@ -269,8 +269,14 @@ TEST(ClearSpace, MarginsReadAsTheResultText)
             continue;
         const std::string text = MarginText(margin, ".");
         const std::string exponentForm = SevenDigitText(margin, ".");
+        // In the form the reader takes: its exponent mark 'e', with no '+'.
+        std::string readable;
+        for (const char c : exponentForm) {
+            if (c != '+')
+                readable += c == 'E' ? 'e' : c;
+        }
         ASSERT_EQ(text.find_first_not_of("-0123456789."), std::string::npos) << margin;
-        ASSERT_EQ(NumberText::ReadDecimal(text), NumberText::ReadDecimal(exponentForm)) << exponentForm;
+        ASSERT_EQ(NumberText::ReadDecimal(text), NumberText::ReadDecimal(readable)) << exponentForm;
     }
 }
 
