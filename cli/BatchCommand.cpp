@@ -77,14 +77,7 @@ bool WriteCorridor(const BatchOptions& options, const CorridorSummary& summary)
     const CorridorPages pages(summary, file.printableArea());
     for (std::size_t index = 0; index < pages.count(); ++index)
         file.addDescribedPage(pages.page(index), index == 0 ? chart : ChartLayout());
-    const PrintResult result = file.finish();
-    if (result.status != PrintResult::Status::Printed) {
-        Complain("batch", result.message.toStdString());
-        return false;
-    }
-    if (result.shortened)
-        Complain("batch", ShortenedText);
-    return written;
+    return FinishReportFile(file, "batch") && written;
 }
 
 // Says on standard error how many sites are not on the chart for their
@@ -239,15 +232,8 @@ ExitStatus RunBatch(const BatchOptions& options)
     if (const auto copied = pipeline.writeTo(target, held.value()); !copied)
         return PipelineFailed(copied.error(), standardOutput);
     ExitStatus status = ExitStatus::Success;
-    if (reportFile) {
-        const PrintResult written = reportFile->finish();
-        if (written.status != PrintResult::Status::Printed) {
-            Complain("batch", written.message.toStdString());
-            status = ExitStatus::WriteFailed;
-        } else if (written.shortened) {
-            Complain("batch", ShortenedText);
-        }
-    }
+    if (reportFile && !FinishReportFile(*reportFile, "batch"))
+        status = ExitStatus::WriteFailed;
     if (options.corridor.empty() && options.corridorChart.empty())
         return status;
     // The summary is read back from the results just written, so that its

@@ -1,6 +1,6 @@
 #include "cli/ReportFile.h"
 
-#include "report/ReportPdfFile.h"
+#include "cli/CommandLine.h"
 
 #include <QFile>
 
@@ -14,4 +14,16 @@ Result<bool, std::string> WriteReportFile(const ReportDocument& document, const 
     if (result.status == PrintResult::Status::Printed)
         return result.shortened;
     return Failure{result.message.toStdString()};
+}
+
+bool FinishReportFile(ReportPdfFile& file, std::string_view command)
+{
+    const PrintResult result = file.finish();
+    if (result.status != PrintResult::Status::Printed) {
+        Complain(command, result.message.toStdString());
+        return false;
+    }
+    if (result.shortened)
+        Complain(command, ShortenedText);
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/ReportDocument.h"
+#include "report/ReportPdfFile.h"
 
 #include "calculation/Result.h"
 #include <QPageSize>
@@ -18,3 +19,8 @@ inline constexpr std::string_view ShortenedText =
 // reason, and the file is then as it was.
 Result<bool, std::string> WriteReportFile(const ReportDocument& document, const std::string& pdfPath,
                                           QPageSize::PageSizeId paper, bool landscape);
+
+// Finishes a PDF file written page by page, saying on standard error, as
+// command, why it could not be written or that a text was shortened on it;
+// false where it was not written.
+bool FinishReportFile(ReportPdfFile& file, std::string_view command);

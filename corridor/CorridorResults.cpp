@@ -22,21 +22,17 @@ using Input = BatchColumns::Input;
 std::string ConfigurationCaption(std::string_view field)
 {
     const Configuration* chosen = OptionSpelled(field, ConfigurationNames, ConfigurationCaptions);
-    for (const ConfigurationOption& option : ConfigurationOptions) {
-        if (chosen != nullptr && option.value == *chosen)
-            return std::string(option.caption);
-    }
-    return {};
+    if (chosen == nullptr || *chosen == Configuration::None)
+        return {};
+    return std::string(OptionOf(*chosen).caption);
 }
 
 std::string PavementCaption(std::string_view field)
 {
     const Pavement* chosen = OptionSpelled(field, PavementNames);
-    for (const PavementOption& option : PavementOptions) {
-        if (chosen != nullptr && option.value == *chosen)
-            return std::string(option.caption);
-    }
-    return {};
+    if (chosen == nullptr || *chosen == Pavement::None)
+        return {};
+    return std::string(OptionOf(*chosen).caption);
 }
 
 // Where the results' columns stand.

@@ -1,8 +1,9 @@
 #include "web/PageCorridor.h"
 
+#include "batch/BatchPipeline.h"
 #include "corridor/CorridorChart.h"
 #include "corridor/CorridorPages.h"
-#include "corridor/CorridorStudy.h"
+#include "corridor/CorridorResults.h"
 #include "corridor/ProgressInput.h"
 #include "printout/ChartSvg.h"
 #include "web/JsonText.h"
@@ -53,15 +54,13 @@ std::string PageCorridor::compute(std::string_view file, const BatchDecimal& dec
     std::istringstream input{std::string(file)};
     ProgressInput counted(*input.rdbuf(), progress);
     std::istream read(&counted);
-    pipeline_.emplace();
-    auto held = pipeline_->hold(read, decimal, {});
+    BatchPipeline pipeline;
+    auto held = pipeline.hold(read, decimal, {});
     counted.finish();
     std::ostringstream results;
-    const auto written = held ? pipeline_->writeTo(results, held.value()) : Result<void, BatchPipeline::Fault>();
-    if (!held || !written) {
-        pipeline_.reset();
+    const auto written = held ? pipeline.writeTo(results, held.value()) : Result<void, BatchPipeline::Fault>();
+    if (!held || !written)
         return Refused(held ? written.error().reason : held.error().reason);
-    }
     dialect_ = std::move(held.value());
     results_ = std::move(results).str();
     std::vector<std::string> notes;
@@ -77,11 +76,13 @@ std::string PageCorridor::summarize(const CorridorOptions& options, const Corrid
 {
     pages_.reset();
     summary_.reset();
-    if (!pipeline_)
+    if (results_.empty())
         return Refused({});
-    auto summary = SummarizeCorridor(*pipeline_, dialect_, options, progress);
+    // Read back from the results held for their download, as they are.
+    std::istringstream results(results_);
+    auto summary = ReadCorridorResults(results, dialect_, options, progress);
     if (!summary)
-        return Refused(summary.error().reason);
+        return Refused(summary.error());
     summary_ = std::move(summary.value());
     std::string json = R"({"sites":)";
     AppendJsonList(json, summary_->sites, AppendSite);

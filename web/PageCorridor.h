@@ -1,7 +1,6 @@
 #pragma once
 
 #include "batch/BatchCsv.h"
-#include "batch/BatchPipeline.h"
 #include "corridor/CorridorOptions.h"
 #include "corridor/CorridorPages.h"
 #include "corridor/CorridorSummary.h"
@@ -44,7 +43,6 @@ public:
     std::string printout(const PrintableArea& area, std::size_t first, std::size_t count);
 
 private:
-    std::optional<BatchPipeline> pipeline_;
     BatchDialect dialect_;
     std::string results_;
     std::optional<CorridorSummary> summary_;
